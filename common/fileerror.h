@@ -1,0 +1,27 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+// The system's file and device messages.
+inline constexpr const char* kFileNotFound = "File not found";
+inline constexpr const char* kInputPastEnd = "Input past end of file";
+inline constexpr const char* kDiskFull = "Disk full";
+inline constexpr const char* kDeviceTimeout = "Device timeout";
+inline constexpr const char* kOutOfPaper = "Out of paper";
+inline constexpr const char* kNotANumber = "Text where a number belongs";
+inline constexpr const char* kOverflow = "Overflow";
+inline constexpr const char* kIllegalFunctionCall = "Illegal function call";
+
+// A file or device error: the system's message and the name of the file.
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::string& message, const std::string& file)
+        : std::runtime_error(file.empty() ? message : message + ": " + file),
+          message_(message), file_(file) {}
+    const std::string& message() const { return message_; }
+    const std::string& file() const { return file_; }
+
+private:
+    std::string message_;
+    std::string file_;
+};

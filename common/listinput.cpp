@@ -1,0 +1,137 @@
+#include "listinput.h"
+
+#include <cmath>
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+#include "fileerror.h"
+#include "files.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+double roundHalfEven(double x) { return std::nearbyint(x); }
+
+double leadingNumber(const std::string& text, size_t* used) {
+    size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t mantissa = i;
+    bool point = false;
+    while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || (text[i] == '.' && !point))) {
+        if (text[i] == '.') point = true;
+        ++i;
+    }
+    bool anyDigit = false;
+    for (size_t k = mantissa; k < i; ++k) anyDigit |= text[k] != '.';
+    if (!anyDigit) {
+        if (used) *used = 0;
+        return 0;
+    }
+    size_t end = i;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        size_t k = i + 1;
+        if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+        if (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) {
+            while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) ++k;
+            end = k;
+        }
+    }
+    std::string number = text.substr(start, end - start);
+    for (char& c : number)
+        if (c == 'D' || c == 'd') c = 'E';
+    if (used) *used = end;
+    return std::strtod(number.c_str(), nullptr);
+}
+
+ListReader::ListReader(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
+
+ListReader ListReader::open(const std::string& name) { return ListReader(readWholeFile(name), name); }
+
+void ListReader::fail(const char* message) const { throw FileError(message, name_); }
+
+void ListReader::skipLeadingBlanks() {
+    while (pos_ < bytes_.size() && (isBlank(bytes_[pos_]) || isLineEnd(bytes_[pos_]))) ++pos_;
+    if (pos_ >= bytes_.size()) fail(kInputPastEnd);
+}
+
+// After a value: blanks, then one comma or one line end (CR, CR LF or LF).
+void ListReader::skipSeparator() {
+    while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
+    if (pos_ >= bytes_.size()) return;
+    if (bytes_[pos_] == ',') {
+        ++pos_;
+    } else if (bytes_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    } else if (bytes_[pos_] == '\n') {
+        ++pos_;
+    }
+}
+
+bool ListReader::atEnd() const {
+    for (size_t i = pos_; i < bytes_.size(); ++i)
+        if (!isBlank(bytes_[i]) && !isLineEnd(bytes_[i])) return false;
+    return true;
+}
+
+double ListReader::readNumber() {
+    skipLeadingBlanks();
+    size_t start = pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isBlank(bytes_[pos_]) && !isLineEnd(bytes_[pos_])) ++pos_;
+    std::string token = bytes_.substr(start, pos_ - start);
+    skipSeparator();
+    if (token.empty()) return 0;
+    size_t used = 0;
+    double value = leadingNumber(token, &used);
+    if (used != token.size()) fail(kNotANumber);
+    return value;
+}
+
+int16_t ListReader::readInteger() {
+    double v = roundHalfEven(readNumber());
+    if (!(v >= -32768 && v <= 32767)) fail(kOverflow);
+    return static_cast<int16_t>(v);
+}
+
+std::string ListReader::readText() {
+    skipLeadingBlanks();
+    std::string text;
+    if (bytes_[pos_] == '"') {
+        size_t close = bytes_.find('"', pos_ + 1);
+        size_t lineEnd = bytes_.find_first_of("\r\n", pos_ + 1);
+        // A quote left open ends at the line end, as an unquoted text would.
+        size_t end = close;
+        if (end == std::string::npos || (lineEnd != std::string::npos && lineEnd < close)) end = lineEnd;
+        if (end == std::string::npos) end = bytes_.size();
+        text = bytes_.substr(pos_ + 1, end - pos_ - 1);
+        pos_ = end;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '"') ++pos_;
+        // Anything between the closing quote and the separator is dropped.
+        while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
+    } else {
+        size_t start = pos_;
+        while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
+        text = bytes_.substr(start, pos_ - start);
+        while (!text.empty() && isBlank(text.back())) text.pop_back();
+    }
+    skipSeparator();
+    return text;
+}
+
+std::string ListReader::readLine() {
+    if (pos_ >= bytes_.size()) fail(kInputPastEnd);
+    size_t end = bytes_.find_first_of("\r\n", pos_);
+    if (end == std::string::npos) end = bytes_.size();
+    std::string line = bytes_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    return line;
+}

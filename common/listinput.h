@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Reads values the way every file of the system is read: values follow one
+// another, separated by a comma or a line end; blanks and line ends before a
+// value are skipped; a text in double quotes runs to the closing quote;
+// another text runs to the next comma or line end; a number ends at a comma,
+// a space or a line end. Errors are FileError with the file's name.
+class ListReader {
+public:
+    // bytes: the whole file; name: used in error messages.
+    ListReader(std::string bytes, std::string name);
+
+    // Reads the whole file (looked up without regard to case).
+    static ListReader open(const std::string& name);
+
+    double readNumber();     // an empty item is 0; text is an error
+    int16_t readInteger();   // a number rounded half to even, 16-bit
+    std::string readText();  // unquoted texts lose their trailing blanks
+    std::string readLine();  // the rest of the line up to CR; LF skipped
+
+    bool atEnd() const;  // nothing but blanks and line ends remain
+    const std::string& name() const { return name_; }
+
+private:
+    void skipLeadingBlanks();
+    void skipSeparator();
+    [[noreturn]] void fail(const char* message) const;
+
+    std::string bytes_;
+    std::string name_;
+    size_t pos_ = 0;
+};
+
+// Parses the longest leading number of a text (after leading blanks): digits
+// with at most one point, optional sign and exponent. Sets *used to the number
+// of characters taken (0 when the text does not start with a number).
+double leadingNumber(const std::string& text, size_t* used = nullptr);
+
+// Rounds to the nearest integer, an exact half to the even neighbour.
+double roundHalfEven(double x);

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// Print form of a number: the float's exact decimal value rounded to 7
+// significant digits (halves up), trailing zeros dropped; fixed form while the
+// digits fit (at most 7 before the point, last kept digit within 10^±7),
+// exponent form otherwise; "-" or a space before, one space after.
+// Examples: " 37.5 ", "-.5 ", " .0775 ", " 1.234568E+07 ", " 1E-08 ", " 0 ".
+std::string printForm(float x);
+
+// Appends the print form to out (no allocation on the hot path).
+void appendPrintForm(std::string& out, float x);
+
+// The print form without its trailing space (" 37.5", "-.5").
+std::string stringForm(float x);
+
+// The string form without the sign position: "37.5", ".1", "-3.5".
+std::string fieldText(float x);

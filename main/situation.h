@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The work situation held by the main program: up to 20 sequences of 13
+// fields each. SequenceTable always holds SI values; FieldText holds the
+// fields of the sequence on screen in the display unit system.
+
+inline constexpr int kFieldCount = 13;
+inline constexpr int kMaxSequences = 20;
+
+// Field indices, the same order everywhere (screen, table, situation files).
+enum Field : int {
+    kSeqNo = 0,    // sequence number
+    kDuration,     // min
+    kTa,           // air temperature, °C
+    kTg,           // globe temperature (standard 0.15 m globe), °C
+    kRH,           // relative humidity, %
+    kVa,           // air velocity, m/s
+    kM,            // metabolic rate, W
+    kW,            // external work, W
+    kPosture,      // 1 seated, 2 standing
+    kIcl,          // clothing insulation, clo
+    kTr,           // mean radiant temperature, °C
+    kTw,           // psychrometric wet-bulb temperature, °C
+    kPa,           // partial water vapour pressure, kPa
+};
+
+// Display unit systems.
+inline constexpr int16_t kUnitsSI = 0;
+inline constexpr int16_t kUnitsImperial = 1;
+
+struct Situation {
+    std::string situationTitle;
+    std::string fileLabel;
+    int16_t sequenceCount = 1;
+    int16_t currentSequence = 1;
+    // sequences[s][i] for s = 1..20; row 0 is never used.
+    std::array<std::array<float, kFieldCount>, kMaxSequences + 1> sequences{};
+    std::array<std::string, kFieldCount> FieldText;
+    std::array<int16_t, kFieldCount> ChangedFlags{};
+    int16_t skipFieldParse = 0;
+    int16_t units = kUnitsSI;
+
+    // T(i, s): field i of sequence s.
+    float& T(int i, int s) { return sequences.at(static_cast<size_t>(s)).at(static_cast<size_t>(i)); }
+    float T(int i, int s) const { return sequences.at(static_cast<size_t>(s)).at(static_cast<size_t>(i)); }
+};
+
+// The texts of a new situation: SI values of one consistent climate (25 °C
+// air at 50 % relative humidity: wet bulb 17.9 °C, vapour pressure 1.583 kPa).
+inline constexpr std::array<const char*, kFieldCount> kDefaultFieldText = {
+    "1", "480", "25", "25", "50", ".1", "200", "0", "02", "0.6", "25", "17.9", "1.583"};

@@ -1,0 +1,57 @@
+#include "listinput.h"
+
+#include <gtest/gtest.h>
+
+#include "fileerror.h"
+
+TEST(ListInput, NumbersAndTextsAcrossSeparators) {
+    ListReader r(" 60 ,N\r\n 1 , 35 , 2.5 ,\"a, b\" , plain text  \r\n1.2E-02,,-3\r\n", "X");
+    EXPECT_EQ(r.readNumber(), 60);
+    EXPECT_EQ(r.readText(), "N");
+    EXPECT_EQ(r.readNumber(), 1);
+    EXPECT_EQ(r.readNumber(), 35);
+    EXPECT_EQ(r.readNumber(), 2.5);
+    EXPECT_EQ(r.readText(), "a, b");
+    EXPECT_EQ(r.readText(), "plain text");
+    EXPECT_DOUBLE_EQ(r.readNumber(), 0.012);
+    EXPECT_EQ(r.readNumber(), 0);
+    EXPECT_EQ(r.readNumber(), -3);
+    EXPECT_TRUE(r.atEnd());
+    try {
+        r.readNumber();
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), "Input past end of file");
+        EXPECT_EQ(e.file(), "X");
+    }
+}
+
+TEST(ListInput, WholeNumbersRoundHalfToEven) {
+    ListReader r("2.5,3.5,-2.5,2.6,1.5", "X");
+    EXPECT_EQ(r.readInteger(), 2);
+    EXPECT_EQ(r.readInteger(), 4);
+    EXPECT_EQ(r.readInteger(), -2);
+    EXPECT_EQ(r.readInteger(), 3);
+    EXPECT_EQ(r.readInteger(), 2);
+}
+
+TEST(ListInput, TextWhereANumberBelongsIsAnError) {
+    ListReader r("12abc,", "ZEL.ASC");
+    EXPECT_THROW(r.readNumber(), FileError);
+}
+
+TEST(ListInput, WholeLineReadsUpToCrAndSkipsLf) {
+    ListReader r("first, line\r\nsecond\r\n", "X");
+    EXPECT_EQ(r.readLine(), "first, line");
+    EXPECT_EQ(r.readLine(), "second");
+}
+
+TEST(ListInput, LeadingNumberOfAText) {
+    size_t used = 0;
+    EXPECT_EQ(leadingNumber("1.2.3", &used), 1.2);
+    EXPECT_EQ(used, 3u);
+    EXPECT_EQ(leadingNumber("", &used), 0);
+    EXPECT_EQ(used, 0u);
+    EXPECT_EQ(leadingNumber("  007"), 7);
+    EXPECT_EQ(leadingNumber("abc"), 0);
+}
