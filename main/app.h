@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "labels.h"
+#include "profile.h"
+#include "setup.h"
+#include "situation.h"
+
+class Display;
+class Keyboard;
+
+// What the two engine runs left: index 0 the non-acclimatised run (flag "N"),
+// index 1 the acclimatised run (flag "Y").
+struct RunResults {
+    float totalDuration = 0;
+    std::array<std::array<float, 7>, 2> runResults{};  // [run][row]: the 7 results lines
+    std::array<std::array<float, kMaxSequences + 1>, 2> endTre{};   // [run][sequence], °C
+    std::array<std::array<float, kMaxSequences + 1>, 2> endLoss{};  // [run][sequence], g
+};
+
+// Screen state of the data-entry screen and its key loop.
+struct ScreenState {
+    int selectedField = 1;
+    int previousField = 1;
+    std::string keyText;
+    float keyCode = 0;
+    int16_t helpMode = 0;
+    float firstKeystroke = 0;
+    float keepRunning = 1;
+    int16_t colourAttribute = 0;
+    int16_t paletteIndex = 0;
+};
+
+// The main program's one instance of everything, handed by reference.
+struct App {
+    Setup setup;
+    LabelTable labels;
+    const DisplayProfile* profile = nullptr;
+    Situation situation;
+    ScreenState screen;
+    RunResults results;
+    std::string lastSituationName;  // name last used by a load or a save
+    Display* display = nullptr;
+    Keyboard* keyboard = nullptr;
+};

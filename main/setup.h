@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Installation choices from "SETUP.DAT": display adapter, colours, report
+// destination, unit system and language.
+struct Setup {
+    int16_t displayCode = 3;         // 0 Hercules, 3 VGA, anything else CGA
+    int16_t secondItem = 0;          // kept as 1, any other value becomes 0
+    int16_t colourOption = 0;        // 1: draw in palette attribute 3 (VGA) and let +/- cycle it
+    int16_t reportDestination = 0;   // 177: append to "OUTPUT.PRN"; otherwise the printer
+    int16_t units = 0;               // 0 SI, 1 imperial (any other value: SI)
+    std::string languageSuffix;      // with its dot: ".FR", ".EN"
+};
+
+inline constexpr int16_t kReportToFile = 177;
+
+// Reads "SETUP.DAT" (current folder first, then the installed one).
+// FileError when it is missing or ends before its six items.
+Setup readSetup();
