@@ -31,6 +31,14 @@ enum Field : int {
 inline constexpr int16_t kUnitsSI = 0;
 inline constexpr int16_t kUnitsImperial = 1;
 
+// Working copies of the last recompute: a derived value is stored rounded in
+// SequenceTable while its working copy keeps the unrounded value (the WBGT
+// reads tg and tw from here). sequence 0: no recompute yet.
+struct WorkingClimate {
+    int16_t sequence = 0;
+    float ta = 0, Va = 0, tg = 0, tr = 0, RH = 0, tw = 0, Pa = 0;
+};
+
 struct Situation {
     std::string situationTitle;
     std::string fileLabel;
@@ -42,6 +50,7 @@ struct Situation {
     std::array<int16_t, kFieldCount> ChangedFlags{};
     int16_t skipFieldParse = 0;
     int16_t units = kUnitsSI;
+    WorkingClimate working;
 
     // T(i, s): field i of sequence s.
     float& T(int i, int s) { return sequences.at(static_cast<size_t>(s)).at(static_cast<size_t>(i)); }

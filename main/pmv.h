@@ -1,0 +1,17 @@
+#pragma once
+#include "situation.h"
+
+// Thermal comfort of one sequence after ISO 7730: predicted mean vote and
+// predicted percentage of dissatisfied, with a fixed body surface of 1.8 m².
+struct Comfort {
+    float PMV = 0;
+    float PPD = 0;    // %
+    float Marea = 0;  // metabolic rate per m², W/m²
+    float Warea = 0;  // external work per m², W/m²
+    float fcl = 0;    // clothing area factor
+    float hc = 0;     // convective heat transfer coefficient, W/(m² K)
+    float tcl = 0;    // clothing surface temperature, °C
+};
+
+// From ta, tr, Pa, Icl, Va, M and W of sequence `sequence` in SequenceTable.
+Comfort computeComfort(const Situation& s, int sequence);

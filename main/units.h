@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <string>
+#include <utility>
+
+#include "situation.h"
+
+// Field texts and values, the two unit systems, rounding, and field limits.
+// SequenceTable always holds SI values; only FieldText follows `units`
+// (0 SI; 1 imperial; any other value is taken as SI).
+
+// Rounding and temperature functions: single-precision argument, evaluated in
+// double, result rounded to single precision.
+float round0(float x);  // floor(x + 0.5)
+float round1(float x);  // floor(10x + 0.5) / 10
+float round2(float x);  // floor(100x + 0.5) / 100
+float round3(float x);  // floor(1000x + 0.5) / 1000
+float cToF(float x);    // °C to °F, to 0.1 degree
+float fToC(float x);    // °F to °C, to 0.01 degree
+
+// True when the display shows imperial units.
+bool isImperial(int16_t units);
+
+// The number at the start of a field text (after leading blanks); anything
+// after it is ignored; 0 when the text does not start with a number.
+double valueOfFieldText(const std::string& text);
+
+// The field text of a value: its string form without the sign position
+// (".1", "25", "-3.5", "1234568").
+std::string textOfValue(float x);
+
+// One field in imperial units: the SI value stored for the value v of an
+// imperial text, and the imperial text of the SI value x. Temperatures of 0
+// stay 0 both ways.
+float imperialToSI(int field, double v);
+std::string siToImperialText(int field, float x);
+
+// The 13 fields of currentSequence between FieldText (imperial) and
+// SequenceTable (SI).
+void imperialTextsToSI(Situation& s);
+void siToImperialTexts(Situation& s);
+
+// Unit names (SI, imperial), entries 1..7: min, temperature, air velocity,
+// vapour pressure, relative humidity, power, clothing. Code page 437 bytes.
+extern const std::array<std::pair<const char*, const char*>, 8> UnitNames;
+
+// Applies the limits of field i (0..12) to its text in FieldText and rewrites
+// the text. When the value was clamped, sets the field's changed flag, runs
+// recompute and returns true. In imperial display the limits apply to the
+// value converted to SI; only a clamped value is converted back into the text.
+bool clampField(Situation& s, int i);

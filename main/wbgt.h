@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "pmv.h"
+#include "situation.h"
+
+// Heat stress of one sequence: wet-bulb globe temperature (indoor weighting)
+// from a computed natural wet-bulb temperature, and the reference value for
+// the metabolic rate.
+struct HeatStress {
+    float tnw = 0;      // natural wet-bulb temperature, °C
+    float WBGT = 0;     // °C
+    float WBGTref = 0;  // 34.5 - Marea / 19.7, °C
+};
+
+// ta, tr, Pa, Va and M from SequenceTable; tg and tw from the working copies
+// of the last recompute when it was of this sequence, else the stored ones.
+HeatStress computeWBGT(const Situation& s, int sequence);
+
+// Status line 1 of the index display: "PMV = .53    PPD = 11 %             WBGT = 21.3   "
+// + wbgtRefCaption + " 28.4"; the WBGT values in °F in imperial display.
+std::string indexStatusText(const Comfort& c, const HeatStress& h, int16_t units,
+                            const std::string& wbgtRefCaption);
