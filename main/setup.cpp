@@ -1,0 +1,20 @@
+#include "setup.h"
+
+#include "files.h"
+#include "listinput.h"
+
+Setup readSetup() {
+    const std::string name = "SETUP.DAT";
+    ListReader in(readDataFile(name), name);
+    Setup s;
+    s.displayCode = in.readInteger();
+    s.secondItem = in.readInteger();
+    s.colourOption = in.readInteger();
+    s.reportDestination = in.readInteger();
+    s.units = in.readInteger();
+    s.languageSuffix = "." + in.readText();
+    if (s.secondItem != 1) s.secondItem = 0;
+    // Only 1 selects imperial display; any other value is SI.
+    if (s.units != 1) s.units = 0;
+    return s;
+}
