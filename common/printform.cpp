@@ -1,6 +1,7 @@
 #include "printform.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,34 +17,94 @@ struct Decimal {
     int g;
 };
 
-// glibc prints the exact binary value, so the first eight digits of a long
-// expansion are the truncated exact digits (a float has at most 112
-// significant decimal digits; 120 is enough for every one).
-Decimal roundedDigits(float x) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%.120e", std::fabs(static_cast<double>(x)));
-    char exact[8];
-    exact[0] = buf[0];
-    for (int i = 1; i < 8; ++i) exact[i] = buf[i + 1];
-    int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+// 10^0 ... 10^22 are exact doubles.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-    Decimal d{};
-    for (int i = 0; i < 7; ++i) d.digits[i] = exact[i];
-    if (exact[7] >= '5') {  // halves up: the eighth digit alone decides
-        int i = 6;
-        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
-        if (i >= 0) {
-            ++d.digits[i];
-        } else {
-            d.digits[0] = '1';
-            for (int k = 1; k < 7; ++k) d.digits[k] = '0';
-            ++exp10;
-        }
+// |x| × 10^s in double. Each multiplication or division by an exact power of
+// ten rounds once (relative error 2^-53); at most three of them are needed
+// over the whole float range (s from -32 to +51).
+double scaleByPow10(double a, int s) {
+    while (s > 22) {
+        a *= kPow10[22];
+        s -= 22;
     }
+    while (s < -22) {
+        a /= kPow10[22];
+        s += 22;
+    }
+    return s >= 0 ? a * kPow10[s] : a / kPow10[-s];
+}
+
+void setDigits(Decimal& d, uint32_t seven, int g) {
+    for (int i = 6; i >= 0; --i) {
+        d.digits[i] = static_cast<char>('0' + seven % 10);
+        seven /= 10;
+    }
+    d.digits[7] = 0;
     d.n = 7;
     while (d.n > 1 && d.digits[d.n - 1] == '0') --d.n;
-    d.g = exp10 + 1;
+    d.g = g;
+}
+
+// Exact reference path: glibc prints the exact binary value, so the first
+// eight digits of a long expansion are the truncated exact digits (a float
+// has at most 112 significant decimal digits; 120 is enough for every one).
+Decimal exactRoundedDigits(double a) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%.120e", a);
+    uint32_t seven = static_cast<uint32_t>(buf[0] - '0');
+    for (int i = 2; i < 8; ++i) seven = seven * 10 + static_cast<uint32_t>(buf[i] - '0');
+    int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+    if (buf[8] >= '5') ++seven;  // halves up: the eighth digit alone decides
+    if (seven == 10000000) {
+        seven = 1000000;
+        ++exp10;
+    }
+    Decimal d;
+    setDigits(d, seven, exp10 + 1);
     return d;
+}
+
+// Fast path. y = |x| × 10^s is brought into [10^6, 10^7), so its integer part
+// holds the first seven digits. y carries an absolute error below 4e-9
+// (three roundings of 2^-53 relative on a value below 10^7). Rounding half up
+// depends only on whether the fraction of the exact value is below one half;
+// when the computed fraction lies farther than 1e-7 from one half, the
+// computed and the exact fraction are on the same side, and the result is
+// the exact one. Ties and near-ties go to the exact path.
+Decimal roundedDigits(float x) {
+    double a = std::fabs(static_cast<double>(x));
+    int e2;
+    std::frexp(a, &e2);  // 2^(e2-1) <= a < 2^e2
+    int s = 6 - static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    double y = scaleByPow10(a, s);
+    while (y >= 1e7) y = scaleByPow10(a, --s);
+    while (y < 1e6) y = scaleByPow10(a, ++s);
+    double whole = std::floor(y);
+    double fraction = y - whole;
+    if (std::fabs(fraction - 0.5) <= 1e-7) return exactRoundedDigits(a);
+    uint32_t seven = static_cast<uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+    int g = 7 - s;
+    if (seven == 10000000) {
+        seven = 1000000;
+        ++g;
+    }
+    Decimal d;
+    setDigits(d, seven, g);
+    return d;
+}
+
+// Float exponents lie between -45 and +38: two digits always suffice.
+void appendExponent(std::string& out, int e) {
+    char buf[8];
+    int n = 0;
+    buf[n++] = 'E';
+    buf[n++] = e < 0 ? '-' : '+';
+    unsigned u = static_cast<unsigned>(e < 0 ? -e : e);
+    buf[n++] = static_cast<char>('0' + u / 10);
+    buf[n++] = static_cast<char>('0' + u % 10);
+    out.append(buf, static_cast<size_t>(n));
 }
 
 }  // namespace
@@ -76,10 +137,7 @@ void appendPrintForm(std::string& out, float x) {
             out += '.';
             out.append(d.digits + 1, static_cast<size_t>(d.n - 1));
         }
-        int e = d.g - 1;
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
-        out += buf;
+        appendExponent(out, d.g - 1);
     }
     out += ' ';
 }
