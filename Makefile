@@ -1,6 +1,7 @@
 # Wraps CMake: `make run` sets up, builds and starts the suite in a working
 # folder; `make test` sets up, builds and runs the whole test suite.
 BUILD ?= build
+CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build run test bench clean
@@ -9,7 +10,7 @@ deps:
 	./scripts/deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
