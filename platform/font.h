@@ -1,0 +1,22 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+// A code-page-437 bitmap font of 8-pixel-wide glyphs: row r of glyph c is
+// rows[c][r], bit 7 the leftmost pixel.
+struct Font {
+    int height = 0;
+    std::array<std::array<uint8_t, 16>, 256> rows{};
+    std::array<bool, 256> resolved{};  // the glyph came from a font (0x00: blank by design)
+};
+
+// The font of a cell height (8, 14 or 16), loaded once from the system's
+// console fonts through their Unicode tables; FileError when no font file
+// can be read.
+const Font& fontOfHeight(int height);
+
+// Unicode code point of each code-page-437 byte (0x00 and 0xFF are blanks).
+extern const std::array<uint16_t, 256> Cp437ToUnicode;
+// The code-page-437 byte of a code point; -1 when the code page lacks it.
+int unicodeToCp437(uint32_t codePoint);

@@ -1,0 +1,23 @@
+#include "printer.h"
+
+#include "child.h"
+#include "fileerror.h"
+
+namespace {
+const char* const kPort = "lpt1:";
+}
+
+void Printer::close() {
+    std::string text;
+    text.swap(text_);
+    if (text.empty()) return;
+    std::string lp = findOnPath("lp");
+    if (lp.empty()) throw FileError(kDeviceTimeout, kPort);
+    ChildResult result;
+    try {
+        result = runProgram(lp, {}, text);
+    } catch (const FileError&) {
+        throw FileError(kDeviceTimeout, kPort);
+    }
+    if (result.status != 0) throw FileError(kDeviceTimeout, kPort);
+}

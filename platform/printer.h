@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// The printer port "lpt1:" as a text stream: what is written is collected
+// and handed to the system print spooler (lp, found on PATH) when the stream
+// is closed. FileError "Device timeout" when there is no spooler or it
+// refuses the job (no printer).
+class Printer {
+public:
+    void write(const std::string& bytes) { text_ += bytes; }
+    // Sends what was written (nothing when nothing was) and empties the stream.
+    void close();
+    ~Printer() = default;
+
+private:
+    std::string text_;
+};

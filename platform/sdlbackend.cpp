@@ -1,0 +1,199 @@
+#include "sdlbackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "font.h"
+
+namespace {
+
+// The window opens at twice the VGA width, as a 4:3 picture.
+constexpr int kWindowWidth = 1280, kWindowHeight = 960;
+
+// Key codes of the keys that type no character.
+int scanCodeOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_F1: return scan::F1;
+        case SDLK_F2: return scan::F2;
+        case SDLK_F3: return scan::F3;
+        case SDLK_F4: return scan::F4;
+        case SDLK_F5: return scan::F5;
+        case SDLK_F6: return scan::F6;
+        case SDLK_F7: return scan::F7;
+        case SDLK_F8: return scan::F8;
+        case SDLK_F9: return scan::F9;
+        case SDLK_F10: return scan::F10;
+        case SDLK_F12: return scan::F12;
+        case SDLK_HOME: return scan::Home;
+        case SDLK_UP: return scan::Up;
+        case SDLK_PAGEUP: return scan::PgUp;
+        case SDLK_LEFT: return scan::Left;
+        case SDLK_RIGHT: return scan::Right;
+        case SDLK_END: return scan::End;
+        case SDLK_DOWN: return scan::Down;
+        case SDLK_PAGEDOWN: return scan::PgDn;
+        case SDLK_DELETE: return scan::Del;
+        default: return 0;
+    }
+}
+
+int controlCharOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return chars::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return chars::Enter;
+        case SDLK_ESCAPE: return chars::Esc;
+        default: return 0;
+    }
+}
+
+// The largest 4:3 picture centred in a window of w × h.
+SDL_Rect pictureIn(int w, int h) {
+    int pw = std::min(w, h * 4 / 3), ph = pw * 3 / 4;
+    return SDL_Rect{(w - pw) / 2, (h - ph) / 2, pw, ph};
+}
+
+// Writes the frame, scaled nearest-neighbour to the picture, into 32-bit XRGB pixels.
+void drawScaled(const Frame& frame, uint32_t* out, int pitchPixels, int w, int h) {
+    for (int y = 0; y < h; ++y) std::fill(out + static_cast<size_t>(y) * pitchPixels, out + static_cast<size_t>(y) * pitchPixels + w, 0u);
+    int fw = frame.shownWidth(), fh = frame.shownHeight();
+    if (fw <= 0 || fh <= 0) return;
+    SDL_Rect pic = pictureIn(w, h);
+    std::vector<int> columnOf(pic.w);
+    for (int x = 0; x < pic.w; ++x) columnOf[x] = static_cast<int>(static_cast<long>(x) * fw / pic.w);
+    std::vector<uint32_t> line(fw);
+    int lastRow = -1;
+    for (int y = 0; y < pic.h; ++y) {
+        int sy = static_cast<int>(static_cast<long>(y) * fh / pic.h);
+        if (sy != lastRow) {
+            if (frame.trueColour) {
+                const uint32_t* src = &frame.image[static_cast<size_t>(sy) * fw];
+                for (int x = 0; x < fw; ++x) line[x] = src[x] & 0xFFFFFF;
+            } else {
+                const uint8_t* src = &frame.pixels[static_cast<size_t>(sy) * fw];
+                for (int x = 0; x < fw; ++x) line[x] = frame.palette[src[x]];
+            }
+            lastRow = sy;
+        }
+        uint32_t* dst = out + static_cast<size_t>(pic.y + y) * pitchPixels + pic.x;
+        for (int x = 0; x < pic.w; ++x) dst[x] = line[columnOf[x]];
+    }
+}
+
+}  // namespace
+
+Key keyOfKeycode(int32_t sdlKeycode) {
+    if (int s = scanCodeOf(sdlKeycode)) return scanKey(s);
+    if (int c = controlCharOf(sdlKeycode)) return charKey(static_cast<uint8_t>(c));
+    return Key{};
+}
+
+std::vector<Key> keysOfText(const std::string& utf8) {
+    std::vector<Key> keys;
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(utf8.c_str());
+    while (*s) {
+        uint32_t cp = *s++;
+        int more = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
+        if (more) cp &= 0x3F >> more;
+        while (more-- > 0 && (*s & 0xC0) == 0x80) cp = cp << 6 | (*s++ & 0x3F);
+        int byte = cp < 0x80 ? static_cast<int>(cp) : unicodeToCp437(cp);
+        if (byte >= 32 && byte != 127) keys.push_back(charKey(static_cast<uint8_t>(byte)));
+    }
+    return keys;
+}
+
+SdlBackend::SdlBackend(const std::string& title, Key quitKey) : quitKey_(std::move(quitKey)) {
+    // The software path: the OpenGL default would load a large software
+    // rasteriser under a virtual display and slow the start.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWindowWidth,
+                               kWindowHeight, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no window: " + error);
+    }
+    SDL_StartTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::repaint() {
+    if (!frame_) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
+                  surface->format->Gmask == 0xFF00 && surface->format->Bmask == 0xFF;
+    if (direct) {
+        SDL_LockSurface(surface);
+        drawScaled(*frame_, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h);
+        SDL_UnlockSurface(surface);
+    } else {
+        SDL_Surface* temp = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
+        if (!temp) return;
+        drawScaled(*frame_, static_cast<uint32_t*>(temp->pixels), temp->pitch / 4, temp->w, temp->h);
+        SDL_BlitSurface(temp, nullptr, surface, nullptr);
+        SDL_FreeSurface(temp);
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
+void SdlBackend::present(const Frame& frame) {
+    frame_ = &frame;
+    repaint();
+}
+
+void SdlBackend::handleEvent(const void* e, bool keepKeys) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(e);
+    switch (event.type) {
+        case SDL_QUIT:
+            if (keepKeys) keys_.push_back(quitKey_);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                repaint();
+            break;
+        case SDL_TEXTINPUT:
+            if (keepKeys)
+                for (const Key& k : keysOfText(event.text.text)) keys_.push_back(k);
+            break;
+        case SDL_KEYDOWN:
+            if (keepKeys) {
+                Key key = keyOfKeycode(event.key.keysym.sym);
+                if (!key.none()) keys_.push_back(key);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::pumpEvents(int timeoutMs, bool keepKeys) {
+    SDL_Event event;
+    if (timeoutMs > 0 && SDL_WaitEventTimeout(&event, timeoutMs)) handleEvent(&event, keepKeys);
+    while (SDL_PollEvent(&event)) handleEvent(&event, keepKeys);
+}
+
+Key SdlBackend::nextKey(int timeoutMs) {
+    if (keys_.empty()) pumpEvents(timeoutMs, true);
+    if (keys_.empty()) return Key{};
+    Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+void SdlBackend::discardKeys() {
+    pumpEvents(0, false);
+    keys_.clear();
+}
+
+void SdlBackend::keepAlive() { pumpEvents(0, false); }

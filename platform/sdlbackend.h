@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "backend.h"
+
+struct SDL_Window;
+
+// The key an SDL key code gives when it types no character (function,
+// cursor and page keys, Backspace, Enter, Esc); an empty Key otherwise.
+Key keyOfKeycode(int32_t sdlKeycode);
+// The keys a UTF-8 text input gives: code-page-437 characters; characters
+// the code page lacks and control characters are dropped.
+std::vector<Key> keysOfText(const std::string& utf8);
+
+// The real window: the frame scaled to the largest 4:3 picture that fits the
+// (resizable) window, nearest-neighbour, black around it. Typed characters
+// come from text input (UTF-8 turned into code page 437, so "+" and accented
+// letters arrive whatever the layout); function, cursor and page keys,
+// Backspace, Enter and Esc from key codes. Closing the window sends quitKey
+// (F10 for the main program, F12 for the grapher) as a key, so closing does
+// what that key does where the program is, and nothing where it does nothing.
+class SdlBackend : public Backend {
+public:
+    // Opens the window titled with the program's name; std::runtime_error
+    // when no window can be opened.
+    SdlBackend(const std::string& title, Key quitKey);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void present(const Frame& frame) override;
+    Key nextKey(int timeoutMs) override;
+    void discardKeys() override;
+    void keepAlive() override;
+
+private:
+    // Handles one window event; typed keys go to the queue when keepKeys.
+    void handleEvent(const void* event, bool keepKeys);
+    void pumpEvents(int timeoutMs, bool keepKeys);
+    void repaint();
+
+    SDL_Window* window_ = nullptr;
+    Key quitKey_;
+    std::deque<Key> keys_;
+    const Frame* frame_ = nullptr;
+};

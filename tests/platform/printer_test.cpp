@@ -1,0 +1,77 @@
+#include "printer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "fileerror.h"
+
+namespace {
+
+// A folder with a stand-in spooler "lp" that runs the given shell body, on
+// PATH for the test's lifetime.
+class StandInSpooler {
+public:
+    explicit StandInSpooler(const std::string& body) {
+        char name[] = "/tmp/zel-lp-XXXXXX";
+        dir_ = ::mkdtemp(name);
+        if (!body.empty()) {
+            std::ofstream(dir_ + "/lp") << "#!/bin/sh\n" << body << "\n";
+            ::chmod((dir_ + "/lp").c_str(), 0755);
+        }
+        const char* old = std::getenv("PATH");
+        oldPath_ = old ? old : "";
+        ::setenv("PATH", (dir_ + ":/bin:/usr/bin").c_str(), 1);
+    }
+    ~StandInSpooler() {
+        ::setenv("PATH", oldPath_.c_str(), 1);
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+    std::string file(const std::string& name) const {
+        std::ifstream in(dir_ + "/" + name, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_, oldPath_;
+};
+
+}  // namespace
+
+TEST(Printer, ClosedStreamGoesToTheSpooler) {
+    StandInSpooler lp("cat > \"$(dirname \"$0\")/job\"; echo 'request id is lp-1' ");
+    Printer printer;
+    std::string text = "ZEL report\r\n\xF8" "C  37.5 \r\n\x0C";
+    printer.write(text.substr(0, 5));
+    printer.write(text.substr(5));
+    printer.close();
+    EXPECT_EQ(lp.file("job"), text);
+}
+
+TEST(Printer, NoSpoolerOrNoPrinterIsDeviceTimeout) {
+    for (const char* body : {"", "echo 'lp: Error - no default destination available.' >&2; exit 1"}) {
+        StandInSpooler lp(body);
+        Printer printer;
+        printer.write("x\r\n");
+        try {
+            printer.close();
+            ADD_FAILURE() << "no error with spooler body: " << body;
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.message(), "Device timeout");
+        }
+    }
+}
+
+TEST(Printer, NothingWrittenSendsNoJob) {
+    StandInSpooler lp("touch \"$(dirname \"$0\")/called\"");
+    Printer printer;
+    printer.close();
+    struct stat st;
+    EXPECT_NE(::stat((lp.dir() + "/called").c_str(), &st), 0);
+}
