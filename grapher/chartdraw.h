@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chartkit.h"
+
+// Renders the kit's charts with Cairo, anti-aliased: into an ARGB32 image of
+// the screen for the window, into a vector PDF page for the hardcopy. Both
+// draw the same code in screen units (640 x 480).
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+// Colours of the 16 palette numbers, 0xRRGGBB. The screen has the standard
+// 16 colours on black; paper swaps black and white, so the white curve prints
+// black on a white page, and prints light grey darker.
+using KitPalette = std::array<uint32_t, kPaletteSize>;
+const KitPalette& screenPalette();
+const KitPalette& paperPalette();
+
+// The range an axis is drawn with: the one set, or, when none was accepted,
+// one fitted to the chart's curves with round limits.
+struct AxisScale {
+    double lower = 0, upper = 1;
+    int divisions = 5;
+};
+AxisScale shownScale(const Chart& chart, int axis);
+
+// The number written at a division: as many decimals as the division step
+// needs (at most 4), so 36.6, 36.8 ... 38.0 or 0, 60 ... 360.
+std::string divisionNumber(double value, double step);
+
+// Code page 437 bytes as UTF-8, for the font layer.
+std::string utf8FromCp437(const std::string& bytes);
+
+// Draws every open chart, older first, on a surface in screen units.
+void drawCharts(cairo_t* cr, const ChartKit& kit, const KitPalette& palette);
+
+// The screen as the window shows it: the charts, and the kit's status lines
+// (messages, the print prompt) across the bottom, the last one lowest.
+class ScreenImage {
+public:
+    ScreenImage();
+    ~ScreenImage();
+    ScreenImage(const ScreenImage&) = delete;
+    ScreenImage& operator=(const ScreenImage&) = delete;
+
+    void render(const ChartKit& kit, const std::vector<std::string>& statusLines);
+    const uint32_t* pixels() const;  // kScreenWidth x kScreenHeight, rows without padding
+    uint32_t pixel(int x, int y) const;  // 0xRRGGBB
+    bool writePng(const std::string& path) const;
+
+private:
+    cairo_surface_t* surface_;
+};
+
+// The charts as a one-page vector PDF (A4 landscape), on paper colours.
+std::string chartPdf(const ChartKit& kit);

@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The grapher's one chart state: what was loaded from the minute series, the
+// chart settings kept between drawings, and the key loop's counters.
+
+inline constexpr int kMaxMinutes = 1000;    // rows the arrays hold
+inline constexpr int kSeriesColumns = 57;   // values per row of a minute series
+inline constexpr int kColumnTre = 55;       // rectal temperature, °C
+inline constexpr int kColumnSWp = 56;       // predicted sweat rate, W/m2
+inline constexpr int kColumnWaterLoss = 57; // cumulated water loss, g
+
+struct GrapherLabels {
+    std::string waterLoss = "Water loss (g)";
+    std::string time = "Time (min)";
+};
+
+struct ChartSettings {
+    int16_t left = 0, top = 0, width = 100, height = 100;  // percent of the screen
+    float timeLower = 0, timeUpper = 0;
+    int16_t timeDivisions = 0;
+    float valueLower = 0, valueUpper = 0;
+    int16_t valueDivisions = 0;
+    int16_t scaleMode = 0;  // 0 automatic; any other value keeps the limits
+    int16_t printFlag = 0;  // 1 while drawing for the hardcopy
+    float dataMinimum = 0, dataMaximum = 0;
+    std::string timeLabel;  // the time label padded to 15
+};
+
+struct LoopState {
+    int16_t redrawRequest = 0;
+    int16_t refreshRequest = 0;
+    int16_t refreshCounter = 0;
+    int16_t endRequest = 0;
+};
+
+struct Grapher {
+    GrapherLabels labels;
+    std::string seriesFile;
+    int16_t n = 0;  // minutes to read, 0..1000
+    int plottedColumn = kColumnTre;
+    std::array<float, kMaxMinutes + 1> time{};   // slot k = k minutes
+    std::array<float, kMaxMinutes + 1> value{};  // slot i = row i; slot 0 stays 0
+    ChartSettings chart;
+    LoopState loop;
+};

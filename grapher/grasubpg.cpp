@@ -1,0 +1,35 @@
+#include "grasubpg.h"
+
+#include "display.h"
+#include "hardcopy.h"
+#include "keyboard.h"
+
+ChartScreen::ChartScreen(Display& display, Keyboard& keyboard) : display_(display), keyboard_(keyboard) {}
+
+void ChartScreen::show() {
+    image_.render(kit_, status_);
+    display_.showTrueColour(image_.pixels(), kScreenWidth, kScreenHeight);
+    dirty_ = false;
+}
+
+void ChartScreen::update() {
+    if (dirty_ && kit_.graphics()) show();
+}
+
+void ChartScreen::closeCharts(bool wait, bool toText) {
+    if (wait && kit_.graphics()) {
+        keyboard_.discardKeys();
+        status_ = {kPrintPrompt};
+        for (;;) {
+            show();
+            Key key = keyboard_.waitKey();
+            if (!(key.extended() && key.code == scan::F10)) break;
+            std::string message = writeHardcopy(kit_, [this] { display_.keepAlive(); });
+            status_ = {message, kPrintPrompt};
+        }
+        status_.clear();
+    }
+    kit_.closeCharts();
+    dirty_ = false;
+    if (toText) display_.setMode(Mode::Text);
+}

@@ -1,0 +1,64 @@
+#include "plot.h"
+
+#include "axes.h"
+#include "grasubpg.h"
+
+namespace {
+
+constexpr int kFrameColour = kLightGrey;
+constexpr int kCurveColour = kWhite;
+constexpr int kTextColour = kWhite;
+
+std::string padded(std::string text, size_t width) {
+    if (text.size() < width) text.resize(width, ' ');
+    return text;
+}
+
+}  // namespace
+
+std::string chartTitle(const Grapher& g) {
+    std::string title = g.plottedColumn == kColumnTre   ? "tre (C)"
+                        : g.plottedColumn == kColumnSWp ? "SWp (W/m2)"
+                                                        : g.labels.waterLoss;
+    return padded(title, 60);
+}
+
+void drawChart(Grapher& g, ChartScreen& screen) {
+    ChartSettings& c = g.chart;
+    std::string title = chartTitle(g);
+    chooseValueAxis(g);
+
+    screen.setDrawingMode(0);
+    screen.openChart(c.left, c.top, c.width, c.height);
+    screen.setAxisCurveSetting(kAxisTime, 3);
+    screen.setAxisCurveSetting(kAxisValue, 3);
+
+    screen.setAxisOption(kAxisValue, kAxisOptionLogarithmic, false);
+    screen.setAxisRange(kAxisValue, c.valueLower, c.valueUpper, c.valueDivisions);
+    screen.setAxisLabel(kAxisValue, "");
+
+    screen.setChartOption(4, false);
+    screen.setChartOption(kChartOptionFrame, true);
+    screen.setFrameColours(kFrameColour);
+    screen.setAxisOption(kAxisBoth, kAxisOptionGrid, false);
+
+    screen.setAxisLabel(kAxisTime, c.timeLabel);
+    screen.setAxisRange(kAxisTime, c.timeLower, c.timeUpper, c.timeDivisions);
+    screen.setAxisOption(kAxisTime, kAxisOptionLogarithmic, false);
+
+    screen.setDivisionNumberMode(kAxisBoth, 0);
+    screen.setDrawingMode(0);
+    screen.setTitle(title);
+
+    screen.setFrameColours(kFrameColour);
+    screen.setAxisOption(kAxisBoth, kAxisOptionGrid, true);
+
+    screen.setCurveStyle(0, 0);
+    screen.setCurveColour(kCurveColour);
+    screen.addCurve(g.time.data(), g.value.data(), g.n);
+
+    screen.setTextColour(kTextColour);
+    bool printing = c.printFlag != 0;
+    screen.addText(10, 0, printing ? "" : kKeyHelpLeft);
+    screen.addText(65, 0, printing ? "" : kKeyHelpRight);
+}

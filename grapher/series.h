@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "chartstate.h"
+
+// Start-up of the grapher: language, hand-off file and the minute series.
+
+// The labels of a language code: "FR" (any case) French, anything else English.
+GrapherLabels labelsFor(const std::string& languageCode);
+
+// The language code of "SETUP.DAT" (current folder first, then the installed
+// one): the sixth item, after five whole numbers. FileError when missing or short.
+std::string readLanguageCode();
+
+// Reads the hand-off file "QQ.TMP": the series file name and the minute
+// count, rounded; a count above 1000 is taken as 1000, one below 1 as 0.
+void readHandOff(Grapher& g);
+
+// Slot k of the time array = k for k = 0 .. n-1.
+void fillTimeArray(Grapher& g);
+
+// Reads the series file: the 57 column names, then n rows of 57 numbers,
+// putting the plotted column of row i into value slot i. FileError when the
+// file is missing, ends too early or holds text where a number belongs.
+void loadSeries(Grapher& g);
+
+// The whole start-up before the first drawing: labels, hand-off file, time
+// array, column 55 loaded, automatic scale.
+void startGrapher(Grapher& g);

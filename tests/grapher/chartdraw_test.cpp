@@ -1,0 +1,88 @@
+#include "chartdraw.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(ChartDraw, DivisionNumbersShowTheDecimalsTheStepNeeds) {
+    struct Case {
+        double value, step;
+        const char* text;
+    } cases[] = {
+        {36.6, 0.2, "36.6"},
+        {38, 0.2, "38.0"},
+        {36.5, 0.5, "36.5"},
+        {0, 60, "0"},
+        {360, 60, "360"},
+        {1020, 102, "1020"},
+        // Limits stored as 32-bit floats come in slightly off.
+        {36.599998474121094, (38 - 36.599998474121094) / 7, "36.6"},
+        {36.900001525878906, (40.2f - 36.900001525878906) / 3, "36.9"},
+        {0.25, 0.25, "0.25"},
+        {-0.00001, 0.5, "0.0"},
+        {2600 / 6.0 * 5, 2600 / 6.0, "2167"},
+        {37.1, 1.1 / 3, "37.100"},
+        {0.0125, 0.0125, "0.0125"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(divisionNumber(c.value, c.step), c.text) << c.value << " step " << c.step;
+}
+
+TEST(ChartDraw, AxisWithoutAcceptedRangeIsFittedToTheCurves) {
+    ChartKit kit;
+    kit.openChart(0, 0, 100, 100);
+    float x[] = {0, 1, 2, 59}, y[] = {0, 36.9f, 37.4f, 37.8f};
+    kit.addCurve(x, y, 4);
+    kit.setAxisRange(kAxisValue, 5, 1, 0);  // refused
+    AxisScale s = shownScale(kit.charts().back(), kAxisValue);
+    EXPECT_LE(s.lower, 0);
+    EXPECT_GE(s.upper, 37.8);
+    EXPECT_GE(s.divisions, kMinDivisions);
+    EXPECT_LE(s.divisions, kMaxDivisions);
+    AxisScale t = shownScale(kit.charts().back(), kAxisTime);
+    EXPECT_EQ(t.lower, 0);
+    EXPECT_EQ(t.upper, 60);
+    kit.setAxisRange(kAxisValue, 36.6, 38, 7);
+    s = shownScale(kit.charts().back(), kAxisValue);
+    EXPECT_EQ(s.lower, 36.6);
+    EXPECT_EQ(s.divisions, 7);
+}
+
+TEST(ChartDraw, ScreenShowsCurveInItsColourOnBlack) {
+    ChartKit kit;
+    kit.openChart(0, 0, 100, 100);
+    kit.setAxisRange(kAxisTime, 0, 10, 5);
+    kit.setAxisRange(kAxisValue, 0, 10, 5);
+    kit.setCurveColour(12);
+    float x[] = {0, 10}, y[] = {5, 5};  // a horizontal line across the middle
+    kit.addCurve(x, y, 2);
+    ScreenImage image;
+    image.render(kit, {});
+    EXPECT_EQ(image.pixel(2, 2), 0x000000u);
+    // The plotting area spans 10.5 %..95.5 % of the width, 13.5 %..84.5 % of the height.
+    int yMid = static_cast<int>(480 * (0.135 + 0.845) / 2);
+    int hits = 0;
+    for (int dy = -1; dy <= 1; ++dy) hits += image.pixel(320, yMid + dy) == screenPalette()[12];
+    EXPECT_GE(hits, 1);
+    // Nothing of the curve far above it.
+    EXPECT_NE(image.pixel(320, yMid - 40), screenPalette()[12]);
+}
+
+TEST(ChartDraw, HardcopyIsAVectorPdfPage) {
+    ChartKit kit;
+    kit.openChart(0, 0, 100, 100);
+    kit.setTitle("tre (C)");
+    float x[] = {0, 1, 2}, y[] = {0, 37, 37.2f};
+    kit.addCurve(x, y, 3);
+    std::string pdf = chartPdf(kit);
+    ASSERT_GT(pdf.size(), 500u);
+    EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+    EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);  // lines and text, no bitmap
+    EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+}
+
+TEST(ChartDraw, Cp437TextBecomesUtf8) {
+    EXPECT_EQ(utf8FromCp437("tre (\xF8" "C)"), "tre (\xC2\xB0" "C)");
+    EXPECT_EQ(utf8FromCp437("Temp\x82rature"), "Temp\xC3\xA9rature");
+    EXPECT_EQ(utf8FromCp437("\xCD"), "\xE2\x95\x90");
+}
