@@ -1,0 +1,104 @@
+#include "clothing.h"
+
+#include "formula.h"
+
+void mapPosture(EngineState& s) {
+    s.Ardu = s.posture;
+    if (s.posture == 1) s.Ardu = 0.7f;
+    if (s.posture == 2) s.Ardu = 0.77f;
+    if (s.posture == 3) s.Ardu = 0.67f;
+}
+
+void computeStaticClothing(EngineState& s) {
+    s.Iclst = 0.155f * s.Icl;  // clo to m²·K/W
+    s.fcl = 1 + 0.3f * s.Icl;
+    s.IAst = 0.111f;
+    s.Itotst = s.Iclst + s.IAst / s.fcl;
+}
+
+void computeSpeeds(EngineState& s) {
+    // Walking speed from the metabolic rate; no lower bound (negative below
+    // 58 W/m², and used so).
+    s.vWalk = 0.0052f * s.M - 0.3016f;
+    if (s.vWalk > 0.7f) s.vWalk = 0.7f;
+    s.vRel = s.Va;
+    s.Vaux = s.vRel;
+    if (s.vRel > 3) s.Vaux = 3;
+    s.Waux = s.vWalk;
+}
+
+void computeDynamicClothing(EngineState& s) {
+    s.CORcl = 1.044f * std::exp((0.066f * s.Vaux - 0.398f) * s.Vaux + (0.094f * s.Waux - 0.378f) * s.Waux);
+    if (s.CORcl > 1) s.CORcl = 1;
+    // The boundary layer correction takes the relative velocity unclamped.
+    s.CORia = std::exp((0.047f * s.vRel - 0.472f) * s.vRel + (0.117f * s.Waux - 0.342f) * s.Waux);
+    if (s.CORia > 1) s.CORia = 1;
+    s.CORtot = s.CORcl;
+    if (s.Icl <= 0.6f) s.CORtot = ((0.6f - s.Icl) * s.CORia + s.Icl * s.CORcl) / 0.6f;
+    s.Itotdyn = s.Itotst * s.CORtot;
+    s.IAdyn = s.CORia * s.IAst;
+    s.Icldyn = s.Itotdyn - s.IAdyn / s.fcl;
+    s.CORe = (2.6f * s.CORtot - 6.5f) * s.CORtot + 4.9f;
+    s.imdyn = s.imStatic * s.CORe;
+    if (s.imdyn > 0.9f) s.imdyn = 0.9f;
+    s.Rtdyn = s.Itotdyn / (s.imdyn * 16.7f);
+}
+
+void computeRespiration(EngineState& s) {
+    s.tExhaled = 28.56f + 0.115f * s.ta + 0.641f * s.Pa;
+    s.Cres = 0.001516f * s.M * (s.tExhaled - s.ta);
+    s.Eres = s.M * (0.00127f * (0.53f * s.ta - 11.63f * s.Pa) + 0.0753618f);
+}
+
+void computeConvectionCoefficient(EngineState& s) {
+    s.hcForced = 3.5f + 5.2f * s.vRel;
+    if (s.vRel > 1) s.hcForced = 8.7f * power(s.vRel, 0.6f);
+    // Natural convection with this minute's skin temperature.
+    s.hcdyn = 2.38f * power(absolute(s.Tsk - s.ta), 0.25f);
+    if (s.hcForced > s.hcdyn) s.hcdyn = s.hcForced;
+}
+
+namespace {
+
+// Linearised radiative coefficient between the clothing surface and the mean
+// radiant temperature (absolute temperatures with 273); where both are equal
+// it takes its limit 4·σ·Ardu·ε·T³.
+double radiativeCoefficient(const EngineState& s, double tcl) {
+    double sigma = 5.67e-8f;
+    if (tcl == s.tr) return 4 * sigma * s.Ardu * s.epsCl * power(s.tr + 273, 3);
+    return sigma * s.Ardu * s.epsCl * (power(tcl + 273, 4) - power(s.tr + 273, 4)) / (tcl - s.tr);
+}
+
+}  // namespace
+
+void computeClothingSurface(EngineState& s) {
+    s.epsCl = (1 - s.Ap) * 0.97f + s.Ap * s.Fr;
+    if (s.Icldyn == 0) {
+        // Without clothing resistance the surface is the skin.
+        s.tcl = s.Tsk;
+        s.hrdyn = radiativeCoefficient(s, s.tcl);
+    } else {
+        // Fixed point of the surface heat balance, damped by halving; tcl keeps
+        // the value of the last pass.
+        s.tcl = s.tr + 0.1f;
+        for (;;) {
+            s.hrdyn = radiativeCoefficient(s, s.tcl);
+            Single tclNew = (s.fcl * (s.hcdyn * s.ta + s.hrdyn * s.tr) + s.Tsk / s.Icldyn) /
+                            (s.fcl * (s.hcdyn + s.hrdyn) + 1 / s.Icldyn);
+            if (!(absolute(s.tcl - tclNew) > 0.001f)) break;
+            s.tcl = (s.tcl + tclNew) / 2;
+        }
+    }
+    s.Conv = s.fcl * s.hcdyn * (s.tcl - s.ta);
+    s.Rad = s.fcl * s.hrdyn * (s.tcl - s.tr);
+    s.Emax = (s.Pskin - s.Pa) / s.Rtdyn;
+}
+
+void computeHeatExchange(EngineState& s) {
+    computeStaticClothing(s);
+    computeSpeeds(s);
+    computeDynamicClothing(s);
+    computeRespiration(s);
+    computeConvectionCoefficient(s);
+    computeClothingSurface(s);
+}

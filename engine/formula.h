@@ -1,0 +1,9 @@
+#pragma once
+#include <cmath>
+
+// The power and absolute value of formulas, always evaluated on doubles (a
+// stored quantity reads as a double; a float constant is promoted exactly).
+// x⁴ and x^0.25 go through pow too: repeated multiplication or nested square
+// roots round differently.
+inline double power(double base, double exponent) { return std::pow(base, exponent); }
+inline double absolute(double x) { return std::fabs(x); }

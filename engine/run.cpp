@@ -1,0 +1,77 @@
+#include "run.h"
+
+#include "clothing.h"
+#include "files.h"
+#include "outputs.h"
+#include "subject.h"
+#include "thermoregulation.h"
+
+namespace {
+
+void takeInputs(EngineState& s, const MinuteRow& row) {
+    const float* c = row.values;  // c[0] is the minute number, unused
+    s.ta = c[1];
+    s.Pa = c[2];
+    s.tr = c[3];
+    s.Va = c[4];
+    s.metabolicWatts = c[5];
+    s.workWatts = c[6];
+    s.posture = c[7];
+    s.Icl = c[8];
+    s.Fr = c[9];
+    s.Ap = c[10];
+    s.M = s.metabolicWatts / s.Adu;
+    s.W = s.workWatts / s.Adu;
+}
+
+}  // namespace
+
+void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
+    EngineState& s = run.state;
+    takeInputs(s, input.rows[static_cast<size_t>(t)]);
+    keepStartOfMinute(s);
+    mapPosture(s);
+    computeMaximumSweatRate(s);
+    computeEquilibriumCoreTemperature(s);
+    computeSkinTemperature(s);
+    computeHeatExchange(s);
+    computeRequiredSweating(s);
+    computePredictedSweating(s);
+    computeCoreAndRectalTemperature(s);
+    detectLimits(s, t);
+
+    size_t i = static_cast<size_t>(t);
+    run.sweatOutput[i] = Single(s.SWp + s.Eres).v;
+    run.waterLoss[i] = Single(run.sweatOutput[i] * 2.67f * s.Adu / 108 + run.waterLoss[i - 1]).v;
+    appendMinuteSeriesRow(run.minuteSeries, s, t, run.sweatOutput[i], run.waterLoss[i]);
+}
+
+EngineRun simulate(const WorkSequenceInput& input) {
+    EngineRun run;
+    appendMinuteSeriesHeader(run.minuteSeries);
+    EngineState& s = run.state;
+    setSubject(s, isAcclimatisedFlag(input.flag));
+    setStartValues(s);
+    size_t minutes = input.rows.size();  // minutes 0 ... whole minutes of N
+    run.sweatOutput.assign(minutes, 0);
+    run.waterLoss.assign(minutes, 0);
+    run.minuteSeries.reserve(minutes * 57 * 14 + 2048);
+
+    for (int t = 1; t <= input.N; ++t) runMinute(run, input, t);
+
+    if (s.Dlimloss50 == 0) s.Dlimloss50 = input.N;
+    if (s.Dlimloss95 == 0) s.Dlimloss95 = input.N;
+    if (s.Dlimtre == 0) s.Dlimtre = input.N;
+    run.results = resultsText(s, run.waterLoss.back());
+    return run;
+}
+
+std::string minuteSeriesName(const std::string& flag) { return "ZEL-" + flag + ".G57"; }
+std::string resultsName(const std::string& flag) { return "ZEL-" + flag + ".ASC"; }
+
+void runEngine() {
+    WorkSequenceInput input = readWorkSequence("ZEL.ASC");
+    EngineRun run = simulate(input);
+    writeWholeFile(minuteSeriesName(input.flag), run.minuteSeries);
+    writeWholeFile(resultsName(input.flag), run.results);
+}

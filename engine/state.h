@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+
+#include "single.h"
+
+// The engine's state for one run: the standard subject, the inputs of the
+// current minute, every quantity the minute step computes (each stored in 32
+// bits under the name of its minute-series column) and the state carried from
+// minute to minute. Temperatures °C, pressures kPa, heat flows W/m² of body
+// surface, insulation m²·K/W unless clo is named.
+struct EngineState {
+    // Subject, fixed for the run.
+    Single weight, height, Adu, acclimate, Wmax, Cbody, Dmax50, Dmax95;
+    Single kTsk, kSW, kTcrEq, imStatic;
+
+    // Inputs of the minute (one row of the work-sequence file).
+    Single ta, Pa, tr, Va;
+    Single metabolicWatts, workWatts;  // whole body, W
+    Single posture, Icl, Fr, Ap;
+    Single M, W;  // per square metre of body surface
+
+    // Clothing and heat exchange.
+    Single Ardu, Iclst, fcl, IAst, Itotst;
+    Single vWalk, vRel, Vaux, Waux;
+    Single CORcl, CORia, CORtot, Itotdyn, IAdyn, Icldyn, CORe, imdyn, Rtdyn;
+    Single tExhaled, Cres, Eres;
+    Single hcForced, hcdyn;
+    Single epsCl, tcl, hrdyn, Conv, Rad, Emax;
+
+    // Thermoregulation, sweating and storage.
+    Single Tsk0, Tre0, Tcr0, TcrEq0, TskTcrwg0;
+    Single SWmax, TcrEqM, dStorEq;
+    Single TskeqClothed, TskeqNude, Tskeq, Pskin;
+    Single Ereq, wreq, Eveff, SWreq, kEvap, wp, Ep, dStorage, sweatSumG;
+
+    // Carried from minute to minute.
+    Single Tre, Tcr, Tsk, TcrEq, TskTcrwg, SWp, sweatSum;
+    Single Dlimtre, Dlimloss50, Dlimloss95;
+};

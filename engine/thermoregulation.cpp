@@ -1,0 +1,108 @@
+#include "thermoregulation.h"
+
+#include "formula.h"
+
+void keepStartOfMinute(EngineState& s) {
+    s.Tsk0 = s.Tsk;
+    s.Tre0 = s.Tre;
+    s.Tcr0 = s.Tcr;
+    s.TcrEq0 = s.TcrEq;
+    s.TskTcrwg0 = s.TskTcrwg;
+}
+
+void computeMaximumSweatRate(EngineState& s) {
+    s.SWmax = (s.M - 32) * s.Adu;
+    if (s.SWmax > 400) s.SWmax = 400;
+    if (s.SWmax < 250) s.SWmax = 250;
+    if (s.acclimate >= 50) s.SWmax = s.SWmax * 1.25f;
+}
+
+void computeEquilibriumCoreTemperature(EngineState& s) {
+    s.TcrEqM = 0.0036f * s.M + 36.6f;
+    s.TcrEq = s.TcrEq0 * s.kTcrEq + (1 - s.kTcrEq) * s.TcrEqM;
+    s.dStorEq = (s.TcrEq - s.TcrEq0) * (1 - s.TskTcrwg0) * s.Cbody;
+}
+
+void computeSkinTemperature(EngineState& s) {
+    // Tre is still the start-of-minute value.
+    s.TskeqClothed = 12.165f + 0.02017f * s.ta + 0.04361f * s.tr + 0.19354f * s.Pa - 0.25315f * s.Va;
+    s.TskeqClothed = s.TskeqClothed + 0.005346f * s.M + 0.51274f * s.Tre;
+    s.TskeqNude = 7.191f + 0.064f * s.ta + 0.061f * s.tr + 0.198f * s.Pa - 0.348f * s.Va;
+    s.TskeqNude = s.TskeqNude + 0.616f * s.Tre;
+    if (s.Icl >= 0.6f) {
+        s.Tskeq = s.TskeqClothed;
+    } else if (s.Icl <= 0.2f) {
+        s.Tskeq = s.TskeqNude;
+    } else {
+        s.Tskeq = s.TskeqNude + 2.5f * (s.TskeqClothed - s.TskeqNude) * (s.Icl - 0.2f);
+    }
+    s.Tsk = s.Tsk0 * s.kTsk + (1 - s.kTsk) * s.Tskeq;
+    // Saturated vapour pressure at the skin, kPa.
+    s.Pskin = 0.6105f * std::exp(17.27f * s.Tsk / (s.Tsk + 237.3f));
+}
+
+void computeRequiredSweating(EngineState& s) {
+    s.Ereq = s.M - s.dStorEq - s.W - s.Cres - s.Eres - s.Conv - s.Rad;
+    if (s.Emax != 0) {
+        s.wreq = s.Ereq / s.Emax;
+    } else {
+        // No evaporation possible: wettedness at its ceiling when evaporation
+        // is required at all.
+        s.wreq = s.Ereq > 0 ? 1.7f : 0;
+    }
+    if (s.Ereq <= 0) {
+        s.Ereq = 0;
+        s.SWreq = 0;
+    } else if (s.Emax <= 0) {
+        s.Emax = 0;
+        s.SWreq = s.SWmax;
+    } else if (s.wreq >= 1.7f) {
+        s.wreq = 1.7f;
+        s.SWreq = s.SWmax;
+    } else {
+        s.Eveff = 1 - power(s.wreq, 2) / 2;
+        if (s.wreq > 1) s.Eveff = power(2 - s.wreq, 2) / 2;
+        s.SWreq = s.Ereq / s.Eveff;
+        if (s.SWreq > s.SWmax) s.SWreq = s.SWmax;
+    }
+}
+
+void computePredictedSweating(EngineState& s) {
+    s.SWp = s.SWp * s.kSW + (1 - s.kSW) * s.SWreq;
+    if (s.SWp <= 0) {
+        s.Ep = 0;
+        s.SWp = 0;
+    } else {
+        s.kEvap = s.Emax / s.SWp;
+        s.wp = 1;
+        if (s.kEvap >= 0.5f) s.wp = -s.kEvap + std::sqrt(power(s.kEvap, 2) + 2);
+        if (s.wp > s.Wmax) s.wp = s.Wmax;
+        s.Ep = s.wp * s.Emax;
+    }
+    s.dStorage = s.Ereq - s.Ep + s.dStorEq;
+}
+
+void computeCoreAndRectalTemperature(EngineState& s) {
+    // Fixed point on the core temperature, damped by halving: the skin/core
+    // weighting depends on the core temperature it helps to compute.
+    Single g = s.Tcr0;
+    for (;;) {
+        s.TskTcrwg = 0.3f - (0.09f * g - 3.312f);
+        if (s.TskTcrwg > 0.3f) s.TskTcrwg = 0.3f;
+        if (s.TskTcrwg < 0.1f) s.TskTcrwg = 0.1f;
+        s.Tcr = s.dStorage / s.Cbody + s.Tsk0 * s.TskTcrwg0 / 2 - s.Tsk * s.TskTcrwg / 2;
+        s.Tcr = ((1 - s.TskTcrwg0 / 2) * s.Tcr0 + s.Tcr) / (1 - s.TskTcrwg / 2);
+        if (!(absolute(s.Tcr - g) > 0.001f)) break;
+        g = (g + s.Tcr) / 2;
+    }
+    s.Tre = s.Tre0 + (2 * s.Tcr - 1.962f * s.Tre0 - 1.31f) / 9;
+}
+
+void detectLimits(EngineState& s, int t) {
+    if (s.Dlimtre == 0 && s.Tre >= 38) s.Dlimtre = t;
+    s.sweatSum = s.sweatSum + s.SWp + s.Eres;
+    // W/m² over one minute to grams of water.
+    s.sweatSumG = s.sweatSum * 2.67f * s.Adu / 108;
+    if (s.Dlimloss50 == 0 && s.sweatSumG >= s.Dmax50) s.Dlimloss50 = t;
+    if (s.Dlimloss95 == 0 && s.sweatSumG >= s.Dmax95) s.Dlimloss95 = t;
+}
