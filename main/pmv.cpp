@@ -10,6 +10,10 @@ double pw(double a, double b) { return std::pow(a, b); }
 
 }  // namespace
 
+float predictedDissatisfied(float PMV) {
+    return static_cast<float>(100 - 95 * std::exp((-0.03353f * pw(PMV, 2) - 0.2179f) * pw(PMV, 2)));
+}
+
 Comfort computeComfort(const Situation& s, int sequence) {
     const Single ta = s.T(kTa, sequence), tr = s.T(kTr, sequence), Pa = s.T(kPa, sequence);
     const Single Icl = s.T(kIcl, sequence), Va = s.T(kVa, sequence);
@@ -58,7 +62,7 @@ Comfort computeComfort(const Situation& s, int sequence) {
 
     Comfort c;
     c.PMV = static_cast<float>(ts * e);
-    c.PPD = static_cast<float>(100 - 95 * std::exp((-0.03353f * pw(c.PMV, 2) - 0.2179f) * pw(c.PMV, 2)));
+    c.PPD = predictedDissatisfied(c.PMV);
     c.Marea = Marea.v;
     c.Warea = Warea.v;
     c.fcl = fcl.v;

@@ -13,5 +13,8 @@ struct Comfort {
     float tcl = 0;    // clothing surface temperature, °C
 };
 
+// PPD of a PMV: 100 - 95 exp(-0.03353 PMV^4 - 0.2179 PMV^2).
+float predictedDissatisfied(float PMV);
+
 // From ta, tr, Pa, Icl, Va, M and W of sequence `sequence` in SequenceTable.
 Comfort computeComfort(const Situation& s, int sequence);

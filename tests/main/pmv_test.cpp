@@ -1,0 +1,40 @@
+#include "pmv.h"
+
+#include <gtest/gtest.h>
+
+#include "units.h"
+
+namespace {
+
+Situation sequence1(float ta, float tr, float Pa, float Va, float M, float W, float Icl) {
+    Situation s;
+    s.T(kTa, 1) = ta;
+    s.T(kTr, 1) = tr;
+    s.T(kPa, 1) = Pa;
+    s.T(kVa, 1) = Va;
+    s.T(kM, 1) = M;
+    s.T(kW, 1) = W;
+    s.T(kIcl, 1) = Icl;
+    return s;
+}
+
+TEST(Comfort, ClothingAreaFactorChangesFormAtHalfAClo) {
+    const std::pair<float, float> cases[] = {{0.5f, 1.1f}, {0.4f, 1.08f}, {0, 1}, {1, 1.15f}, {1.5f, 1.2f}};
+    for (const auto& [Icl, fcl] : cases)
+        EXPECT_FLOAT_EQ(computeComfort(sequence1(25, 25, 1.5f, 0.1f, 200, 0, Icl), 1).fcl, fcl) << Icl;
+}
+
+TEST(Comfort, PowersPerSquareMetreOfA18SquareMetreBody) {
+    Comfort c = computeComfort(sequence1(25, 25, 1.5f, 0.1f, 104.4f, 18, 0.6f), 1);
+    EXPECT_FLOAT_EQ(c.Marea, 58);
+    EXPECT_FLOAT_EQ(c.Warea, 10);
+}
+
+TEST(Comfort, DissatisfiedOfAVote) {
+    EXPECT_FLOAT_EQ(predictedDissatisfied(0), 5);
+    EXPECT_NEAR(predictedDissatisfied(1), 26.1, 0.05);
+    EXPECT_NEAR(predictedDissatisfied(-1), 26.1, 0.05);
+    EXPECT_NEAR(predictedDissatisfied(3), 99.1, 0.05);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "recompute.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "units.h"
+
+namespace {
+
+// Sequence 1 with the given SI texts (ta, tg, RH, Va, tr, tw, Pa) over the
+// defaults of the other fields, and the named fields flagged as typed.
+Situation typed(const char* ta, const char* tg, const char* RH, const char* Va, const char* tr, const char* tw,
+                const char* Pa, std::initializer_list<int> flagged) {
+    Situation s;
+    for (int i = 0; i < kFieldCount; ++i) s.FieldText[i] = kDefaultFieldText[i];
+    s.FieldText[kTa] = ta;
+    s.FieldText[kTg] = tg;
+    s.FieldText[kRH] = RH;
+    s.FieldText[kVa] = Va;
+    s.FieldText[kTr] = tr;
+    s.FieldText[kTw] = tw;
+    s.FieldText[kPa] = Pa;
+    for (int f : flagged) s.ChangedFlags[f] = 1;
+    return s;
+}
+
+// The texts of tg, RH, Va, tr, tw, Pa after the recompute.
+struct Derived {
+    const char *tg, *RH, *Va, *tr, *tw, *Pa;
+};
+
+void expectTexts(const Situation& s, const Derived& d, const char* what) {
+    EXPECT_EQ(s.FieldText[kTg], d.tg) << what;
+    EXPECT_EQ(s.FieldText[kRH], d.RH) << what;
+    EXPECT_EQ(s.FieldText[kVa], d.Va) << what;
+    EXPECT_EQ(s.FieldText[kTr], d.tr) << what;
+    EXPECT_EQ(s.FieldText[kTw], d.tw) << what;
+    EXPECT_EQ(s.FieldText[kPa], d.Pa) << what;
+}
+
+TEST(Recompute, HumidityFromEachOfItsThreeForms) {
+    // ta 30, RH 50: Pa = round3(4.240981 x 0.5), wet bulb about 22.046.
+    Situation s = typed("30", "30", "50", ".1", "30", "0", "0", {kRH});
+    recompute(s);
+    expectTexts(s, {"30", "50", ".1", "30", "22", "2.12"}, "RH given");
+    EXPECT_NEAR(s.working.tw, 22.046, 0.005);
+    EXPECT_EQ(s.T(kPa, 1), 2.12f);
+
+    // The same air by its wet bulb and by its vapour pressure.
+    s = typed("30", "30", "0", ".1", "30", "22", "0", {kTw});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kTw], "22");  // the entered wet bulb is kept
+    EXPECT_EQ(s.FieldText[kRH], "50");
+    EXPECT_NEAR(s.T(kPa, 1), Psat(22) - 8.0 / 15, 0.0006);
+
+    s = typed("30", "30", "0", ".1", "30", "0", "2.12", {kPa});
+    recompute(s);
+    expectTexts(s, {"30", "50", ".1", "30", "22", "2.12"}, "Pa given");
+}
+
+TEST(Recompute, SaturationCutsHumidityTo100Percent) {
+    const float PaSat = round3(static_cast<float>(Psat(30)));  // 4.241
+    // Pa above saturation, tw above ta, RH above 100: each ends at 100 %.
+    Situation s = typed("30", "30", "0", ".1", "30", "0", "4.5", {kPa});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kRH], "100");
+    EXPECT_EQ(s.T(kPa, 1), PaSat);
+    EXPECT_EQ(s.FieldText[kTw], "30");
+
+    s = typed("30", "30", "0", ".1", "30", "31", "0", {kTw});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kRH], "100");
+    EXPECT_EQ(s.T(kPa, 1), PaSat);
+    EXPECT_EQ(s.FieldText[kTw], "30");
+
+    s = typed("30", "30", "120", ".1", "30", "0", "0", {});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kRH], "100");
+    EXPECT_EQ(s.T(kPa, 1), PaSat);
+}
+
+TEST(Recompute, PrecedenceTrOverTgAndPaOverTwOverRH) {
+    // All radiant and humidity fields typed at once, mutually inconsistent.
+    Situation s = typed("30", "50", "90", ".1", "40", "25", "2.12", {kTg, kTr, kRH, kTw, kPa});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kTr], "40");
+    EXPECT_NE(s.FieldText[kTg], "50");
+    EXPECT_EQ(s.FieldText[kPa], "2.12");
+    EXPECT_EQ(s.FieldText[kRH], "50");
+    EXPECT_EQ(s.FieldText[kTw], "22");
+
+    // tw over RH.
+    s = typed("30", "30", "90", ".1", "30", "22", "0", {kRH, kTw});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kRH], "50");
+    EXPECT_EQ(s.FieldText[kTw], "22");
+}
+
+TEST(Recompute, AirTemperatureChangeHoldsTheAbsoluteHumidity) {
+    // Pa held, RH and tw follow.
+    Situation s = typed("30", "25", "50", ".1", "25", "17.9", "1.583", {kTa});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kPa], "1.583");
+    EXPECT_EQ(s.FieldText[kRH], "37");  // 100 / 4.240981 x 1.583
+    EXPECT_NE(s.FieldText[kTw], "17.9");
+
+    // With Pa 0 the wet bulb is held and Pa follows from it.
+    s = typed("30", "25", "50", ".1", "25", "17.9", "0", {kTa});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kTw], "17.9");
+    EXPECT_NEAR(s.T(kPa, 1), Psat(17.9f) - (30 - 17.9f) / 15, 0.0006);
+    EXPECT_NE(s.FieldText[kRH], "50");
+}
+
+TEST(Recompute, RadiantRefreshAfterAirTemperatureOrVelocity) {
+    // ta 30 → 35 with tr = tg = 30: tr differs from the new ta, so it is held
+    // and tg is recomputed from it (between tr and ta).
+    Situation s = typed("35", "30", "50", ".1", "30", "0", "0", {kTa});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kTr], "30");
+    EXPECT_GT(s.T(kTg, 1), 30);
+    EXPECT_LT(s.T(kTg, 1), 35);
+
+    // Va changed with tr = ta and tg ≠ ta: tg is held and tr follows.
+    s = typed("30", "40", "50", "1", "30", "0", "0", {kVa});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kTg], "40");
+    EXPECT_GT(s.T(kTr, 1), 40);
+
+    // tg equal to ta gives tr equal to ta.
+    s = typed("30", "30", "50", ".1", "45", "0", "0", {kTg});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kTr], "30");
+}
+
+TEST(Recompute, WithoutFlagsOnlyTakesOverAndGivesBack) {
+    Situation s = typed("30", "25", "50", "0", "40", "10", "1", {});
+    s.FieldText[kIcl] = "0.6";
+    s.FieldText[kPosture] = "02";
+    recompute(s);
+    expectTexts(s, {"25", "50", ".01", "40", "10", "1"}, "no flags");  // Va 0 stored as 0.01
+    EXPECT_EQ(s.T(kVa, 1), 0.01f);
+    EXPECT_EQ(s.FieldText[kIcl], ".6");
+    EXPECT_EQ(s.FieldText[kPosture], "2");
+    for (int16_t f : s.ChangedFlags) EXPECT_EQ(f, 0);
+}
+
+TEST(Recompute, SkipFieldParseKeepsTheTableAndGivesItBack) {
+    Situation s = typed("30", "30", "50", ".1", "30", "0", "0", {});
+    s.T(kTa, 1) = 40;
+    s.skipFieldParse = 1;
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kTa], "40");
+    EXPECT_EQ(s.skipFieldParse, 0);
+}
+
+TEST(Recompute, ImperialTextsAreReadAndWrittenInImperialUnits) {
+    Situation s = typed("95", "95", "0", "20", "95", "0", "0", {kRH});
+    s.units = kUnitsImperial;
+    s.FieldText[kRH] = "50";
+    s.FieldText[kM] = "63.2";
+    recompute(s);
+    EXPECT_EQ(s.T(kTa, 1), 35);
+    EXPECT_EQ(s.T(kVa, 1), 0.1f);
+    EXPECT_EQ(s.T(kM, 1), 200);
+    EXPECT_EQ(s.FieldText[kTa], "95");
+    EXPECT_EQ(s.FieldText[kVa], "20");
+    EXPECT_EQ(s.FieldText[kPa], siToImperialText(kPa, s.T(kPa, 1)));
+    EXPECT_EQ(s.FieldText[kTw], textOfValue(cToF(s.T(kTw, 1))));
+}
+
+// tr from tg by the globe balance (forced or natural convection at 0.15 m).
+double trOfGlobe(double tg, double ta, double Va) {
+    double h = 1.1 * std::pow(Va, 0.6) / (0.95 * std::pow(0.15, 0.4));
+    double hn = 0.25 * std::pow(std::fabs(tg - ta) / 0.15, 0.25) / 0.95;
+    if (h < hn) h = hn;
+    return 100 * std::pow(std::pow((tg + 273) / 100, 4) + (tg - ta) * h, 0.25) - 273;
+}
+
+TEST(Recompute, GlobeFromTrSolvesTheGlobeBalance) {
+    // The first two cycle under the plain iteration (tr near ta at 1.5 to
+    // 1.6 m/s); the others converge. Each globe gives its tr back.
+    const struct {
+        float ta, tr, Va;
+    } cases[] = {{24, 27, 1.5f}, {28, 29, 1.6f}, {25, 25.5f, 1.3f}, {30, 30.2f, 2}, {25, 40, 0.1f},
+                 {20, 80, 0.5f}, {50, 110, 3}, {30, 30, 1}, {35, 30, 0.1f}};
+    for (const auto& c : cases) {
+        float tg = globeFromTr(c.tr, c.ta, c.Va);
+        EXPECT_GE(tg, std::fmin(c.ta, c.tr) - 0.001) << c.ta << " " << c.tr << " " << c.Va;
+        EXPECT_LE(tg, std::fmax(c.ta, c.tr) + 0.001) << c.ta << " " << c.tr << " " << c.Va;
+        EXPECT_NEAR(trOfGlobe(tg, c.ta, c.Va), c.tr, 0.02) << c.ta << " " << c.tr << " " << c.Va;
+    }
+}
+
+TEST(Recompute, CyclingGlobeIterationEndsInRecompute) {
+    Situation s = typed("24", "24", "50", "1.5", "27", "0", "0", {kTr});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kTr], "27");
+    EXPECT_EQ(s.FieldText[kTg], "24.8");
+}
+
+TEST(Recompute, WetBulbFromPaSolvesThePsychrometerFormula) {
+    const struct {
+        float ta, Pa;
+    } cases[] = {{30, 2.12f}, {15, 0.2f}, {50, 4.5f}, {25, 1.583f}, {40, 0.5f}};
+    for (const auto& c : cases) {
+        float tw = wetBulbFromPa(c.ta, c.Pa);
+        EXPECT_NEAR(Psat(tw) - (c.ta - tw) / 15, c.Pa, 0.001) << c.ta << " " << c.Pa;
+    }
+    EXPECT_EQ(round1(wetBulbFromPa(25, 1.583f)), 17.9f);  // the default situation
+}
+
+}  // namespace

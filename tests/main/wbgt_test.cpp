@@ -1,0 +1,101 @@
+#include "wbgt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "recompute.h"
+#include "units.h"
+
+namespace {
+
+Situation sequence1(float ta, float tg, float tr, float tw, float Pa, float Va, float M) {
+    Situation s;
+    s.T(kTa, 1) = ta;
+    s.T(kTg, 1) = tg;
+    s.T(kTr, 1) = tr;
+    s.T(kTw, 1) = tw;
+    s.T(kPa, 1) = Pa;
+    s.T(kVa, 1) = Va;
+    s.T(kM, 1) = M;
+    return s;
+}
+
+// Residual of the natural wet-bulb heat balance at t.
+double balanceResidual(const Situation& s, double t) {
+    double Va = s.T(kVa, 1) == 0 ? 0.01f : s.T(kVa, 1);
+    double hw = 4.182 * std::pow(Va, 0.444), kw = 10.282 * std::pow(Va, 0.421);
+    double ke = 7.5 * kw / hw, kr = 1e-8 / hw;
+    double sum = kr * std::pow(s.T(kTr, 1) + 273.0, 4) + s.T(kTa, 1) + ke * s.T(kPa, 1);
+    return sum - kr * std::pow(t + 273, 4) - ke * Psat(t) - t;
+}
+
+// The root of the balance, which falls strictly with t.
+double balanceRoot(const Situation& s) {
+    double lo = -100, hi = 150;
+    for (int i = 0; i < 100; ++i) (balanceResidual(s, (lo + hi) / 2) > 0 ? lo : hi) = (lo + hi) / 2;
+    return lo;
+}
+
+TEST(WBGT, ReferenceValueFallsWithTheMetabolicRate) {
+    // M 180 W and 360 W are 100 and 200 W/m² of a 1.8 m² body.
+    EXPECT_NEAR(computeWBGT(sequence1(30, 30, 30, 22, 2.12f, 0.1f, 180), 1).WBGTref, 29.42, 0.005);
+    EXPECT_NEAR(computeWBGT(sequence1(30, 30, 30, 22, 2.12f, 0.1f, 360), 1).WBGTref, 24.35, 0.005);
+}
+
+TEST(WBGT, NaturalWetBulbSolvesItsHeatBalance) {
+    // The last one diverges under the plain iteration (hot radiation, still air).
+    const struct {
+        float ta, tr, tw, Pa, Va;
+    } cases[] = {{30, 30, 22, 2.12f, 0.1f}, {25, 25, 17.9f, 1.583f, 1}, {40, 60, 0, 1, 0.3f},
+                 {50, 110, 30, 4, 3},        {15, 15, 0, 0, 0.01f},      {43, 103, 30, 4.5f, 0}};
+    for (const auto& c : cases) {
+        Situation s = sequence1(c.ta, c.tr, c.tr, c.tw, c.Pa, c.Va, 200);
+        HeatStress h = computeWBGT(s, 1);
+        ASSERT_TRUE(std::isfinite(h.tnw)) << c.ta << " " << c.tr;
+        EXPECT_NEAR(h.tnw, balanceRoot(s), 0.011) << c.ta << " " << c.tr << " " << c.Va;
+    }
+}
+
+TEST(WBGT, IndoorWeightingOfWetBulbAndGlobe) {
+    Situation s = sequence1(30, 30, 30, 22, 2.12f, 0.1f, 200);
+    float tnw = computeWBGT(s, 1).tnw;
+    s.T(kTg, 1) = tnw;  // with tg = tnw the WBGT is tnw
+    EXPECT_FLOAT_EQ(computeWBGT(s, 1).WBGT, tnw);
+    s.T(kTg, 1) = tnw + 10;
+    EXPECT_FLOAT_EQ(computeWBGT(s, 1).WBGT, tnw + 3);
+}
+
+TEST(WBGT, UsesTheUnroundedGlobeAndWetBulbOfTheLastRecompute) {
+    Situation s;
+    for (int i = 0; i < kFieldCount; ++i) s.FieldText[i] = kDefaultFieldText[i];
+    s.FieldText[kTa] = "30";
+    s.FieldText[kTr] = "40";
+    s.ChangedFlags[kTa] = 1;
+    recompute(s);  // tg from tr, tw from the held Pa: both stored rounded
+    ASSERT_NE(s.working.tg, s.T(kTg, 1));
+    HeatStress fresh = computeWBGT(s, 1);
+    EXPECT_FLOAT_EQ(fresh.WBGT - 0.7f * fresh.tnw, static_cast<float>(0.3f * static_cast<double>(s.working.tg)));
+
+    // Another sequence's working copies are not used.
+    s.working.sequence = 2;
+    HeatStress stored = computeWBGT(s, 1);
+    EXPECT_FLOAT_EQ(stored.WBGT - 0.7f * stored.tnw, static_cast<float>(0.3f * static_cast<double>(s.T(kTg, 1))));
+}
+
+TEST(IndexStatusText, ShowsTheRoundedIndices) {
+    Comfort c;
+    c.PMV = 0.5349f;
+    c.PPD = 10.9f;
+    HeatStress h;
+    h.WBGT = 21.26f;
+    h.WBGTref = 28.35f;
+    EXPECT_EQ(indexStatusText(c, h, kUnitsSI, "WBGT limit ="),
+              "PMV = .53    PPD = 11 %             WBGT = 21.3   WBGT limit = 28.4");
+    EXPECT_EQ(indexStatusText(c, h, kUnitsImperial, "WBGT limit ="),
+              "PMV = .53    PPD = 11 %             WBGT = 70.3   WBGT limit = 83");
+    c.PMV = -1.234f;
+    EXPECT_EQ(indexStatusText(c, h, kUnitsSI, "ref").substr(0, 11), "PMV =-1.23 ");
+}
+
+}  // namespace
