@@ -50,7 +50,7 @@ int main() {
                 display.newLine();
                 double v = askNumber(display, keyboard, "Value");
                 char buf[64];
-                std::snprintf(buf, sizeof buf, "answer %.17g", v);
+                std::snprintf(buf, sizeof buf, "answer %g", v);
                 logLine(buf);
             } else if (key.extended() && key.code == scan::F9) {
                 display.present();

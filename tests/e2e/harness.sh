@@ -1,0 +1,133 @@
+# End-to-end harness: drives the real programs in real windows under a
+# private Xvfb. Source it from a test script run by CTest:
+#
+#   source "$E2E_HARNESS"        # CTest sets E2E_HARNESS and ZEL_BIN
+#   e2e_begin                    # Xvfb on a free display, key repeat off, work folder
+#   cp "$ZEL_SOURCE/examples/x.SUR" .   # the script now runs in the work folder
+#   e2e_start zel                # starts $ZEL_BIN/zel there, waits for its window
+#   e2e_type "25.5"; e2e_keys F4 Return
+#   e2e_wait_file ZEL-Y.ASC      # or: e2e_wait_file keys.txt 'ext 68'
+#   e2e_screenshot shot.png
+#   e2e_wait_exit 0              # the program ended with status 0
+#
+# Everything started is stopped by process id when the script exits; the work
+# folder is removed. On failure the work folder's listing and the programs'
+# standard error are printed first. Key names are xdotool's (F1, Next for
+# PgDn, Prior for PgUp, BackSpace, Delete, Escape, Return, Left ...).
+
+set -euo pipefail
+
+E2E_PIDS=()
+E2E_WINDOW=""
+E2E_PROGRAM_PID=""
+E2E_DELAY_MS=${E2E_DELAY_MS:-40}
+
+e2e_fail() {
+    echo "e2e: $*" >&2
+    exit 1
+}
+
+e2e_end() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -n "${E2E_WORK:-}" ] && [ -d "$E2E_WORK" ]; then
+        echo "e2e: failed in $E2E_WORK:" >&2
+        ls -la "$E2E_WORK" >&2 || true
+        for f in "$E2E_WORK"/.stderr.*; do
+            [ -s "$f" ] && { echo "--- $f" >&2; cat "$f" >&2; }
+        done
+    fi
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[$i]}" 2>/dev/null || true
+    done
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        wait "${E2E_PIDS[$i]}" 2>/dev/null || true
+    done
+    cd /
+    [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
+    exit "$status"
+}
+
+# Waits until the command succeeds, polling every 20 ms, at most $1 seconds.
+e2e_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.02
+    done
+}
+
+e2e_begin() {
+    : "${ZEL_BIN:?ZEL_BIN must name the folder of the programs}"
+    E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/zel-e2e.XXXXXX")
+    trap e2e_end EXIT
+    local displayFile="$E2E_WORK/.display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayFile" 2>"$E2E_WORK/.stderr.Xvfb" &
+    E2E_PIDS+=($!)
+    e2e_until 10 grep -q '^[0-9]' "$displayFile" || e2e_fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$displayFile")"
+    xset r off
+    cd "$E2E_WORK"
+}
+
+# e2e_start PROGRAM [WINDOW-TITLE]: starts $ZEL_BIN/PROGRAM in the work
+# folder and waits until its window exists; keys then go to it.
+e2e_start() {
+    local program=$1 title=${2:-$1}
+    "$ZEL_BIN/$program" 2>"$E2E_WORK/.stderr.$program" &
+    E2E_PROGRAM_PID=$!
+    E2E_PIDS+=("$E2E_PROGRAM_PID")
+    E2E_WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) ||
+        e2e_fail "no window titled $title"
+    [ -n "$E2E_WINDOW" ] || e2e_fail "no window titled $title"
+    xdotool windowfocus --sync "$E2E_WINDOW"
+}
+
+e2e_type() { xdotool type --delay "$E2E_DELAY_MS" -- "$1"; }
+e2e_keys() { xdotool key --delay "$E2E_DELAY_MS" -- "$@"; }
+
+# Closes the program's window as a window manager's close button would.
+e2e_close_window() { "$ZEL_BIN/e2e_closewindow" "$E2E_WINDOW"; }
+
+# e2e_wait_file FILE [REGEX [SECONDS]]: waits until FILE exists (and holds a
+# line matching REGEX).
+e2e_wait_file() {
+    local file=$1 regex=${2:-} seconds=${3:-10}
+    if [ -n "$regex" ]; then
+        e2e_until "$seconds" grep -qE -- "$regex" "$file" 2>/dev/null || e2e_fail "$file never matched $regex"
+    else
+        e2e_until "$seconds" test -e "$file" || e2e_fail "$file never appeared"
+    fi
+}
+
+# e2e_screenshot FILE: the program's window as a PNG.
+e2e_screenshot() { import -window "$E2E_WINDOW" "$1"; }
+
+# e2e_wait_exit STATUS [SECONDS]: the program ends, with that exit status.
+e2e_wait_exit() {
+    local want=$1 seconds=${2:-10}
+    e2e_until "$seconds" e2e_program_ended || e2e_fail "the program did not end"
+    local status=0
+    wait "$E2E_PROGRAM_PID" || status=$?
+    [ "$status" -eq "$want" ] || e2e_fail "exit status $status, expected $want"
+}
+
+e2e_program_ended() { ! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; }
+
+# e2e_same_picture SCREENSHOT PNG [PIXELS]: the window, scaled down to the
+# canvas size (nearest neighbour), shows the canvas PNG with at most PIXELS
+# (default 0) pixels different. The window opens at 1280 × 960, twice the
+# VGA canvas, so there one changed character cell is a difference; canvases
+# that do not divide the window may need a small allowance.
+e2e_same_picture() {
+    local shot=$1 canvas=$2 allowed=${3:-0}
+    local size
+    size=$(identify -format '%wx%h' "$canvas")
+    local scaled="$E2E_WORK/.scaled.png" differ
+    convert "$shot" -sample "${size}!" "$scaled"
+    differ=$(compare -metric AE "$scaled" "$canvas" null: 2>&1 || true)
+    [ "${differ%%.*}" -le "$allowed" ] 2>/dev/null ||
+        e2e_fail "window and canvas differ in $differ pixels"
+}
