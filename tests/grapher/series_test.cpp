@@ -1,0 +1,137 @@
+#include "series.h"
+
+#include <cmath>
+
+#include "fileerror.h"
+#include "grapherfolder.h"
+
+using Series = GrapherFolder;
+
+TEST(GrapherLabels, FrenchOnlyForFrInAnyCase) {
+    struct Case {
+        const char* code;
+        const char* waterLoss;
+        const char* time;
+    } cases[] = {
+        {"FR", "Perte hydrique (g)", "Temps (min)"}, {"fr", "Perte hydrique (g)", "Temps (min)"},
+        {"Fr", "Perte hydrique (g)", "Temps (min)"}, {"EN", "Water loss (g)", "Time (min)"},
+        {"DE", "Water loss (g)", "Time (min)"},      {"", "Water loss (g)", "Time (min)"},
+        {"FRA", "Water loss (g)", "Time (min)"},
+    };
+    for (const Case& c : cases) {
+        GrapherLabels labels = labelsFor(c.code);
+        EXPECT_EQ(labels.waterLoss, c.waterLoss) << c.code;
+        EXPECT_EQ(labels.time, c.time) << c.code;
+    }
+}
+
+TEST_F(Series, LanguageCodeIsTheSixthItemOfTheSetupFile) {
+    write("SETUP.DAT", "3,0,1,0\r\n0\r\nfr\r\n");
+    EXPECT_EQ(readLanguageCode(), "fr");
+    write("SETUP.DAT", "3\r\n0\r\n1\r\n177\r\n1\r\n\"EN\"\r\n");
+    EXPECT_EQ(readLanguageCode(), "EN");
+    write("SETUP.DAT", "3,0,1,0\r\n0\r\n");
+    EXPECT_THROW(readLanguageCode(), FileError);
+}
+
+TEST_F(Series, HandOffFileGivesNameAndCountWithinTheArrays) {
+    struct Case {
+        const char* line;
+        int n;
+    } cases[] = {
+        {"ZEL-Y.G57, 480 \r\n", 480}, {"ZEL-N.G57, 60 \r\n", 60},    {"ZEL-N.G57, 60.5 \r\n", 60},
+        {"ZEL-N.G57, 61.5 \r\n", 62}, {"ZEL-N.G57, 1000 \r\n", 1000}, {"ZEL-N.G57, 1500 \r\n", 1000},
+        {"ZEL-N.G57, 1E+05 \r\n", 1000}, {"ZEL-N.G57, 0 \r\n", 0},    {"ZEL-N.G57,-20 \r\n", 0},
+    };
+    for (const Case& c : cases) {
+        write("qq.tmp", c.line);
+        Grapher g;
+        readHandOff(g);
+        EXPECT_EQ(g.n, c.n) << c.line;
+        EXPECT_EQ(g.seriesFile.substr(0, 4), "ZEL-");
+    }
+    std::filesystem::remove("qq.tmp");
+    Grapher g;
+    try {
+        readHandOff(g);
+        FAIL() << "no hand-off file";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), kFileNotFound);
+    }
+}
+
+TEST_F(Series, LoadReadsExactlyNRowsOfThePlottedColumn) {
+    write("ZEL-N.G57", series(90, typicalValue));
+    for (int column : {55, 56, 57}) {
+        Grapher g;
+        g.seriesFile = "zel-n.g57";  // found whatever the case
+        g.n = 60;
+        g.plottedColumn = column;
+        g.value[61] = -1;  // beyond n: never touched
+        loadSeries(g);
+        EXPECT_EQ(g.value[0], 0);
+        EXPECT_EQ(g.value[1], static_cast<float>(typicalValue(1, column)));
+        EXPECT_EQ(g.value[60], static_cast<float>(typicalValue(60, column)));
+        EXPECT_EQ(g.value[61], -1);
+    }
+}
+
+TEST_F(Series, RowsSpreadOverSeveralLinesLoadTheSame) {
+    write("one.G57", series(5, typicalValue));
+    write("many.G57", series(5, typicalValue, 10));
+    Grapher a, b;
+    a.seriesFile = "one.G57";
+    b.seriesFile = "many.G57";
+    a.n = b.n = 5;
+    loadSeries(a);
+    loadSeries(b);
+    EXPECT_EQ(a.value, b.value);
+    EXPECT_EQ(a.value[5], 36.8f + 0.05f);
+}
+
+TEST_F(Series, ShortOrBrokenSeriesStopsWithTheFileError) {
+    struct Case {
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {series(59, typicalValue), kInputPastEnd},
+        {series(60, typicalValue).substr(0, series(60, typicalValue).size() - 12), kInputPastEnd},
+        {series(60, [](int i, int c) { return i == 30 && c == 3 ? NAN : typicalValue(i, c); }), kNotANumber},
+    };
+    for (const Case& c : cases) {
+        write("ZEL-N.G57", c.bytes);
+        Grapher g;
+        g.seriesFile = "ZEL-N.G57";
+        g.n = 60;
+        try {
+            loadSeries(g);
+            ADD_FAILURE() << "loaded";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+    Grapher g;
+    g.seriesFile = "ZEL-Y.G57";
+    g.n = 60;
+    EXPECT_THROW(loadSeries(g), FileError);
+}
+
+TEST_F(Series, StartUpLeavesColumn55AndTheTimeArray) {
+    prepareRun(1, "fr");
+    Grapher g;
+    startGrapher(g);
+    EXPECT_EQ(g.labels.time, "Temps (min)");
+    EXPECT_EQ(g.n, 1);
+    EXPECT_EQ(g.plottedColumn, 55);
+    // n = 1: only slot 0 of the time array; the value array gets slot 1.
+    EXPECT_EQ(g.time[0], 0);
+    EXPECT_EQ(g.time[1], 0);
+    EXPECT_EQ(g.value[0], 0);
+    EXPECT_EQ(g.value[1], 36.81f);
+
+    prepareRun(480);
+    Grapher h;
+    startGrapher(h);
+    EXPECT_EQ(h.time[479], 479);
+    EXPECT_EQ(h.time[480], 0);
+}
