@@ -41,9 +41,9 @@ void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
     detectLimits(s, t);
 
     size_t i = static_cast<size_t>(t);
-    run.sweatOutput[i] = Single(s.SWp + s.Eres).v;
-    run.waterLoss[i] = Single(run.sweatOutput[i] * 2.67f * s.Adu / 108 + run.waterLoss[i - 1]).v;
-    appendMinuteSeriesRow(run.minuteSeries, s, t, run.sweatOutput[i], run.waterLoss[i]);
+    run.sweatOutput[i] = s.SWp + s.Eres;
+    run.waterLoss[i] = run.sweatOutput[i] * 2.67f * s.Adu / 108 + run.waterLoss[i - 1];
+    appendMinuteSeriesRow(run.minuteSeries, s, t, run.sweatOutput[i].v, run.waterLoss[i].v);
 }
 
 EngineRun simulate(const WorkSequenceInput& input) {
@@ -53,8 +53,8 @@ EngineRun simulate(const WorkSequenceInput& input) {
     setSubject(s, isAcclimatisedFlag(input.flag));
     setStartValues(s);
     size_t minutes = input.rows.size();  // minutes 0 ... whole minutes of N
-    run.sweatOutput.assign(minutes, 0);
-    run.waterLoss.assign(minutes, 0);
+    run.sweatOutput.assign(minutes, Single());
+    run.waterLoss.assign(minutes, Single());
     run.minuteSeries.reserve(minutes * 57 * 14 + 2048);
 
     for (int t = 1; t <= input.N; ++t) runMinute(run, input, t);
@@ -62,7 +62,7 @@ EngineRun simulate(const WorkSequenceInput& input) {
     if (s.Dlimloss50 == 0) s.Dlimloss50 = input.N;
     if (s.Dlimloss95 == 0) s.Dlimloss95 = input.N;
     if (s.Dlimtre == 0) s.Dlimtre = input.N;
-    run.results = resultsText(s, run.waterLoss.back());
+    run.results = resultsText(s, run.waterLoss.back().v);
     return run;
 }
 

@@ -8,8 +8,8 @@
 // One engine run over the minutes of a work sequence.
 struct EngineRun {
     EngineState state;
-    std::vector<float> sweatOutput;  // SWp + Eres of each minute, W/m²; entry 0 stays 0
-    std::vector<float> waterLoss;    // cumulated water loss at the end of each minute, g
+    std::vector<Single> sweatOutput;  // SWp + Eres of each minute, W/m²; entry 0 stays 0
+    std::vector<Single> waterLoss;    // cumulated water loss at the end of each minute, g
     std::string minuteSeries;        // the bytes of the minute-series file
     std::string results;             // the bytes of the results file
 };
