@@ -160,7 +160,7 @@ bool clampField(Situation& s, int i) {
     std::string& text = s.FieldText[static_cast<size_t>(i)];
     bool changed = x != before;
     // An imperial text that was not clamped stays as typed: converting it to
-    // SI and back could alter it (25 fpm would come back as 24).
+    // SI and back could alter it (25 fpm would come back as 26).
     if (!isImperial(s.units)) {
         text = textOfValue(static_cast<float>(x));
     } else if (changed) {

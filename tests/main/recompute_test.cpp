@@ -134,6 +134,15 @@ TEST(Recompute, RadiantRefreshAfterAirTemperatureOrVelocity) {
     EXPECT_EQ(s.FieldText[kTr], "30");
 }
 
+TEST(Recompute, GlobeFarBelowTheAirLeavesTrAsItIs) {
+    // A loaded sequence may hold such a globe; its fourth power would be
+    // negative, and no radiant temperature follows from it.
+    Situation s = typed("50", "15", "50", "3", "50", "0", "0", {kTg});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kTr], "50");
+    EXPECT_EQ(s.FieldText[kTg], "15");
+}
+
 TEST(Recompute, WithoutFlagsOnlyTakesOverAndGivesBack) {
     Situation s = typed("30", "25", "50", "0", "40", "10", "1", {});
     s.FieldText[kIcl] = "0.6";
