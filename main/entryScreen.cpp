@@ -1,0 +1,293 @@
+#include "entryScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app.h"
+#include "console.h"
+#include "display.h"
+#include "files.h"
+#include "help.h"
+#include "keyboard.h"
+#include "keys.h"
+#include "listinput.h"
+#include "pmv.h"
+#include "recompute.h"
+#include "units.h"
+#include "wbgt.h"
+
+namespace {
+
+constexpr int kStatusColumn = 5;
+constexpr int kStatusWidth = 74;        // columns 5..78 lie inside the status frame
+constexpr int kFieldFrameWidth = 88;
+constexpr int kSeqNoFrameWidth = 44;
+constexpr size_t kTitleLength = 40;     // characters kept of a typed title
+constexpr size_t kFileLabelLength = 25;
+constexpr size_t kHelpItemLength = 80;
+const char* const kNoFileLabel = "File    :";
+
+Display& screenOf(App& app) { return *app.display; }
+const FieldPlace& placeOf(const App& app, int field) { return app.profile->fields.at(static_cast<size_t>(field)); }
+
+// Caption of field i in the display unit system (labels 7..19 SI, 20..32 imperial).
+std::string captionOf(const App& app, int field) {
+    return app.labels.fixed((isImperial(app.situation.units) ? 20 : 7) + field);
+}
+
+std::string rightTrimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// Pixel coordinates come out of single-precision arithmetic (1.7 × xoff);
+// the screen takes them rounded to whole pixels.
+int pixel(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+
+void printValue(App& app, int field) {
+    const FieldPlace& p = placeOf(app, field);
+    screenOf(app).printAt(p.valueRow, p.valueColumn, fieldValueText(app, field));
+}
+
+void fieldFrame(App& app, int field) {
+    const FieldPlace& p = placeOf(app, field);
+    screenOf(app).rect(p.frameX, p.frameY, p.frameX + kFieldFrameWidth, p.frameY + app.profile->fieldFrameHeight);
+}
+
+void fillFieldFrame(App& app, int field, int colour) {
+    const FieldPlace& p = placeOf(app, field);
+    screenOf(app).fillRect(p.frameX, p.frameY, p.frameX + kFieldFrameWidth, p.frameY + app.profile->fieldFrameHeight,
+                           colour);
+}
+
+// Field 0: the sequence number right-aligned in 3 columns in its half frame.
+void paintSequenceNumber(App& app, bool captions) {
+    Display& d = screenOf(app);
+    const FieldPlace& p = placeOf(app, kSeqNo);
+    d.rect(p.frameX, p.frameY, p.frameX + kSeqNoFrameWidth, p.frameY + app.profile->fieldFrameHeight);
+    if (captions) d.printAt(p.captionRow, p.captionColumn, captionOf(app, kSeqNo));
+    double number = valueOfFieldText(app.situation.FieldText[kSeqNo]);
+    std::string text = textOfValue(static_cast<float>(number));
+    if (number < 10)
+        text = "  " + text;
+    else if (number < 100)
+        text = " " + text;
+    d.printAt(p.valueRow, p.valueColumn, text);
+}
+
+void blankRow(App& app, int row) { screenOf(app).printAt(row, kStatusColumn, std::string(kStatusWidth, ' ')); }
+
+// What status line 1 can hold from column 5 without running into the next row.
+std::string fitStatus(const std::string& text) { return text.substr(0, 80 - kStatusColumn + 1); }
+
+}  // namespace
+
+int16_t sequenceOnScreen(const Situation& s) {
+    double v = roundHalfEven(valueOfFieldText(s.FieldText[kSeqNo]));
+    return static_cast<int16_t>(std::clamp(v, 1.0, static_cast<double>(kMaxSequences)));
+}
+
+void openGraphicsScreen(App& app) {
+    Display& d = screenOf(app);
+    switch (app.profile->kind) {
+        case ProfileKind::Hercules: d.setMode(Mode::Hercules); break;
+        case ProfileKind::CGA: d.setMode(Mode::CGA); break;
+        case ProfileKind::VGA: d.setMode(Mode::VGA); break;
+    }
+    app.screen.colourAttribute = app.setup.colourOption == 1 && app.profile->kind == ProfileKind::VGA ? 3 : 0;
+    if (app.screen.colourAttribute != 0) d.setDrawColour(app.screen.colourAttribute);
+}
+
+void drawBanner(App& app) {
+    Display& d = screenOf(app);
+    const DisplayProfile& p = *app.profile;
+    d.printAt(p.bannerRow, 15, app.labels.fixed(35));
+    d.rect(100, p.bannerTop, 550, p.bannerBottom);
+}
+
+std::string fieldValueText(const App& app, int field) {
+    const std::string& text = app.situation.FieldText.at(static_cast<size_t>(field));
+    if (field == kPosture) {
+        double v = valueOfFieldText(text);
+        if (v == 1) return app.labels.fixed(33);
+        if (v == 2) return app.labels.fixed(34);
+        return std::string(8, ' ');
+    }
+    std::string shown = "  " + text;
+    if (text.size() < 6) shown.append(6 - text.size(), ' ');
+    return shown;
+}
+
+void paint(App& app, bool captions, bool statusLines) {
+    Display& d = screenOf(app);
+    const DisplayProfile& p = *app.profile;
+    const Situation& s = app.situation;
+
+    drawBanner(app);
+
+    // The title row holds 78 columns from column 3; a longer title loaded
+    // from a file is shown cut there instead of running into the next row.
+    std::string title = s.situationTitle.substr(0, 78);
+    d.printAt(p.titleRow, 3, title);
+    d.rect(10, p.titleTop, 10 + 9 * static_cast<int>(title.size()) + p.xoff, p.titleBottom);
+
+    std::string file = s.fileLabel.substr(0, kFileLabelLength);
+    if (file != kNoFileLabel) {
+        d.printAt(p.titleRow, 52, file);
+        d.rect(400 + p.xoff, p.titleTop, 400 + 9 * static_cast<int>(file.size()) + 2 * p.xoff, p.titleBottom);
+    }
+
+    for (int i = 1; i < kFieldCount; ++i) {
+        if (captions) {
+            const FieldPlace& f = placeOf(app, i);
+            d.printAt(f.captionRow, f.captionColumn, captionOf(app, i));
+        }
+        fieldFrame(app, i);
+        printValue(app, i);
+    }
+    paintSequenceNumber(app, captions);
+
+    app.screen.previousField = app.screen.selectedField;
+    if (statusLines) showNormalStatusLines(app);
+}
+
+void highlight(App& app) {
+    Display& d = screenOf(app);
+    const int previous = app.screen.previousField, selected = app.screen.selectedField;
+    fillFieldFrame(app, previous, 0);
+    fieldFrame(app, previous);
+    printValue(app, previous);
+    fillFieldFrame(app, selected, d.drawColour());
+    printValue(app, selected);
+}
+
+void redrawField(App& app) {
+    const FieldPlace& p = placeOf(app, app.screen.selectedField);
+    screenOf(app).printAt(p.valueRow, p.valueColumn, std::string(8, ' '));
+    printValue(app, app.screen.selectedField);
+}
+
+void blankStatusLines(App& app) {
+    blankRow(app, app.profile->status1Row);
+    blankRow(app, app.profile->status2Row);
+}
+
+void drawStatusFrame(App& app) {
+    const DisplayProfile& p = *app.profile;
+    screenOf(app).rect(10, p.statusTop, pixel(630 + 1.7f * p.xoff), p.statusBottom);
+}
+
+void showNormalStatusLines(App& app) {
+    const DisplayProfile& p = *app.profile;
+    blankStatusLines(app);
+    screenOf(app).printAt(p.status1Row, kStatusColumn, app.labels(38));
+    screenOf(app).printAt(p.status2Row, kStatusColumn, app.labels(39));
+    drawStatusFrame(app);
+}
+
+void showFieldHelp(App& app) {
+    const std::string name = "AIDE" + app.setup.languageSuffix;
+    ListReader in(readDataFile(name), name);
+    std::string first, second;
+    for (int field = 1; field <= app.screen.selectedField; ++field) {
+        first = in.readText().substr(0, kHelpItemLength);
+        second = in.readText().substr(0, kHelpItemLength);
+    }
+    const DisplayProfile& p = *app.profile;
+    blankStatusLines(app);
+    screenOf(app).printAt(p.status1Row, kStatusColumn, fitStatus(rightTrimmed(first)));
+    screenOf(app).printAt(p.status2Row, kStatusColumn, fitStatus(rightTrimmed(second)));
+    drawStatusFrame(app);
+}
+
+void prepare(App& app) {
+    Situation& s = app.situation;
+    for (int i = 1; i < kFieldCount; ++i) clampField(s, i);
+    s.currentSequence = sequenceOnScreen(s);
+    recompute(s);
+    for (int i = 1; i < kFieldCount; ++i) clampField(s, i);
+}
+
+void showIndices(App& app) {
+    Display& d = screenOf(app);
+    const DisplayProfile& p = *app.profile;
+    for (;;) {
+        prepare(app);
+        const Situation& s = app.situation;
+        Comfort comfort = computeComfort(s, s.currentSequence);
+        HeatStress stress = computeWBGT(s, s.currentSequence);
+        paint(app, false, false);
+
+        blankStatusLines(app);
+        d.printAt(p.status1Row, kStatusColumn, indexStatusText(comfort, stress, s.units, app.labels(89)));
+        d.printAt(p.status2Row, kStatusColumn, app.labels(40));
+        d.printAt(p.status2Row, 43, app.labels(41));
+        drawStatusFrame(app);
+
+        const int code = app.keyboard->waitKey().code;
+        if (code != scan::F1 && code != scan::F2) break;
+        showHelpFile(app, code == scan::F1 ? "AIDEPMV" : "AIDEWBGT");
+        d.clear();
+        paint(app, true, false);
+        highlight(app);
+    }
+    blankStatusLines(app);
+    blankRow(app, p.statusExtraRow);
+    paint(app, false, true);
+}
+
+void editTitle(App& app) {
+    Display& d = screenOf(app);
+    Situation& s = app.situation;
+    d.clear();
+    drawBanner(app);
+    d.printAt(8, 16, app.labels(44) + s.situationTitle);
+    d.printAt(10, 5, app.labels(45) + "? ");
+    std::string line = readLine(d, *app.keyboard);
+    d.clear();
+    if (!line.empty()) s.situationTitle = line.substr(0, kTitleLength);
+    paint(app, true, true);
+    highlight(app);
+}
+
+void nextSequence(App& app) {
+    Situation& s = app.situation;
+    clampField(s, app.screen.selectedField);
+    s.currentSequence = sequenceOnScreen(s);
+    recompute(s);
+    if (s.sequenceCount <= s.currentSequence) {
+        ++s.sequenceCount;
+        s.T(kPosture, s.sequenceCount) = 1;
+    }
+    ++s.currentSequence;
+    s.T(kSeqNo, s.currentSequence) = s.currentSequence;
+    s.skipFieldParse = 1;
+    recompute(s);
+    paint(app, false, true);
+}
+
+void previousSequence(App& app) {
+    Situation& s = app.situation;
+    clampField(s, app.screen.selectedField);
+    s.currentSequence = sequenceOnScreen(s);
+    recompute(s);
+    --s.currentSequence;
+    s.T(kSeqNo, s.currentSequence) = s.currentSequence;
+    s.skipFieldParse = 1;
+    recompute(s);
+    paint(app, false, true);
+}
+
+void showOperationError(App& app, const std::string& message) {
+    Display& d = screenOf(app);
+    openGraphicsScreen(app);
+    // The colour chosen with "+" and "-" survives the new screen.
+    if (app.screen.paletteIndex != 0) {
+        const PaletteColour& c = PaletteTable.at(static_cast<size_t>(app.screen.paletteIndex));
+        d.setPaletteEntry(app.screen.colourAttribute, c.red, c.green, c.blue);
+    }
+    paint(app, true, true);
+    blankRow(app, app.profile->status1Row);
+    d.printAt(app.profile->status1Row, kStatusColumn, fitStatus(message));
+    drawStatusFrame(app);
+}

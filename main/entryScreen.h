@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct App;
+struct Situation;
+
+// The data-entry screen: 13 framed fields of the sequence on screen with
+// their captions, under the banner, with the situation title, the file name
+// and two status lines. Positions come from the display profile in force.
+
+// Switches to the profile's graphics canvas and chooses the drawing colour
+// (palette attribute 3 with colour on VGA, else the standard foreground).
+void openGraphicsScreen(App& app);
+
+// The banner (label 35) at its row and column 15, with its frame.
+void drawBanner(App& app);
+
+// Draws the whole screen except the highlight; captions and status lines
+// (labels 38 and 39) when asked. The previous field becomes the selected one.
+void paint(App& app, bool captions, bool statusLines);
+
+// Erases the previous field's highlight and highlights the selected field.
+void highlight(App& app);
+
+// Rewrites the selected field's value after an edit.
+void redrawField(App& app);
+
+// The text shown in field i's frame: the posture name for field 8, else two
+// spaces and the field text, padded to 8 columns.
+std::string fieldValueText(const App& app, int field);
+
+// Status lines 1 and 2 blanked (74 columns from column 5).
+void blankStatusLines(App& app);
+// The frame around the status lines.
+void drawStatusFrame(App& app);
+// Labels 38 and 39 on the status lines, with the frame.
+void showNormalStatusLines(App& app);
+
+// The two help lines of the selected field from "AIDE" + suffix on the
+// status lines. FileError when the file is missing or too short.
+void showFieldHelp(App& app);
+
+// The sequence number in field 0 (1..20), as currentSequence takes it.
+int16_t sequenceOnScreen(const Situation& s);
+
+// Clamps fields 1..12, takes the sequence number from field 0, recomputes,
+// and clamps again (before the indices, runs and saving).
+void prepare(App& app);
+
+// F3: PMV, PPD, WBGT and its reference value on the status lines until a key
+// other than F1 (help on PMV) or F2 (help on WBGT).
+void showIndices(App& app);
+
+// F7: asks for a new situation title (at most 40 characters kept).
+void editTitle(App& app);
+
+// PgDn and PgUp: store the sequence on screen and show the next (a new one,
+// posture 1, after the last) or the previous one.
+void nextSequence(App& app);
+void previousSequence(App& app);
+
+// After an operation failed: the data-entry screen repainted whole, with the
+// message on status line 1. The situation is left as it was.
+void showOperationError(App& app, const std::string& message);

@@ -1,0 +1,202 @@
+#include "mainLoop.h"
+
+#include <array>
+#include <exception>
+
+#include "app.h"
+#include "display.h"
+#include "entryScreen.h"
+#include "help.h"
+#include "keyboard.h"
+#include "keys.h"
+#include "recompute.h"
+#include "units.h"
+
+namespace {
+
+constexpr int kDot = 46;
+constexpr int kMaxTypedLength = 6;
+constexpr int kPalettePositions = 15;
+
+// Where the highlight goes from field 1..12 (row 0 unused).
+struct Moves {
+    int left, right, up, down;
+};
+constexpr std::array<Moves, kFieldCount> kMoves = {{
+    {0, 0, 0, 0},
+    {12, 2, 12, 4}, {1, 3, 8, 5},  {2, 4, 9, 10}, {3, 5, 1, 11}, {4, 6, 2, 8},  {5, 7, 10, 9},
+    {6, 8, 3, 9},   {7, 9, 5, 2},  {8, 10, 6, 3}, {2, 4, 3, 6},  {3, 5, 4, 12}, {3, 5, 11, 1},
+}};
+
+Key upperCased(Key key) {
+    if (key.text.size() == 1 && key.text[0] >= 'a' && key.text[0] <= 'z') {
+        key.text[0] = static_cast<char>(key.text[0] - 'a' + 'A');
+        key.code = static_cast<unsigned char>(key.text[0]);
+    }
+    return key;
+}
+
+bool isDigitOrDot(int code) { return code == kDot || (code >= '0' && code <= '9'); }
+bool isEditingKey(int code) { return code == chars::Backspace || code == scan::Del || isDigitOrDot(code); }
+
+void editField(App& app, int code) {
+    ScreenState& sc = app.screen;
+    std::string& text = app.situation.FieldText[static_cast<size_t>(sc.selectedField)];
+    if (code == chars::Backspace) {
+        if (!text.empty()) text.pop_back();
+    } else if (code == scan::Del) {
+        if (!text.empty()) text.erase(0, 1);
+    } else {
+        if (sc.selectedField == kPosture) return;
+        // The first digit or point typed into a field replaces its text.
+        if (sc.firstKeystroke == 0) text.clear();
+        if (text.size() < kMaxTypedLength) text += sc.keyText;
+        sc.firstKeystroke = 1;
+        app.situation.ChangedFlags[static_cast<size_t>(sc.selectedField)] = 1;
+    }
+    redrawField(app);
+}
+
+void showPaletteColour(App& app) {
+    const PaletteColour& c = PaletteTable.at(static_cast<size_t>(app.screen.paletteIndex));
+    app.display->setPaletteEntry(app.screen.colourAttribute, c.red, c.green, c.blue);
+}
+
+void nextColour(App& app) {
+    int16_t& index = app.screen.paletteIndex;
+    if (++index > kPalettePositions) {
+        index = 0;
+        app.display->restorePalette();
+    } else {
+        showPaletteColour(app);
+    }
+}
+
+void previousColour(App& app) {
+    int16_t& index = app.screen.paletteIndex;
+    --index;
+    if (index == 0) {
+        app.display->restorePalette();
+        return;
+    }
+    if (index < 0) index = kPalettePositions;
+    showPaletteColour(app);
+}
+
+bool isKey(const App& app, int scanCode) { return app.screen.keyCode == scanCode; }
+
+// The function keys of normal mode. F10 only as the key itself: the letter
+// "D" shares its code, and typing it must not end the program.
+void normalModeKey(App& app, bool extended) {
+    Situation& s = app.situation;
+    if (isKey(app, scan::F2)) {
+        prepare(app);
+        paint(app, false, false);
+    } else if (isKey(app, scan::F3)) {
+        showIndices(app);
+    } else if (isKey(app, scan::F7)) {
+        editTitle(app);
+    } else if (isKey(app, scan::PgDn)) {
+        if (s.currentSequence < kMaxSequences) nextSequence(app);
+    } else if (isKey(app, scan::PgUp)) {
+        if (s.currentSequence != 1) previousSequence(app);
+    } else if (isKey(app, scan::F10) && extended) {
+        s.currentSequence = sequenceOnScreen(s);
+        recompute(s);
+        app.screen.keepRunning = 0;
+    }
+}
+
+void helpModeKey(App& app) {
+    ScreenState& sc = app.screen;
+    const int field = sc.selectedField;
+    const char* helpFile = nullptr;
+    if (isKey(app, scan::F1) && field == 7) helpFile = "AIDE1";
+    if (isKey(app, scan::F1) && field == 6) helpFile = "AIDE2";
+    if (isKey(app, scan::F2) && field == 6) helpFile = "AIDE3";
+    if (isKey(app, scan::F1) && field == 9) helpFile = "AIDE4";
+    if (isKey(app, scan::F2) && field == 9) helpFile = "AIDE5";
+    if (helpFile) {
+        showHelpFile(app, helpFile);
+        sc.keyCode = -1;
+    }
+    if (sc.keyCode == -1) {
+        app.display->clear();
+        paint(app, true, false);
+        highlight(app);
+    }
+}
+
+void moveHighlight(App& app) {
+    ScreenState& sc = app.screen;
+    const int code = static_cast<int>(sc.keyCode);
+    if (code != scan::Home && code != scan::End && code != scan::Left && code != scan::Right &&
+        code != scan::Up && code != scan::Down)
+        return;
+    clampField(app.situation, sc.selectedField);
+    const Moves& m = kMoves.at(static_cast<size_t>(sc.selectedField));
+    switch (code) {
+        case scan::Home: sc.selectedField = 1; break;
+        case scan::End: sc.selectedField = 9; break;
+        case scan::Left: sc.selectedField = m.left; break;
+        case scan::Right: sc.selectedField = m.right; break;
+        case scan::Up: sc.selectedField = m.up; break;
+        default: sc.selectedField = m.down; break;
+    }
+}
+
+void dispatch(App& app, bool extended) {
+    ScreenState& sc = app.screen;
+    if (app.setup.colourOption == 1 && sc.keyText == "+") nextColour(app);
+    if (app.setup.colourOption == 1 && sc.keyText == "-") previousColour(app);
+    if (sc.helpMode == 1 && sc.keyCode == chars::Esc) {
+        sc.helpMode = 0;
+        showNormalStatusLines(app);
+    }
+    if (sc.helpMode == 0 && sc.keyCode == scan::F1) {
+        sc.helpMode = 1;
+        sc.keyCode = -2;
+    }
+    if (sc.helpMode == 0)
+        normalModeKey(app, extended);
+    else
+        helpModeKey(app);
+    sc.previousField = sc.selectedField;
+    sc.firstKeystroke = 0;
+    moveHighlight(app);
+    if (sc.helpMode == 1 && (sc.keyCode == -2 || sc.keyCode == -1 || sc.selectedField != sc.previousField))
+        showFieldHelp(app);
+}
+
+}  // namespace
+
+void handleKey(App& app, const Key& typed) {
+    const Key key = upperCased(typed);
+    ScreenState& sc = app.screen;
+    sc.keyText = key.text;
+    sc.keyCode = static_cast<float>(key.code);
+
+    if (sc.selectedField == kPosture && key.code == chars::Space) {
+        std::string& posture = app.situation.FieldText[kPosture];
+        posture = valueOfFieldText(posture) == 1 ? "2" : "1";
+        redrawField(app);
+    }
+    if (isEditingKey(key.code)) {
+        editField(app, key.code);
+        return;
+    }
+    try {
+        dispatch(app, key.extended());
+    } catch (const std::exception& e) {
+        // One operation failed (a help file missing, a file that cannot be
+        // written): say so and go on with the situation as it is.
+        sc.previousField = sc.selectedField;
+        sc.firstKeystroke = 0;
+        showOperationError(app, e.what());
+    }
+    highlight(app);
+}
+
+void runMainLoop(App& app) {
+    while (app.screen.keepRunning == 1) handleKey(app, app.keyboard->waitKey());
+}
