@@ -19,7 +19,7 @@ public:
     // Drops keys typed so far.
     void discardKeys();
 
-    static constexpr int pollWaitMs = 10;
+    static constexpr int pollWaitMs = 50;
 
 private:
     Backend& backend_;

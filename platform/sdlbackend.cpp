@@ -56,29 +56,41 @@ SDL_Rect pictureIn(int w, int h) {
     return SDL_Rect{(w - pw) / 2, (h - ph) / 2, pw, ph};
 }
 
-// Writes the frame, scaled nearest-neighbour to the picture, into 32-bit XRGB pixels.
+// Writes the frame, scaled nearest-neighbour to the picture, into 32-bit XRGB
+// pixels; black around the picture. A picture row that repeats the source row
+// of the row above is copied from it.
 void drawScaled(const Frame& frame, uint32_t* out, int pitchPixels, int w, int h) {
-    for (int y = 0; y < h; ++y) std::fill(out + static_cast<size_t>(y) * pitchPixels, out + static_cast<size_t>(y) * pitchPixels + w, 0u);
     int fw = frame.shownWidth(), fh = frame.shownHeight();
-    if (fw <= 0 || fh <= 0) return;
-    SDL_Rect pic = pictureIn(w, h);
+    SDL_Rect pic = (fw > 0 && fh > 0) ? pictureIn(w, h) : SDL_Rect{0, 0, 0, 0};
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = out + static_cast<size_t>(y) * pitchPixels;
+        if (y < pic.y || y >= pic.y + pic.h) {
+            std::fill(row, row + w, 0u);
+        } else {
+            std::fill(row, row + pic.x, 0u);
+            std::fill(row + pic.x + pic.w, row + w, 0u);
+        }
+    }
+    if (pic.w == 0) return;
     std::vector<int> columnOf(pic.w);
     for (int x = 0; x < pic.w; ++x) columnOf[x] = static_cast<int>(static_cast<long>(x) * fw / pic.w);
     std::vector<uint32_t> line(fw);
     int lastRow = -1;
     for (int y = 0; y < pic.h; ++y) {
         int sy = static_cast<int>(static_cast<long>(y) * fh / pic.h);
-        if (sy != lastRow) {
-            if (frame.trueColour) {
-                const uint32_t* src = &frame.image[static_cast<size_t>(sy) * fw];
-                for (int x = 0; x < fw; ++x) line[x] = src[x] & 0xFFFFFF;
-            } else {
-                const uint8_t* src = &frame.pixels[static_cast<size_t>(sy) * fw];
-                for (int x = 0; x < fw; ++x) line[x] = frame.palette[src[x]];
-            }
-            lastRow = sy;
-        }
         uint32_t* dst = out + static_cast<size_t>(pic.y + y) * pitchPixels + pic.x;
+        if (sy == lastRow) {
+            std::copy(dst - pitchPixels, dst - pitchPixels + pic.w, dst);
+            continue;
+        }
+        if (frame.trueColour) {
+            const uint32_t* src = &frame.image[static_cast<size_t>(sy) * fw];
+            for (int x = 0; x < fw; ++x) line[x] = src[x] & 0xFFFFFF;
+        } else {
+            const uint8_t* src = &frame.pixels[static_cast<size_t>(sy) * fw];
+            for (int x = 0; x < fw; ++x) line[x] = frame.palette[src[x]];
+        }
+        lastRow = sy;
         for (int x = 0; x < pic.w; ++x) dst[x] = line[columnOf[x]];
     }
 }
