@@ -1,0 +1,228 @@
+// Key-by-key behaviour of the data-entry screen, on the scripted screen.
+#include "mainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include "profile.h"
+#include "uiRig.h"
+
+using namespace uirig;
+
+namespace {
+
+TEST(MainLoop, FirstDigitReplacesTheTextLaterDigitsAppend) {
+    // Keys after the start (field 1 "480" selected), and what field 2 / field 1 then hold.
+    struct Case {
+        const char* what;
+        std::initializer_list<Key> keys;
+        int field;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"typed into field 1", {ch('3'), ch('4')}, 1, "34"},
+        {"after a move", {scanKey(scan::Right), ch('3'), ch('4')}, 2, "34"},
+        {"Backspace keeps the first-keystroke rule", {scanKey(scan::Right), ch(8), ch('3')}, 2, "3"},
+        {"at most 6 characters", {ch('1'), ch('.'), ch('2'), ch('3'), ch('4'), ch('5'), ch('6'), ch('7')}, 1, "1.2345"},
+        {"a key that reaches the dispatch resets the rule", {ch('3'), scanKey(scan::PgUp), ch('4')}, 1, "4"},
+        {"digits on the posture field are ignored", {scanKey(scan::End), scanKey(scan::Left), ch('5')}, 8, "2"},
+        {"Space toggles the posture", {scanKey(scan::End), scanKey(scan::Left), ch(' ')}, 8, "1"},
+        {"and back", {scanKey(scan::End), scanKey(scan::Left), ch(' '), ch(' ')}, 8, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        rig.start();
+        rig.keys(c.keys);
+        EXPECT_EQ(rig.text(c.field), c.text);
+        EXPECT_EQ(rig.app.screen.selectedField, c.field);
+        EXPECT_EQ(trimmed(rig.shownValue(c.field)), c.field == kPosture ? (c.text[0] == '1' ? "seated" : "standing")
+                                                                         : std::string("  ") + c.text);
+    }
+}
+
+TEST(MainLoop, BackspaceAndDelRemoveACharacterWithoutMarkingTheField) {
+    Rig rig;
+    rig.start();
+    rig.keys({ch(8)});
+    EXPECT_EQ(rig.text(1), "48");
+    EXPECT_EQ(rig.shownValue(1), "  48    ");
+    rig.keys({scanKey(scan::Del)});
+    EXPECT_EQ(rig.text(1), "8");
+    rig.keys({ch('S')});  // "S" has the code of Del
+    EXPECT_EQ(rig.text(1), "");
+    rig.keys({ch(8), scanKey(scan::Del)});
+    EXPECT_EQ(rig.text(1), "");
+    EXPECT_EQ(rig.app.situation.ChangedFlags[1], 0);
+    rig.keys({ch('7')});
+    EXPECT_EQ(rig.app.situation.ChangedFlags[1], 1);
+}
+
+TEST(MainLoop, MovementTable) {
+    // from field: Left, Right, Up, Down
+    const int moves[13][4] = {{},           {12, 2, 12, 4}, {1, 3, 8, 5},  {2, 4, 9, 10}, {3, 5, 1, 11},
+                              {4, 6, 2, 8}, {5, 7, 10, 9},  {6, 8, 3, 9},  {7, 9, 5, 2},  {8, 10, 6, 3},
+                              {2, 4, 3, 6}, {3, 5, 4, 12},  {3, 5, 11, 1}};
+    const int keys[4] = {scan::Left, scan::Right, scan::Up, scan::Down};
+    Rig rig;
+    rig.start();
+    for (int from = 1; from <= 12; ++from) {
+        for (int k = 0; k < 4; ++k) {
+            rig.app.screen.selectedField = from;
+            rig.keys({scanKey(keys[k])});
+            EXPECT_EQ(rig.app.screen.selectedField, moves[from][k]) << "from " << from << " key " << keys[k];
+        }
+        rig.app.screen.selectedField = from;
+        rig.keys({scanKey(scan::Home)});
+        EXPECT_EQ(rig.app.screen.selectedField, 1);
+        rig.keys({scanKey(scan::End)});
+        EXPECT_EQ(rig.app.screen.selectedField, 9);
+    }
+}
+
+TEST(MainLoop, HighlightFollowsTheSelection) {
+    Rig rig;
+    rig.start();
+    const DisplayProfile& p = *rig.app.profile;
+    auto inFrame = [&](int field) {  // a pixel inside the frame, left of the value
+        const FieldPlace& f = p.fields[static_cast<size_t>(field)];
+        return rig.display.pixel(f.frameX + 3, f.frameY + 2);
+    };
+    const int colour = rig.display.drawColour();
+    EXPECT_EQ(inFrame(1), colour);
+    EXPECT_EQ(inFrame(2), 0);
+    rig.keys({scanKey(scan::Right)});
+    EXPECT_EQ(inFrame(1), 0);
+    EXPECT_EQ(inFrame(2), colour);
+    // The value keeps its band of background colour inside the filled frame.
+    EXPECT_EQ(rig.shownValue(2), "  25    ");
+}
+
+TEST(MainLoop, MovingClampsTheFieldLeft) {
+    Rig rig;
+    rig.start();
+    rig.keys({scanKey(scan::Right), ch('6'), ch('0'), scanKey(scan::Right)});
+    EXPECT_EQ(rig.text(2), "50");
+    EXPECT_EQ(rig.shownValue(2), "  50    ");
+    EXPECT_EQ(rig.app.situation.T(kTa, 1), 50.0f);
+}
+
+TEST(MainLoop, HelpModeShowsFieldHelpUntilEsc) {
+    Rig rig;
+    rig.start();
+    rig.keys({F(1)});
+    EXPECT_EQ(rig.app.screen.helpMode, 1);
+    EXPECT_EQ(trimmed(rig.status1()), "    Help 1 a");
+    EXPECT_EQ(trimmed(rig.status2()), "    Help 1 b");
+    rig.keys({scanKey(scan::Down)});
+    EXPECT_EQ(trimmed(rig.status1()), "    Help 4 a");
+    // Normal-mode keys do nothing in help mode: F10 does not quit, PgDn does not page.
+    rig.keys({F(10), scanKey(scan::PgDn), F(2)});
+    EXPECT_EQ(rig.app.screen.keepRunning, 1);
+    EXPECT_EQ(rig.app.situation.sequenceCount, 1);
+    EXPECT_EQ(trimmed(rig.status1()), "    Help 4 a");
+    rig.keys({ch(27)});
+    EXPECT_EQ(rig.app.screen.helpMode, 0);
+    EXPECT_EQ(trimmed(rig.status1()), "    F1 Help  F2 Compute  F3 Indices");
+    EXPECT_EQ(trimmed(rig.status2()), "    F10 End");
+}
+
+TEST(MainLoop, HelpModeOpensTheHelpFilesOfItsFields) {
+    // field, key → help file whose body is shown (one page, one key to leave)
+    struct Case {
+        int field;
+        int key;
+        const char* base;
+    };
+    const Case cases[] = {{7, 1, "AIDE1"}, {6, 1, "AIDE2"}, {6, 2, "AIDE3"}, {9, 1, "AIDE4"}, {9, 2, "AIDE5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        Rig rig;
+        rig.start();
+        rig.app.screen.selectedField = c.field;
+        rig.keys({F(1), F(c.key), ch(' ')});
+        // Back on the data-entry screen, repainted, with the field's help lines.
+        EXPECT_EQ(rig.backend.pendingKeys(), 0u);
+        EXPECT_NE(rig.row(7).find("Time  (min)"), std::string::npos);
+        EXPECT_EQ(trimmed(rig.status1()), "    Help " + std::to_string(c.field) + " a");
+        EXPECT_EQ(rig.app.screen.helpMode, 1);
+    }
+}
+
+TEST(MainLoop, AMissingHelpFileIsReportedAndTheSituationKept) {
+    Rig rig;
+    rig.start();
+    ASSERT_EQ(unlink("AIDE1.XX"), 0);
+    rig.keys({ch('3'), ch('0')});  // duration 30, not yet recomputed
+    rig.app.screen.selectedField = 7;
+    rig.keys({F(1), F(1)});
+    EXPECT_EQ(trimmed(rig.status1()), "    File not found: AIDE1.XX");
+    EXPECT_EQ(rig.app.screen.keepRunning, 1);
+    EXPECT_EQ(rig.text(1), "30");
+    EXPECT_EQ(rig.app.situation.ChangedFlags[1], 1);
+    // The loop goes on: Esc, then typing works as before.
+    rig.keys({ch(27), scanKey(scan::Home), ch('4')});
+    EXPECT_EQ(rig.text(1), "4");
+}
+
+TEST(MainLoop, OnlyTheF10KeyEndsTheLoop) {
+    Rig rig;
+    rig.start();
+    rig.keys({ch('D'), ch('d')});
+    EXPECT_EQ(rig.app.screen.keepRunning, 1);
+    rig.keys({ch('9'), F(10), ch('1')});
+    EXPECT_EQ(rig.app.screen.keepRunning, 0);
+    EXPECT_EQ(rig.backend.pendingKeys(), 1u);  // nothing read after F10
+    EXPECT_EQ(rig.app.situation.T(kDuration, 1), 9.0f);  // F10 stores the sequence
+}
+
+TEST(MainLoop, PlusCyclesThePaletteAndMinusGoesBackwards) {
+    Rig rig;
+    rig.start(3, 1);
+    ASSERT_EQ(rig.app.screen.colourAttribute, 3);
+    ASSERT_EQ(rig.display.drawColour(), 3);
+    const uint32_t standard = rig.display.frame().palette[3];
+    std::vector<uint32_t> seen;
+    for (int i = 1; i <= 16; ++i) {
+        rig.keys({ch('+')});
+        seen.push_back(rig.display.frame().palette[3]);
+    }
+    for (int i = 0; i < 15; ++i) {
+        const PaletteColour& c = PaletteTable[static_cast<size_t>(i + 1)];
+        Display reference(rig.backend, Mode::VGA);
+        reference.setPaletteEntry(3, c.red, c.green, c.blue);
+        EXPECT_EQ(seen[static_cast<size_t>(i)], reference.frame().palette[3]) << "colour " << i + 1;
+    }
+    EXPECT_EQ(seen[15], standard);
+    EXPECT_EQ(rig.app.screen.paletteIndex, 0);
+    rig.keys({ch('-')});
+    EXPECT_EQ(rig.app.screen.paletteIndex, 15);
+    EXPECT_EQ(rig.display.frame().palette[3], seen[14]);
+    rig.keys({ch('+')});
+    EXPECT_EQ(rig.display.frame().palette[3], standard);
+}
+
+TEST(MainLoop, PlusDoesNothingWithoutTheColourOption) {
+    Rig rig;
+    rig.start(3, 0);
+    const uint32_t before = rig.display.frame().palette[3];
+    rig.keys({ch('+'), ch('-')});
+    EXPECT_EQ(rig.app.screen.paletteIndex, 0);
+    EXPECT_EQ(rig.display.frame().palette[3], before);
+    EXPECT_EQ(rig.display.drawColour(), 15);
+}
+
+TEST(MainLoop, LetterAActsAsF7AndSetsTheTitle) {
+    Rig rig;
+    rig.start();
+    rig.queue("a");  // upper-cased: the code of F7
+    rig.queue("Foundry, furnace front, summer 1991 - afternoon shift\r");
+    rig.run();
+    EXPECT_EQ(rig.app.situation.situationTitle, "Foundry, furnace front, summer 1991 - af");
+    EXPECT_EQ(trimmed(rig.row(4)), "  Foundry, furnace front, summer 1991 - af");
+    // Enter alone keeps the title.
+    rig.keys({F(7), ch(13)});
+    EXPECT_EQ(rig.backend.pendingKeys(), 0u);
+    EXPECT_EQ(rig.app.situation.situationTitle, "Foundry, furnace front, summer 1991 - af");
+}
+
+}  // namespace

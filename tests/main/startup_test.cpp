@@ -1,0 +1,112 @@
+// Program start: files, profiles, the first screen, and the end of the run.
+#include "startup.h"
+
+#include <gtest/gtest.h>
+
+#include "fileerror.h"
+#include "labels.h"
+#include "uiRig.h"
+
+using namespace uirig;
+
+namespace {
+
+TEST(StartUp, DisplayCodeChoosesTheScreen) {
+    const std::pair<int, Mode> cases[] = {
+        {0, Mode::Hercules}, {1, Mode::CGA}, {2, Mode::CGA}, {3, Mode::VGA}, {7, Mode::CGA}};
+    for (const auto& [code, mode] : cases) {
+        SCOPED_TRACE(code);
+        Rig rig;
+        rig.start(code);
+        EXPECT_EQ(rig.display.mode(), mode);
+        // The first field sits where the profile puts it, highlighted.
+        EXPECT_EQ(rig.shownValue(kDuration), "  480   ");
+        EXPECT_EQ(rig.app.screen.selectedField, 1);
+        // Colour only on VGA: elsewhere the standard foreground draws.
+        EXPECT_EQ(rig.app.screen.colourAttribute, code == 3 ? 3 : 0);
+    }
+}
+
+TEST(StartUp, ImperialDisplayShowsTheDefaultsConverted) {
+    Rig rig;
+    rig.start(3, 1, 1);
+    const Situation& s = rig.app.situation;
+    EXPECT_EQ(rig.shownValue(kTa), "  77    ");
+    EXPECT_EQ(rig.shownValue(kVa), "  20    ");
+    EXPECT_EQ(rig.shownValue(kM), "  63.2  ");
+    EXPECT_EQ(rig.shownValue(kPa), "  .23   ");
+    EXPECT_EQ(rig.row(7).substr(26, 12), "ta  (F)     ");  // the imperial caption
+    EXPECT_EQ(s.T(kTa, 1), 25.0f);
+    EXPECT_EQ(s.T(kM, 1), 200.0f);
+    EXPECT_FLOAT_EQ(s.T(kPa, 1), 1.583f);
+}
+
+TEST(StartUp, IntroductionThenItsHelpFile) {
+    Rig rig;
+    rig.start();
+    ASSERT_EQ(rig.backend.seen.size(), 2u);
+    // At the first key: the introduction, labels 61 to 71.
+    const auto& intro = rig.backend.seen[0];
+    EXPECT_EQ(trimmed(intro[3]), std::string(14, ' ') + "L61");
+    EXPECT_EQ(trimmed(intro[7]), std::string(14, ' ') + "L62");
+    EXPECT_EQ(trimmed(intro[9]), std::string(14, ' ') + "L63");
+    EXPECT_EQ(trimmed(intro[18]), std::string(14, ' ') + "L71");
+    // At the second: the page of AIDEINTR under the banner.
+    const auto& help = rig.backend.seen[1];
+    EXPECT_EQ(trimmed(help[1]), std::string(14, ' ') + "THE BANNER");
+    EXPECT_EQ(trimmed(help[3]), "AIDEINTR head 1");
+    EXPECT_EQ(trimmed(help[6]), "AIDEINTR body");
+}
+
+TEST(StartUp, FileErrorsEndTheStartWithTheFileName) {
+    // File removed or spoiled → the message, and whether the screen had opened.
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* bytes;  // nullptr: removed
+        const char* message;
+        bool screenOpened;
+    };
+    const Case cases[] = {
+        {"no setup file", "SETUP.DAT", nullptr, "File not found: SETUP.DAT", false},
+        {"short setup file", "SETUP.DAT", "3,0,1,177\r\n0\r\n", "Input past end of file: SETUP.DAT", false},
+        {"no label file", "nom.XX", nullptr, "File not found: nom.XX", false},
+        {"label 5 numbered 6", "nom.XX", nullptr, "ERROR in file NOM.XX", false},
+        {"no introduction help", "AIDEINTR.XX", nullptr, "File not found: AIDEINTR.XX", true},
+        {"introduction help without its headers", "AIDEINTR.XX", "one line\r\n",
+         "Input past end of file: AIDEINTR.XX", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        writeTexts();
+        if (std::string(c.what) == "label 5 numbered 6") {
+            std::string labels = labelFile();
+            labels.replace(labels.find("5,\"L5\""), 1, "6");
+            writeFile(c.file, labels);
+        } else if (c.bytes) {
+            writeFile(c.file, c.bytes);
+        } else {
+            ASSERT_EQ(unlink(c.file), 0);
+        }
+        try {
+            rig.startWithTextsAsTheyAre();
+            ADD_FAILURE() << "started";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(rig.display.mode() != Mode::Text, c.screenOpened);
+    }
+}
+
+TEST(StartUp, F10EndsTheRunInClearedTextMode) {
+    Rig rig;
+    writeTexts();
+    rig.queue("  ");
+    rig.backend.press(scan::F10);
+    runProgram(rig.app);
+    EXPECT_EQ(rig.display.mode(), Mode::Text);
+    for (const std::string& row : rig.display.gridText()) EXPECT_EQ(row, std::string(80, ' '));
+}
+
+}  // namespace

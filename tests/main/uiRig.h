@@ -1,0 +1,173 @@
+#pragma once
+// A main program on the scripted screen, in a fresh working folder that
+// holds a small setup file, label file and help files of the language "XX"
+// (no installed text has that suffix, so only these are found).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "display.h"
+#include "keyboard.h"
+#include "keys.h"
+#include "mainLoop.h"
+#include "scripted.h"
+#include "startup.h"
+
+namespace uirig {
+
+inline void writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out << bytes;
+}
+
+// Label n reads "Ln" except where a test needs a known text.
+inline std::string labelText(int n) {
+    switch (n) {
+        case 7: return "Sequence";
+        case 8: return "Time  (min)";
+        case 9: return "ta  (C)";
+        case 22: return "ta  (F)";
+        case 33: return "seated";
+        case 34: return "standing";
+        case 35: return "THE BANNER";
+        case 36: return "First title";
+        case 37: return "File    :";
+        case 38: return "F1 Help  F2 Compute  F3 Indices";
+        case 39: return "F10 End";
+        case 40: return "F1 PMV help";
+        case 41: return "F2 WBGT help";
+        case 44: return "Title: ";
+        case 45: return "New title";
+        case 89: return "WBGTref =";
+        default: return "L" + std::to_string(n);
+    }
+}
+
+inline std::string labelFile() {
+    std::string text;
+    for (int n = 1; n <= 108; ++n) text += std::to_string(n) + ",\"" + labelText(n) + "\"\r\n";
+    return text;
+}
+
+// Field help: "Help n a" and "Help n b" for field n.
+inline std::string fieldHelpFile() {
+    std::string text;
+    for (int n = 1; n <= 12; ++n)
+        text += "\"Help " + std::to_string(n) + " a\",\"Help " + std::to_string(n) + " b\"\r\n";
+    return text;
+}
+
+// A help file of two header lines and one page of body.
+inline std::string onePageHelp(const std::string& title) {
+    return title + " head 1\r\n" + title + " head 2\r\n" + title + " body\r\n\r\n";
+}
+
+class Folder {
+public:
+    Folder() {
+        char* cwd = getcwd(nullptr, 0);
+        previous_ = cwd;
+        std::free(cwd);
+        std::string pattern = ::testing::TempDir() + "zeluiXXXXXX";
+        if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) ADD_FAILURE() << "no working folder";
+    }
+    ~Folder() {
+        if (chdir(previous_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << previous_;
+    }
+
+private:
+    std::string previous_;
+};
+
+// displayCode, colourOption and units of SETUP.DAT; language XX.
+inline void writeTexts(int displayCode = 3, int colourOption = 1, int units = 0) {
+    writeFile("SETUP.DAT", std::to_string(displayCode) + ",0," + std::to_string(colourOption) + ",177\r\n" +
+                               std::to_string(units) + "\r\nXX\r\n");
+    writeFile("nom.XX", labelFile());
+    writeFile("AIDE.XX", fieldHelpFile());
+    for (const char* base : {"AIDEINTR", "AIDE1", "AIDE2", "AIDE3", "AIDE4", "AIDEPMV", "AIDEWBGT"})
+        writeFile(std::string(base) + ".XX", onePageHelp(base));
+    writeFile("AIDE5.XX", "AIDE5 head 1\r\nAIDE5 head 2\r\nAIDE5 head 3\r\nAIDE5 body\r\n\r\n");
+}
+
+// A scripted backend that keeps the text grid the user saw as each key was
+// read, so a test sees the screen at a pause (the index display, a help page).
+class SeeingBackend : public ScriptedBackend {
+public:
+    Key nextKey(int timeoutMs) override {
+        if (display && pendingKeys() > 0) seen.push_back(display->gridText());
+        return ScriptedBackend::nextKey(timeoutMs);
+    }
+    const Display* display = nullptr;
+    std::vector<std::vector<std::string>> seen;
+};
+
+// The program with its scripted screen and keyboard.
+struct Rig {
+    Folder folder;
+    SeeingBackend backend;
+    Display display{backend};
+    Keyboard keyboard{backend, display};
+    App app;
+
+    Rig() {
+        app.display = &display;
+        app.keyboard = &keyboard;
+        backend.display = &display;
+    }
+
+    // Start-up with the texts written: one key leaves the introduction, one
+    // the single page of AIDEINTR.
+    void start(int displayCode = 3, int colourOption = 1, int units = 0) {
+        writeTexts(displayCode, colourOption, units);
+        startWithTextsAsTheyAre();
+    }
+    void startWithTextsAsTheyAre() {
+        backend.type("  ");
+        startUp(app);
+    }
+
+    // Runs the main loop over the keys queued until they are used up (or F10).
+    void run() {
+        backend.seen.clear();
+        try {
+            runMainLoop(app);
+        } catch (const ScriptEnded&) {
+        }
+    }
+    void keys(std::initializer_list<Key> list) {
+        for (const Key& k : list) backend.add(k);
+        run();
+    }
+    // Queues typed characters for a line entry or a help viewer.
+    void queue(const std::string& text) { backend.type(text); }
+
+    std::string row(int r) const { return display.rowText(r); }
+    // Row r as it stood when the k-th key (from 0) of the last run was read.
+    std::string rowWhenKey(size_t k, int r) const { return backend.seen.at(k).at(static_cast<size_t>(r - 1)); }
+    // The 8 columns of field i's value on the screen.
+    std::string shownValue(int field) const {
+        const FieldPlace& p = app.profile->fields.at(static_cast<size_t>(field));
+        return row(p.valueRow).substr(static_cast<size_t>(p.valueColumn - 1), 8);
+    }
+    std::string status1() const { return row(app.profile->status1Row); }
+    std::string status2() const { return row(app.profile->status2Row); }
+    const std::string& text(int field) const { return app.situation.FieldText.at(static_cast<size_t>(field)); }
+};
+
+inline Key F(int n) { return scanKey(scan::F1 + n - 1); }
+inline Key ch(char c) { return charKey(static_cast<uint8_t>(c)); }
+
+// Text of a row without its trailing blanks.
+inline std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace uirig
