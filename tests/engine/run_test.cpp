@@ -1,0 +1,191 @@
+// Whole runs: the reader's refusals, start values, defaults, flags, several
+// sequences and the invariants of the two output files.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "fileerror.h"
+#include "listinput.h"
+#include "run.h"
+#include "tempfolder.h"
+#include "worksequence.h"
+
+namespace {
+
+WorkSequence hotSequence(float minutes) { return {minutes, 35, 4, 35, 0.3f, 290.7f, 0, 2, 0.5f}; }
+WorkSequence mildSequence(float minutes) { return {minutes, 20, 1, 20, 0.1f, 150, 0, 1, 1}; }
+
+// Writes ZEL.ASC through the writer the main program uses, and simulates it.
+EngineRun simulateSequences(const std::vector<WorkSequence>& seqs, const std::string& flag) {
+    writeWorkSequenceFile(sumOfDurations(seqs), seqs, flag);
+    return simulate(readWorkSequence("ZEL.ASC"));
+}
+
+// Rows of the minute series as numbers, by list input; the header dropped.
+std::vector<std::vector<double>> seriesRows(const std::string& bytes) {
+    ListReader in(bytes, "ZEL-N.G57");
+    in.readLine();
+    std::vector<std::vector<double>> rows;
+    while (!in.atEnd()) {
+        std::vector<double> row;
+        for (int i = 0; i < 57; ++i) row.push_back(in.readNumber());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> lines(const std::string& bytes) {
+    std::vector<std::string> out;
+    size_t start = 0, end;
+    while ((end = bytes.find("\r\n", start)) != std::string::npos) {
+        out.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    EXPECT_EQ(start, bytes.size()) << "every line ends in CR LF";
+    return out;
+}
+
+}  // namespace
+
+TEST(EngineRun, NoMinutesGivesStartValues) {
+    TempFolder dir;
+    EngineRun run = simulateSequences({hotSequence(0)}, "N");
+    EXPECT_EQ(lines(run.minuteSeries).size(), 1u);
+    EXPECT_EQ(run.results,
+              "Final Tre value (\xF8" "C), 36.8 \r\nTotal sweat loss (g), 0 \r\nDlimtre (min), 0 \r\n"
+              "Dlimloss50 (min), 0 \r\nDlimloss95 (min), 0 \r\nDmax50 (g), 5625 \r\nDmax95 (g), 3750 \r\n");
+}
+
+TEST(EngineRun, LimitsNeverReachedAreTheSequenceLength) {
+    TempFolder dir;
+    EngineRun run = simulateSequences({mildSequence(60)}, "N");
+    std::vector<std::string> r = lines(run.results);
+    EXPECT_EQ(r[2], "Dlimtre (min), 60 ");
+    EXPECT_EQ(r[3], "Dlimloss50 (min), 60 ");
+    EXPECT_EQ(r[4], "Dlimloss95 (min), 60 ");
+}
+
+// Every row carries its own minute's inputs; column 1 is the engine's count.
+TEST(EngineRun, SequencesFollowEachOther) {
+    TempFolder dir;
+    EngineRun run = simulateSequences({hotSequence(2), mildSequence(0), mildSequence(3)}, "N");
+    auto rows = seriesRows(run.minuteSeries);
+    ASSERT_EQ(rows.size(), 5u);
+    const double ta[] = {35, 35, 20, 20, 20}, ardu[] = {0.77, 0.77, 0.7, 0.7, 0.7};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][0], static_cast<double>(i + 1));
+        EXPECT_EQ(rows[i][1], ta[i]);
+        EXPECT_FLOAT_EQ(rows[i][6], ardu[i]);
+    }
+}
+
+TEST(EngineRun, SeriesFileInvariants) {
+    TempFolder dir;
+    EngineRun run = simulateSequences({hotSequence(90), mildSequence(30)}, "N");
+    std::vector<std::string> header = lines(run.minuteSeries);
+    EXPECT_EQ(header[0].rfind("\"temps (min)\",\"ta (C)\",\"Pa (kPa)\",", 0), 0u);
+    EXPECT_EQ(header[0].substr(header[0].size() - 57), "\"Sudation predite SW (W/m2)\",\"Perte hydrique cumulee (g)\"");
+    auto rows = seriesRows(run.minuteSeries);
+    ASSERT_EQ(rows.size(), 120u);
+    for (const auto& row : rows)
+        for (int col : {19, 38, 39, 51, 52}) EXPECT_EQ(row[static_cast<size_t>(col - 1)], 0) << col;
+    EXPECT_EQ(rows[0][52], 0.3);
+    // The hot part passes 38 °C and the totals agree with the series.
+    ListReader results(run.results, "ZEL-N.ASC");
+    std::vector<double> values;
+    for (int i = 0; i < 7; ++i) {
+        results.readText();
+        values.push_back(results.readNumber());
+    }
+    EXPECT_EQ(values[1], rows.back()[56]);
+    EXPECT_EQ(values[0], rows.back()[54]);
+    EXPECT_GT(values[2], 0);
+    EXPECT_LT(values[2], 90);
+    EXPECT_EQ(rows[static_cast<size_t>(values[2]) - 1][54] >= 38, true);
+    EXPECT_LT(rows[static_cast<size_t>(values[2]) - 2][54], 38);
+    EXPECT_EQ(run.minuteSeries.find("nan"), std::string::npos);
+    EXPECT_EQ(run.minuteSeries.find("inf"), std::string::npos);
+}
+
+TEST(EngineRun, AcclimatisationChangesOnlyTheSubjectBlock) {
+    TempFolder dir;
+    auto n = seriesRows(simulateSequences({hotSequence(3)}, "N").minuteSeries);
+    auto y = seriesRows(simulateSequences({hotSequence(3)}, "Y").minuteSeries);
+    EXPECT_EQ(n[0][10], 0);
+    EXPECT_EQ(y[0][10], 100);
+    EXPECT_EQ(n[0][15], 0.85);
+    EXPECT_EQ(y[0][15], 1);
+    for (size_t col : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) EXPECT_EQ(n[0][col], y[0][col]) << col + 1;
+}
+
+// Both number forms of the writer, and the largest N.
+TEST(WorkSequenceReader, AcceptsWhatTheWriterWrites) {
+    TempFolder dir;
+    std::vector<WorkSequence> seqs(1, {1000, 0.0123456f, 0.01234567f, 1e-8f, 1.5e8f, -0.5f, 0, 0.5f, 0.6f});
+    writeWorkSequenceFile(1000, seqs, "n");
+    WorkSequenceInput w = readWorkSequence("zel.asc");
+    EXPECT_EQ(w.N, 1000);
+    EXPECT_EQ(w.flag, "n");
+    ASSERT_EQ(w.rows.size(), 1001u);
+    for (float v : w.rows[0].values) EXPECT_EQ(v, 0);
+    const float expected[] = {1000, 0.0123456f, 0.01234567f, 1e-8f, 1.5e8f, -0.5f, 0, 0.5f, 0.6f, 0, 0};
+    for (int c = 0; c < 11; ++c) EXPECT_EQ(w.rows[1000].values[c], expected[c]) << c;
+}
+
+// A bad work-sequence file stops the real engine with a message naming the
+// file on standard error and a failure status, and leaves the outputs of
+// the previous run as they were.
+TEST(WorkSequenceReader, BadInputLeavesEarlierOutputsUntouched) {
+    struct Case {
+        const char* name;
+        const char* input;  // nullptr: no ZEL.ASC at all
+        const char* message;
+    };
+    const std::string row = " 1 , 35 , 2.5 , 40 , .3 , 300 , 0 , 2 , .5 , 0 , 0 \r\n";
+    const std::string twoRows = row + row;
+    const std::string bad[] = {
+        " 3 ,N\r\n" + twoRows,
+        " 2 ,N\r\n" + row + " 2 , 35 , 2.5 , forty , .3 , 300 , 0 , 2 , .5 , 0 , 0 \r\n",
+        " 1001 ,N\r\n" + twoRows,
+        "-1 ,N\r\n",
+        " 1 ,../N\r\n" + row,
+        " 1 ,N\r\n 1 , 35 , 2.5 , 1E+99 , .3 , 300 , 0 , 2 , .5 , 0 , 0 \r\n",
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "File not found"},
+        {"short", bad[0].c_str(), "Input past end of file"},
+        {"text", bad[1].c_str(), "Text where a number belongs"},
+        {"too many minutes", bad[2].c_str(), "Number of minutes outside 0 ... 1000"},
+        {"negative minutes", bad[3].c_str(), "Number of minutes outside 0 ... 1000"},
+        {"flag with a path", bad[4].c_str(), "Bad file name"},
+        {"beyond a float", bad[5].c_str(), "Overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        writeFile("ZEL-N.ASC", "earlier results\r\n");
+        writeFile("ZEL-N.G57", "earlier series\r\n");
+        if (c.input) writeFile("ZEL.ASC", c.input);
+        std::string errors;
+        EXPECT_NE(runZelcalc(&errors), 0);
+        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+        EXPECT_NE(errors.find("ZEL.ASC"), std::string::npos) << errors;
+        EXPECT_EQ(readFile("ZEL-N.ASC"), "earlier results\r\n");
+        EXPECT_EQ(readFile("ZEL-N.G57"), "earlier series\r\n");
+        EXPECT_FALSE(fileExists("../N.G57") || fileExists("../N.ASC"));
+    }
+}
+
+TEST(EngineProgram, LowerCaseFlagNamesItsFilesSo) {
+    TempFolder dir;
+    writeWorkSequenceFile(2, {hotSequence(2)}, "y");
+    std::string errors;
+    ASSERT_EQ(runZelcalc(&errors), 0) << errors;
+    EXPECT_EQ(errors, "");
+    EXPECT_FALSE(fileExists("ZEL-Y.ASC"));
+    auto rows = seriesRows(readFile("ZEL-y.G57"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][10], 100);
+    EXPECT_EQ(lines(readFile("ZEL-y.ASC")).size(), 7u);
+}
