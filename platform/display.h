@@ -44,8 +44,9 @@ public:
     int cursorColumn() const { return column_; }  // columns + 1 after the last cell of a row was written
 
     // Writes code-page-437 bytes at the cursor, each cell whole (glyph in the
-    // drawing colour on colour 0); after column 80 the text goes on at the
-    // start of the next line. The cursor ends after the last byte.
+    // drawing colour on colour 0); every byte is a glyph, none is a control
+    // (use newLine). After column 80 the text goes on at the start of the
+    // next line. The cursor ends after the last byte.
     void print(const std::string& bytes);
     void printAt(int row, int column, const std::string& bytes);
     // Cursor to column 1 of the next row; on the last row everything (grid

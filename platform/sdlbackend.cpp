@@ -40,6 +40,22 @@ int scanCodeOf(SDL_Keycode key) {
     }
 }
 
+// The keypad's cursor keys, which type digits while Num Lock is on.
+int keypadScanCodeOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_KP_7: return scan::Home;
+        case SDLK_KP_8: return scan::Up;
+        case SDLK_KP_9: return scan::PgUp;
+        case SDLK_KP_4: return scan::Left;
+        case SDLK_KP_6: return scan::Right;
+        case SDLK_KP_1: return scan::End;
+        case SDLK_KP_2: return scan::Down;
+        case SDLK_KP_3: return scan::PgDn;
+        case SDLK_KP_PERIOD: return scan::Del;
+        default: return 0;
+    }
+}
+
 int controlCharOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_BACKSPACE: return chars::Backspace;
@@ -97,8 +113,10 @@ void drawScaled(const Frame& frame, uint32_t* out, int pitchPixels, int w, int h
 
 }  // namespace
 
-Key keyOfKeycode(int32_t sdlKeycode) {
+Key keyOfKeycode(int32_t sdlKeycode, bool numLock) {
     if (int s = scanCodeOf(sdlKeycode)) return scanKey(s);
+    if (!numLock)
+        if (int s = keypadScanCodeOf(sdlKeycode)) return scanKey(s);
     if (int c = controlCharOf(sdlKeycode)) return charKey(static_cast<uint8_t>(c));
     return Key{};
 }
@@ -180,7 +198,7 @@ void SdlBackend::handleEvent(const void* e, bool keepKeys) {
             break;
         case SDL_KEYDOWN:
             if (keepKeys) {
-                Key key = keyOfKeycode(event.key.keysym.sym);
+                Key key = keyOfKeycode(event.key.keysym.sym, (event.key.keysym.mod & KMOD_NUM) != 0);
                 if (!key.none()) keys_.push_back(key);
             }
             break;

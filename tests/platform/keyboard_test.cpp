@@ -51,7 +51,19 @@ TEST(Keyboard, WindowKeyCodesGiveTheProgramsCodes) {
         // Typing keys come from text input, not from their key codes.
         {SDLK_a, Key{}}, {SDLK_PLUS, Key{}}, {SDLK_SPACE, Key{}}, {SDLK_F11, Key{}},
     };
-    for (const Case& c : cases) EXPECT_EQ(keyOfKeycode(c.key), c.want) << SDL_GetKeyName(c.key);
+    for (const Case& c : cases) EXPECT_EQ(keyOfKeycode(c.key, true), c.want) << SDL_GetKeyName(c.key);
+    // The keypad moves the cursor only while Num Lock is off; with it on its
+    // digits arrive as typed text.
+    struct Pad {
+        SDL_Keycode key;
+        int scanCode;
+    };
+    for (const Pad& p : {Pad{SDLK_KP_7, 71}, Pad{SDLK_KP_8, 72}, Pad{SDLK_KP_9, 73}, Pad{SDLK_KP_4, 75},
+                         Pad{SDLK_KP_6, 77}, Pad{SDLK_KP_1, 79}, Pad{SDLK_KP_2, 80}, Pad{SDLK_KP_3, 81},
+                         Pad{SDLK_KP_PERIOD, 83}}) {
+        EXPECT_EQ(keyOfKeycode(p.key, false), scanKey(p.scanCode)) << SDL_GetKeyName(p.key);
+        EXPECT_TRUE(keyOfKeycode(p.key, true).none()) << SDL_GetKeyName(p.key);
+    }
 }
 
 TEST(Keyboard, TypedTextBecomesCodePageBytes) {
