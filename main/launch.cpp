@@ -1,0 +1,60 @@
+#include "launch.h"
+
+#include <stdexcept>
+
+#include "app.h"
+#include "child.h"
+#include "console.h"
+#include "display.h"
+#include "entryScreen.h"
+#include "fileerror.h"
+#include "files.h"
+#include "printform.h"
+
+namespace {
+
+constexpr int kQuestionLabel = 104;
+constexpr const char* kHandOffFile = "QQ.TMP";
+constexpr const char* kGrapherProgram = "GRAFZEL.EXE";
+
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// What the grapher said on its way out: its first line of error output.
+std::string grapherFailure(const ChildResult& result) {
+    std::string said = result.errorOutput.substr(0, result.errorOutput.find_first_of("\r\n"));
+    if (said.empty()) said = "ended with status " + std::to_string(result.status);
+    return "Grapher: " + said;
+}
+
+}  // namespace
+
+std::string handOffLine(const std::string& flag, float totalDuration) {
+    return "ZEL-" + flag + ".G57," + printForm(totalDuration) + "\r\n";
+}
+
+void launchGrapher(App& app) {
+    Display& display = *app.display;
+    drawBanner(app);
+    display.locate(10, 1);
+    std::string answer = upperCase(askText(display, *app.keyboard, app.labels(kQuestionLabel)));
+    if (answer == "Y" || answer == "N") {
+        writeWholeFile(kHandOffFile, handOffLine(answer, app.results.totalDuration));
+        std::string failure;
+        try {
+            ChildResult result = runSibling(kGrapherProgram, [&display] { display.keepAlive(); });
+            if (result.status != 0) failure = grapherFailure(result);
+        } catch (const FileError& e) {
+            failure = std::string("Grapher: ") + e.what();
+        }
+        // Back from the grapher's screen: text mode, then the graphics canvas
+        // with the drawing colour of the installation.
+        display.setMode(Mode::Text);
+        openGraphicsScreen(app);
+        if (!failure.empty()) throw std::runtime_error(failure);
+    }
+    display.clear();
+}

@@ -1,0 +1,360 @@
+#include "keyloop.h"
+
+#include <memory>
+
+#include "display.h"
+#include "fileerror.h"
+#include "grapherfolder.h"
+#include "grasubpg.h"
+#include "keyboard.h"
+#include "plot.h"
+#include "axes.h"
+#include "scripted.h"
+#include "series.h"
+
+namespace {
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+// The grapher started on a run, its first chart drawn, keys from a script.
+class KeyLoop : public GrapherFolder {
+protected:
+    void start(int minutes) {
+        g = Grapher{};
+        prepareRun(minutes);
+        startGrapher(g);
+        screen = std::make_unique<ChartScreen>(display, keyboard);
+        prepareTimeAxis(g);
+        drawChart(g, *screen);
+    }
+    // Runs the loop until F12 or until the script runs out; true after F12.
+    bool run() {
+        try {
+            runKeyLoop(g, *screen);
+            return true;
+        } catch (const ScriptEnded&) {
+            return false;
+        }
+    }
+    void press(int scanCode, int times = 1) {
+        for (int i = 0; i < times; ++i) backend.press(scanCode);
+    }
+    const Chart& chart() const { return screen->kit().charts().back(); }
+    size_t drawings() const { return screen->kit().charts().size(); }
+    std::string title() const { return trimmed(chart().title); }
+    std::vector<std::string> rows() const {
+        std::vector<std::string> out;
+        for (const std::string& row : display.gridText()) out.push_back(trimmed(row));
+        return out;
+    }
+
+    ScriptedBackend backend;
+    Display display{backend, Mode::Text};
+    Keyboard keyboard{backend, display};
+    Grapher g;
+    std::unique_ptr<ChartScreen> screen;
+};
+
+TEST_F(KeyLoop, PageKeysCycleThroughTheThreeQuantities) {
+    start(60);
+    const char* tre = "tre (C)";
+    const char* swp = "SWp (W/m2)";
+    const char* loss = "Water loss (g)";
+    EXPECT_EQ(title(), tre);
+    struct Step {
+        int key;
+        int column;
+        const char* title;
+    } steps[] = {
+        {scan::PgUp, 57, loss}, {scan::PgUp, 56, swp}, {scan::PgUp, 55, tre},
+        {scan::PgDn, 56, swp},  {scan::PgDn, 57, loss}, {scan::PgDn, 55, tre},
+    };
+    for (const Step& s : steps) {
+        press(s.key);
+        run();
+        EXPECT_EQ(g.plottedColumn, s.column);
+        EXPECT_EQ(title(), s.title);
+        EXPECT_EQ(drawings(), 1u);  // the page keys close the old chart first
+        EXPECT_EQ(g.value[59], static_cast<float>(typicalValue(59, s.column)));
+    }
+}
+
+TEST_F(KeyLoop, EveryCountedKeyAdvancesTheRefreshCounter) {
+    start(60);
+    press(scan::Left, 75);
+    backend.type("a ");  // ordinary characters count for nothing
+    run();
+    EXPECT_EQ(drawings(), 1u);
+    press(scan::Left);
+    run();
+    EXPECT_EQ(drawings(), 2u);  // the 76th redraws over the open chart
+    EXPECT_EQ(g.loop.refreshCounter, 0);
+
+    // F1 redraws and counts as the first key: the 75th Left redraws again.
+    press(scan::F1);
+    run();
+    EXPECT_EQ(drawings(), 3u);
+    EXPECT_EQ(g.loop.refreshCounter, 1);
+    const int counted[] = {scan::F4, scan::Home, scan::End, scan::Right, scan::Up, scan::Down};
+    for (int i = 0; i < 74; ++i) press(counted[i % 6]);
+    run();
+    EXPECT_EQ(drawings(), 3u);
+    press(scan::Left);
+    run();
+    EXPECT_EQ(drawings(), 4u);
+}
+
+TEST_F(KeyLoop, RangeDialogAsksTheExactQuestions) {
+    start(100);  // automatic: 36.6 .. 38 in 7, 0 .. 120 in 6
+    press(scan::F8);
+    backend.type("2\r\r\r\r\r\r\r");
+    run();
+    std::vector<std::string> expected = {
+        "",
+        "INITIAL VALUES (=1), or at CHOICE (=2) ? 2",
+        "Upper Limit of the graph  (RET= 38 ) :?",
+        "Lower Limit of the graph   (RET= 36.6 ) :?",
+        "Number of divisions(3-10) on the Y axis (RET= 7 ) :?",
+        "",
+        "Upper Limit on the X axis (RET =  120  ) :?",
+        "Lower Limit on the X axis (RET =  0  ) :?",
+        "Number of divisions(3-10) on the X axis (RET= 6 ) :?",
+        "",
+        "",
+    };
+    std::vector<std::string> shown = rows();
+    shown.resize(expected.size());
+    EXPECT_EQ(shown, expected);
+    // Every entry empty: nothing changes, but the limits are now chosen ones.
+    EXPECT_EQ(g.chart.scaleMode, 1);
+    EXPECT_EQ(g.chart.valueUpper, 38);
+    EXPECT_EQ(g.chart.valueLower, 36.6f);
+    EXPECT_EQ(g.chart.timeDivisions, 6);
+    EXPECT_EQ(drawings(), 1u);
+}
+
+TEST_F(KeyLoop, RangeDialogAnswers) {
+    struct Case {
+        const char* typed;
+        int scaleMode;
+        float valueLower, valueUpper;
+        int valueDivisions;
+        float timeLower, timeUpper;
+        int timeDivisions;
+    } cases[] = {
+        {"1\r", 0, 36.6f, 38, 7, 0, 120, 6},
+        {"0\r", 0, 36.6f, 38, 7, 0, 120, 6},
+        {"3\r", 3, 36.6f, 38, 7, 0, 120, 6},
+        {"-7\r", -7, 36.6f, 38, 7, 0, 120, 6},
+        {"2\r39\r36\r6\r240\r60\r6\r", 1, 36, 39, 6, 60, 240, 6},
+        {"2\r\r37\r\r\r30\r\r", 1, 37, 38, 7, 30, 120, 6},
+        // The number an entry starts with, 0 for none; counts rounded half to even.
+        {"2\r40.5abc\rx\r4.5\r1e2\r.5\r5.5\r", 1, 0, 40.5f, 4, .5f, 100, 6},
+        // A count outside 16 bits is limited to it (the kit then refuses it).
+        {"2\r\r\r99999\r\r\r-99999\r", 1, 36.6f, 38, 32767, 0, 120, -32768},
+        // Text where a number is asked: asked again.
+        {"x\r1\r", 0, 36.6f, 38, 7, 0, 120, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        start(100);
+        press(scan::F8);
+        backend.type(c.typed);
+        run();
+        EXPECT_EQ(g.chart.scaleMode, c.scaleMode);
+        EXPECT_EQ(g.chart.valueLower, c.valueLower);
+        EXPECT_EQ(g.chart.valueUpper, c.valueUpper);
+        EXPECT_EQ(g.chart.valueDivisions, c.valueDivisions);
+        EXPECT_EQ(g.chart.timeLower, c.timeLower);
+        EXPECT_EQ(g.chart.timeUpper, c.timeUpper);
+        EXPECT_EQ(g.chart.timeDivisions, c.timeDivisions);
+        // The redrawn chart has the accepted ranges; refused ones are fitted.
+        const ChartAxis& y = chart().axes[kAxisValue];
+        bool valueAccepted = c.valueLower < c.valueUpper && c.valueDivisions >= 3 && c.valueDivisions <= 10;
+        EXPECT_EQ(y.rangeSet, valueAccepted);
+        if (valueAccepted) {
+            EXPECT_EQ(y.upper, c.valueUpper);
+        }
+    }
+}
+
+TEST_F(KeyLoop, AskedOnlyForAnswerTwo) {
+    start(100);
+    press(scan::F8);
+    backend.type("3\r");
+    run();
+    for (const std::string& row : rows()) EXPECT_EQ(row.find("Limit"), std::string::npos) << row;
+
+    start(100);
+    press(scan::F8);
+    backend.type("abc\r2,3\r1\r");
+    run();
+    std::vector<std::string> shown = rows();
+    EXPECT_EQ(shown[2], "Redo from start");
+    EXPECT_EQ(shown[4], "Redo from start");
+    EXPECT_EQ(g.chart.scaleMode, 0);
+}
+
+TEST_F(KeyLoop, ChosenLimitsStayForRedrawsAndGoWithTheQuantity) {
+    start(100);
+    press(scan::F8);
+    backend.type("2\r39\r36\r6\r240\r60\r6\r");
+    press(scan::F1);
+    run();
+    EXPECT_EQ(chart().axes[kAxisValue].lower, 36);
+    EXPECT_EQ(chart().axes[kAxisValue].upper, 39);
+    EXPECT_EQ(chart().axes[kAxisTime].lower, 60);
+    EXPECT_EQ(chart().axes[kAxisTime].upper, 240);
+    EXPECT_EQ(drawings(), 2u);
+
+    press(scan::PgDn);
+    run();
+    EXPECT_EQ(g.chart.scaleMode, 0);
+    EXPECT_EQ(chart().axes[kAxisValue].lower, 0);
+    EXPECT_EQ(chart().axes[kAxisValue].upper, 200);  // sweat rate up to 198
+    EXPECT_EQ(chart().axes[kAxisValue].divisions, 4);
+    EXPECT_EQ(chart().axes[kAxisTime].upper, 120);
+}
+
+TEST_F(KeyLoop, ChartHoldsTheKitCallsOfTheDrawingSequence) {
+    start(100);
+    const Chart& c = chart();
+    EXPECT_EQ(title(), "tre (C)");
+    EXPECT_EQ(c.axes[kAxisTime].label, "Time (min)     ");
+    EXPECT_EQ(c.axes[kAxisValue].label, "");
+    EXPECT_TRUE(c.axes[kAxisTime].grid);
+    EXPECT_TRUE(c.axes[kAxisValue].grid);
+    EXPECT_TRUE(c.options & kChartOptionFrame);
+    EXPECT_EQ(c.frameColour, 7);
+    ASSERT_EQ(c.curves.size(), 1u);
+    // Points (0, 0), then (k, row k) for k = 1 .. n-1: row n is not drawn.
+    EXPECT_EQ(c.curves[0].x.size(), 100u);
+    EXPECT_EQ(c.curves[0].y[0], 0);
+    EXPECT_EQ(c.curves[0].x[99], 99);
+    EXPECT_EQ(c.curves[0].y[99], static_cast<float>(typicalValue(99, 55)));
+    EXPECT_EQ(c.curves[0].colour, 15);
+    ASSERT_EQ(c.texts.size(), 2u);
+    EXPECT_EQ(c.texts[0].text, kKeyHelpLeft);
+    EXPECT_EQ(c.texts[0].x, 10);
+    EXPECT_EQ(c.texts[1].text, kKeyHelpRight);
+    EXPECT_EQ(c.texts[1].x, 65);
+    EXPECT_EQ(c.texts[1].colour, 15);
+}
+
+TEST_F(KeyLoop, CountBelowOneShowsAnEmptyChartWithTheAxesOfZero) {
+    prepareRun(0);
+    startGrapher(g);
+    screen = std::make_unique<ChartScreen>(display, keyboard);
+    prepareTimeAxis(g);
+    drawChart(g, *screen);
+    EXPECT_TRUE(chart().curves.at(0).x.empty());
+    EXPECT_EQ(chart().axes[kAxisTime].upper, 30);
+    EXPECT_EQ(chart().axes[kAxisValue].upper, 38);
+    screen->update();
+    EXPECT_TRUE(display.frame().trueColour);
+}
+
+// A stand-in print spooler that notes what it was given.
+class Printing : public KeyLoop {
+protected:
+    void SetUp() override {
+        KeyLoop::SetUp();
+        savedPath_ = getenv("PATH");
+        std::filesystem::create_directory("spool");
+        write("spool/lp", "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/jobs\"\n");
+        std::filesystem::permissions("spool/lp", std::filesystem::perms::owner_all);
+        setenv("PATH", ((folder_ / "spool").string() + ":" + savedPath_).c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("PATH", savedPath_.c_str(), 1);
+        KeyLoop::TearDown();
+    }
+    std::string savedPath_;
+};
+
+TEST_F(Printing, TheChartIsPrintedWithoutKeyHelpAfterTheGrapherPrompt) {
+    start(100);
+    press(scan::F10);
+    run();  // the script ends at the print prompt
+    EXPECT_EQ(g.chart.printFlag, 1);
+    EXPECT_TRUE(chart().texts.empty());
+    EXPECT_EQ(drawings(), 1u);
+    EXPECT_EQ(screen->statusLines(), std::vector<std::string>{kPrintPrompt});
+    EXPECT_FALSE(std::filesystem::exists("GRAF0001.PDF"));
+}
+
+TEST_F(Printing, F10AtThePromptWritesAHardcopyAndAsksAgain) {
+    start(100);
+    press(scan::F10, 2);
+    run();  // ends at the prompt shown again
+    std::vector<std::string> status = {"Hardcopy written to GRAF0001.PDF and sent to the printer", kPrintPrompt};
+    EXPECT_EQ(screen->statusLines(), status);
+    EXPECT_EQ(read("GRAF0001.PDF").substr(0, 5), "%PDF-");
+    EXPECT_EQ(read("spool/jobs"), "GRAF0001.PDF\n");
+
+    start(100);
+    press(scan::F10, 3);
+    backend.type("x");
+    run();  // ends polling in the grapher again
+    EXPECT_TRUE(std::filesystem::exists("GRAF0002.PDF"));
+    EXPECT_TRUE(std::filesystem::exists("GRAF0003.PDF"));
+    EXPECT_EQ(read("spool/jobs"), "GRAF0001.PDF\nGRAF0002.PDF\nGRAF0003.PDF\n");
+    // Back in the grapher: redrawn with its key help.
+    EXPECT_EQ(g.chart.printFlag, 0);
+    EXPECT_EQ(drawings(), 1u);
+    EXPECT_EQ(chart().texts.size(), 2u);
+    EXPECT_TRUE(screen->statusLines().empty());
+}
+
+TEST_F(Printing, AnotherKeyAtThePromptPrintsNothing) {
+    start(100);
+    press(scan::F10);
+    press(scan::PgDn);  // leaves the prompt, does not page
+    run();
+    EXPECT_EQ(g.plottedColumn, 55);
+    EXPECT_FALSE(std::filesystem::exists("GRAF0001.PDF"));
+    EXPECT_FALSE(std::filesystem::exists("spool/jobs"));
+    EXPECT_EQ(chart().texts.size(), 2u);
+}
+
+TEST_F(Printing, HardcopyTakesTheNextFreeNumberAndNeedsNoSpooler) {
+    write("graf0001.pdf", "kept");
+    write("spool/lp", "#!/bin/sh\nexit 1\n");
+    start(100);
+    press(scan::F10, 2);
+    run();
+    EXPECT_EQ(read("graf0001.pdf"), "kept");
+    EXPECT_EQ(screen->statusLines().at(0), "Hardcopy written to GRAF0002.PDF; the printer did not take it");
+
+    setenv("PATH", "/nonexistent", 1);
+    start(100);
+    press(scan::F10, 2);
+    run();
+    EXPECT_EQ(screen->statusLines().at(0), "Hardcopy written to GRAF0003.PDF");
+}
+
+TEST_F(KeyLoop, F12EndsFromTheChartAndLeavesTextMode) {
+    start(60);
+    press(scan::F12);
+    EXPECT_TRUE(run());
+    EXPECT_FALSE(screen->kit().graphics());
+    EXPECT_EQ(display.mode(), Mode::Text);
+    EXPECT_FALSE(display.frame().trueColour);
+}
+
+TEST_F(KeyLoop, WholeGrapherStopsOnAMissingFile) {
+    prepareRun(60);
+    std::filesystem::remove("ZEL-N.G57");
+    try {
+        runGrapher(display, keyboard);
+        FAIL() << "ran without its series";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), kFileNotFound);
+        EXPECT_EQ(e.file(), "ZEL-N.G57");
+    }
+}
