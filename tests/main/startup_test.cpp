@@ -60,6 +60,7 @@ TEST(StartUp, IntroductionThenItsHelpFile) {
 
 TEST(StartUp, FileErrorsEndTheStartWithTheFileName) {
     // File removed or spoiled → the message, and whether the screen had opened.
+    // (A missing setup file is taken from the installed texts, so it is no case here.)
     struct Case {
         const char* what;
         const char* file;
@@ -68,7 +69,6 @@ TEST(StartUp, FileErrorsEndTheStartWithTheFileName) {
         bool screenOpened;
     };
     const Case cases[] = {
-        {"no setup file", "SETUP.DAT", nullptr, "File not found: SETUP.DAT", false},
         {"short setup file", "SETUP.DAT", "3,0,1,177\r\n0\r\n", "Input past end of file: SETUP.DAT", false},
         {"no label file", "nom.XX", nullptr, "File not found: nom.XX", false},
         {"label 5 numbered 6", "nom.XX", nullptr, "ERROR in file NOM.XX", false},
