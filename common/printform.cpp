@@ -17,23 +17,27 @@ struct Decimal {
     int g;
 };
 
-// 10^0 ... 10^22 are exact doubles.
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^-22 ... 10^22 as doubles: exact from 10^0 up, correctly rounded below
+// (relative error at most 2^-53 each).
+constexpr double kPow10[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12,
+                             1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,
+                             1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
+                             1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,
+                             1e22};
 
-// |x| × 10^s in double. Each multiplication or division by an exact power of
-// ten rounds once (relative error 2^-53); at most three of them are needed
-// over the whole float range (s from -32 to +51).
+// |x| × 10^s in double, for s from -32 to +51 (the whole float range): at
+// most three multiplications by table entries, so at most five roundings of
+// relative size 2^-53.
 double scaleByPow10(double a, int s) {
     while (s > 22) {
-        a *= kPow10[22];
+        a *= 1e22;
         s -= 22;
     }
-    while (s < -22) {
-        a /= kPow10[22];
+    if (s < -22) {
+        a *= 1e-22;
         s += 22;
     }
-    return s >= 0 ? a * kPow10[s] : a / kPow10[-s];
+    return a * kPow10[s + 22];
 }
 
 void setDigits(Decimal& d, uint32_t seven, int g) {
@@ -67,24 +71,30 @@ Decimal exactRoundedDigits(double a) {
 }
 
 // Fast path. y = |x| × 10^s is brought into [10^6, 10^7), so its integer part
-// holds the first seven digits. y carries an absolute error below 4e-9
-// (three roundings of 2^-53 relative on a value below 10^7). Rounding half up
+// holds the first seven digits. y carries an absolute error below 6e-9
+// (at most five roundings of 2^-53 relative on a value below 10^7). Rounding half up
 // depends only on whether the fraction of the exact value is below one half;
 // when the computed fraction lies farther than 1e-7 from one half, the
 // computed and the exact fraction are on the same side, and the result is
 // the exact one. Ties and near-ties go to the exact path.
 Decimal roundedDigits(float x) {
     double a = std::fabs(static_cast<double>(x));
-    int e2;
-    std::frexp(a, &e2);  // 2^(e2-1) <= a < 2^e2
-    int s = 6 - static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    // Binary exponent: 2^e <= a < 2^(e+1); log10(2) × e estimates the decimal one.
+    uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    int e = static_cast<int>((bits >> 23) & 0xff) - 127;
+    if (e == -127) {  // subnormal
+        std::frexp(a, &e);
+        --e;
+    }
+    int s = 6 - static_cast<int>(std::floor(e * 0.30102999566398120));
     double y = scaleByPow10(a, s);
     while (y >= 1e7) y = scaleByPow10(a, --s);
     while (y < 1e6) y = scaleByPow10(a, ++s);
-    double whole = std::floor(y);
+    uint32_t whole = static_cast<uint32_t>(y);  // y is positive: truncation is floor
     double fraction = y - whole;
     if (std::fabs(fraction - 0.5) <= 1e-7) return exactRoundedDigits(a);
-    uint32_t seven = static_cast<uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+    uint32_t seven = whole + (fraction > 0.5 ? 1u : 0u);
     int g = 7 - s;
     if (seven == 10000000) {
         seven = 1000000;
@@ -95,51 +105,58 @@ Decimal roundedDigits(float x) {
     return d;
 }
 
-// Float exponents lie between -45 and +38: two digits always suffice.
-void appendExponent(std::string& out, int e) {
-    char buf[8];
-    int n = 0;
-    buf[n++] = 'E';
-    buf[n++] = e < 0 ? '-' : '+';
-    unsigned u = static_cast<unsigned>(e < 0 ? -e : e);
-    buf[n++] = static_cast<char>('0' + u / 10);
-    buf[n++] = static_cast<char>('0' + u % 10);
-    out.append(buf, static_cast<size_t>(n));
-}
-
-}  // namespace
-
-void appendPrintForm(std::string& out, float x) {
+// Writes the print form of x into buf (at most 16 bytes); returns its length.
+// Float exponents lie between -45 and +38: two exponent digits suffice.
+size_t formatPrintForm(char* buf, float x) {
+    char* p = buf;
     if (x == 0 || std::isnan(x)) {  // no file ever holds "nan"
-        out += " 0 ";
-        return;
+        std::memcpy(p, " 0 ", 3);
+        return 3;
     }
-    out += std::signbit(x) ? '-' : ' ';
+    *p++ = std::signbit(x) ? '-' : ' ';
     if (std::isinf(x)) x = std::numeric_limits<float>::max();  // never "inf"
     Decimal d = roundedDigits(x);
     int lastExp = d.g - d.n;
     if (d.g <= 7 && lastExp >= -7 && lastExp <= 7) {
         if (d.g <= 0) {
-            out += '.';
-            out.append(static_cast<size_t>(-d.g), '0');
-            out.append(d.digits, static_cast<size_t>(d.n));
+            *p++ = '.';
+            for (int i = 0; i < -d.g; ++i) *p++ = '0';
+            std::memcpy(p, d.digits, static_cast<size_t>(d.n));
+            p += d.n;
         } else if (d.n <= d.g) {
-            out.append(d.digits, static_cast<size_t>(d.n));
-            out.append(static_cast<size_t>(d.g - d.n), '0');
+            std::memcpy(p, d.digits, static_cast<size_t>(d.n));
+            p += d.n;
+            for (int i = d.n; i < d.g; ++i) *p++ = '0';
         } else {
-            out.append(d.digits, static_cast<size_t>(d.g));
-            out += '.';
-            out.append(d.digits + d.g, static_cast<size_t>(d.n - d.g));
+            std::memcpy(p, d.digits, static_cast<size_t>(d.g));
+            p += d.g;
+            *p++ = '.';
+            std::memcpy(p, d.digits + d.g, static_cast<size_t>(d.n - d.g));
+            p += d.n - d.g;
         }
     } else {
-        out += d.digits[0];
+        *p++ = d.digits[0];
         if (d.n > 1) {
-            out += '.';
-            out.append(d.digits + 1, static_cast<size_t>(d.n - 1));
+            *p++ = '.';
+            std::memcpy(p, d.digits + 1, static_cast<size_t>(d.n - 1));
+            p += d.n - 1;
         }
-        appendExponent(out, d.g - 1);
+        int e = d.g - 1;
+        *p++ = 'E';
+        *p++ = e < 0 ? '-' : '+';
+        unsigned u = static_cast<unsigned>(e < 0 ? -e : e);
+        *p++ = static_cast<char>('0' + u / 10);
+        *p++ = static_cast<char>('0' + u % 10);
     }
-    out += ' ';
+    *p++ = ' ';
+    return static_cast<size_t>(p - buf);
+}
+
+}  // namespace
+
+void appendPrintForm(std::string& out, float x) {
+    char buf[16];
+    out.append(buf, formatPrintForm(buf, x));
 }
 
 std::string printForm(float x) {

@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libcairo2-dev zlib1g-dev libx11-dev
   console-data console-setup-linux
   xvfb xdotool x11-apps x11-xserver-utils imagemagick
+  time
 )
 
 missing=()

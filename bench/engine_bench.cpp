@@ -1,0 +1,75 @@
+// The engine's minute loop over 1000 hot minutes, and the print form of
+// typical and awkward numbers.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "printform.h"
+#include "run.h"
+
+namespace {
+
+WorkSequenceInput hotThousandMinutes() {
+    WorkSequenceInput w;
+    w.N = 1000;
+    w.flag = "N";
+    w.rows.resize(1001);
+    for (int m = 1; m <= 1000; ++m) {
+        const float row[11] = {static_cast<float>(m), 40, 3, 45, 0.3f, 300, 0, 2, 0.5f, 0, 0};
+        std::memcpy(w.rows[static_cast<size_t>(m)].values, row, sizeof row);
+    }
+    return w;
+}
+
+void BM_Simulate1000Minutes(benchmark::State& state) {
+    WorkSequenceInput input = hotThousandMinutes();
+    for (auto _ : state) {
+        EngineRun run = simulate(input);
+        benchmark::DoNotOptimize(run.minuteSeries.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Simulate1000Minutes)->Unit(benchmark::kMillisecond);
+
+// Values as the minute series holds them: one row of a hot run.
+void BM_PrintFormSeriesValues(benchmark::State& state) {
+    WorkSequenceInput input = hotThousandMinutes();
+    input.N = 1;
+    EngineRun run = simulate(input);
+    std::vector<float> values;
+    for (float v : {1.0f, 40.0f, 3.0f, 45.0f, 0.3f, 300.0f, 0.77f, 1.937872f, run.state.Tsk.v, run.state.SWp.v,
+                    run.state.Rtdyn.v, run.state.Tre.v, run.state.dStorage.v, run.state.hrdyn.v})
+        values.push_back(v);
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        for (float v : values) appendPrintForm(out, v);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+}
+BENCHMARK(BM_PrintFormSeriesValues);
+
+// Bit patterns spread over the whole float range.
+void BM_PrintFormAllMagnitudes(benchmark::State& state) {
+    std::vector<float> values;
+    for (uint32_t bits = 1; bits < 0x7f800000u; bits += 0x7f800000u / 4096) {
+        float f;
+        std::memcpy(&f, &bits, 4);
+        values.push_back(f);
+    }
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        for (float v : values) appendPrintForm(out, v);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+}
+BENCHMARK(BM_PrintFormAllMagnitudes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Times the whole zelcalc process on a 1000-minute hot work sequence against
+# cp of its two output files (both as whole processes, median of several
+# runs), reports zelcalc's peak memory, then runs the Google benchmarks.
+# Usage: scripts/bench.sh <build folder> [runs]
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-21}
+zelcalc="$build/bin/zelcalc"
+[ -x "$zelcalc" ] || { echo "no $zelcalc: build first" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+mkdir copies
+{
+  printf ' 1000 ,N\r\n'
+  for m in $(seq 1 1000); do printf ' %d , 40 , 3 , 45 , .3 , 581.3616 , 0 , 2 , .5 , 0 , 0 \r\n' "$m"; done
+} > ZEL.ASC
+
+# Median wall time in microseconds of a command run $runs times (bash's own
+# clock, so that no extra process is timed).
+median_us() {
+  local times=()
+  for _ in $(seq 1 "$runs"); do
+    local t0 t1
+    t0=${EPOCHREALTIME/./}
+    "$@" > /dev/null
+    t1=${EPOCHREALTIME/./}
+    times+=($(( t1 - t0 )))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p"
+}
+
+"$zelcalc"
+engine=$(median_us "$zelcalc")
+copy=$(median_us cp ZEL-N.G57 ZEL-N.ASC copies/)
+echo "zelcalc, 1000 minutes: ${engine} us (median of $runs)"
+echo "cp of its two outputs ($(stat -c %s ZEL-N.G57) + $(stat -c %s ZEL-N.ASC) bytes): ${copy} us"
+awk -v a="$engine" -v b="$copy" 'BEGIN { printf "ratio: %.2f (goal <= 3)\n", a / b }'
+if [ -x /usr/bin/time ]; then
+  peak=$(/usr/bin/time -v "$zelcalc" 2>&1 >/dev/null | awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }')
+  echo "zelcalc peak memory: ${peak} kB (goal <= 8192)"
+fi
+
+if [ -x "$build/bin/engine_bench" ]; then
+  "$build/bin/engine_bench"
+fi
