@@ -274,12 +274,13 @@ void drawCharts(cairo_t* cr, const ChartKit& kit, const KitPalette& palette) {
     for (size_t i = first; i < charts.size(); ++i) drawChart(cr, charts[i], palette);
 }
 
-ScreenImage::ScreenImage() : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenWidth, kScreenHeight)) {}
+ScreenImage::ScreenImage() : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width(), height())) {}
 
 ScreenImage::~ScreenImage() { cairo_surface_destroy(surface_); }
 
 void ScreenImage::render(const ChartKit& kit, const std::vector<std::string>& statusLines) {
     cairo_t* cr = cairo_create(surface_);
+    cairo_scale(cr, kImageScale, kImageScale);
     setColour(cr, kScreenPalette[0]);
     cairo_paint(cr);
     drawCharts(cr, kit, kScreenPalette);
@@ -309,7 +310,9 @@ const uint32_t* ScreenImage::pixels() const {
     return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface_));
 }
 
-uint32_t ScreenImage::pixel(int x, int y) const { return pixels()[y * kScreenWidth + x] & 0xFFFFFF; }
+uint32_t ScreenImage::pixel(int x, int y) const {
+    return pixels()[y * kImageScale * width() + x * kImageScale] & 0xFFFFFF;
+}
 
 bool ScreenImage::writePng(const std::string& path) const {
     return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -15,6 +15,9 @@ typedef struct _cairo_surface cairo_surface_t;
 
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
+// The window image has twice the pixels of the screen in each direction, so
+// lines and text stay sharp in the usual window of 1280 x 960.
+inline constexpr int kImageScale = 2;
 
 // Colours of the 16 palette numbers, 0xRRGGBB. The screen has the standard
 // 16 colours on black; paper swaps black and white, so the white curve prints
@@ -51,8 +54,11 @@ public:
     ScreenImage& operator=(const ScreenImage&) = delete;
 
     void render(const ChartKit& kit, const std::vector<std::string>& statusLines);
-    const uint32_t* pixels() const;  // kScreenWidth x kScreenHeight, rows without padding
-    uint32_t pixel(int x, int y) const;  // 0xRRGGBB
+    // ARGB rows without padding, kImageScale times the screen size.
+    const uint32_t* pixels() const;
+    static constexpr int width() { return kScreenWidth * kImageScale; }
+    static constexpr int height() { return kScreenHeight * kImageScale; }
+    uint32_t pixel(int x, int y) const;  // 0xRRGGBB at screen point (x, y)
     bool writePng(const std::string& path) const;
 
 private:

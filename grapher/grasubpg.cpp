@@ -8,7 +8,7 @@ ChartScreen::ChartScreen(Display& display, Keyboard& keyboard) : display_(displa
 
 void ChartScreen::show() {
     image_.render(kit_, status_);
-    display_.showTrueColour(image_.pixels(), kScreenWidth, kScreenHeight);
+    display_.showTrueColour(image_.pixels(), ScreenImage::width(), ScreenImage::height());
     dirty_ = false;
 }
 
