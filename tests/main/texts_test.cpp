@@ -1,0 +1,215 @@
+// The shipped texts as the build leaves them (code page 437, CR LF): label
+// files, field help files, help screens, and the example situations. Each
+// text must be readable the way the program reads it and fit where it is
+// printed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files.h"
+#include "listinput.h"
+#include "profile.h"
+#include "recompute.h"
+#include "situation.h"
+#include "units.h"
+
+namespace {
+
+const char* const kLanguages[] = {".EN", ".FR"};
+
+std::string dataFile(const std::string& name) { return readWholeFile(std::string(ZEL_BUILD_DATADIR) + "/" + name); }
+
+std::vector<std::string> labelsOf(const std::string& suffix) {
+    const std::string name = "nom" + suffix;
+    ListReader in(dataFile(name), name);
+    std::vector<std::string> labels(109);
+    for (int i = 1; i <= 108; ++i) {
+        EXPECT_EQ(in.readInteger(), i) << name;
+        labels[static_cast<size_t>(i)] = in.readText();
+    }
+    EXPECT_TRUE(in.atEnd()) << name << " holds more than 108 entries";
+    return labels;
+}
+
+// The lines of a converted text, each checked to end with CR LF.
+std::vector<std::string> linesOf(const std::string& name) {
+    const std::string bytes = dataFile(name);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t cr = bytes.find("\r\n", start);
+        EXPECT_NE(cr, std::string::npos) << name << ": last line without CR LF";
+        if (cr == std::string::npos) cr = bytes.size();
+        std::string line = bytes.substr(start, cr - start);
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << name << ": a line end other than CR LF";
+        lines.push_back(line);
+        start = cr + 2;
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(LabelFiles, HoldTheirEntriesInCodePage437) {
+    for (const char* suffix : kLanguages) {
+        std::vector<std::string> labels = labelsOf(suffix);
+        // The degree sign is byte F8 in code page 437, not the two UTF-8 bytes.
+        EXPECT_EQ(labels[9], "ta  (\xF8" "C)") << suffix;
+        EXPECT_EQ(labels[22], "ta  (\xF8" "F)") << suffix;
+        linesOf(std::string("nom") + suffix);
+    }
+}
+
+// A caption stands either above its frame (12 columns) or on the row of its
+// value, left of the frame: there it must end before the column that holds the
+// frame's left edge, on every display profile.
+TEST(LabelFiles, CaptionsFitBesideTheirFrames) {
+    for (const char* suffix : kLanguages) {
+        std::vector<std::string> labels = labelsOf(suffix);
+        for (int16_t code : {0, 1, 3}) {
+            const DisplayProfile& p = profileFor(code);
+            for (int field = 0; field < kFieldCount; ++field) {
+                const FieldPlace& f = p.fields[static_cast<size_t>(field)];
+                size_t room = 12;
+                if (f.captionRow == f.valueRow) {
+                    int frameColumn = f.frameX / p.cellWidth + 1;
+                    room = static_cast<size_t>(frameColumn - f.captionColumn);
+                }
+                for (int first : {7, 20}) {
+                    const std::string& caption = labels[static_cast<size_t>(first + field)];
+                    EXPECT_LE(caption.size(), room) << suffix << " label " << first + field << " \"" << caption
+                                                    << "\" on display code " << code;
+                }
+            }
+        }
+    }
+}
+
+// Room of each label where it is printed: columns left before the next item
+// on the 80-column screen, and on the report before column 80.
+TEST(LabelFiles, EachTextFitsWhereItIsPrinted) {
+    struct Room {
+        int first, last;
+        size_t columns;
+    };
+    const Room rooms[] = {
+        {1, 6, 7},       // direction names, fixed width
+        {33, 34, 8},     // posture names, fixed width
+        {35, 35, 50},    // banner
+        {36, 36, 40},    // initial title, as typed with F7
+        {38, 39, 74},    // status lines from column 5
+        {40, 40, 38},    // index line 2, up to column 43
+        {41, 41, 36},    // index line 2 from column 43
+        {52, 52, 4},     // column 5, overwritten by label 53 from column 10
+        {57, 57, 48},    // from column 5 with the unit name, up to column 55
+        {61, 71, 65},    // introduction and report heading from column 15
+        {77, 88, 37},    // report captions from column 15, values at column 52
+        {89, 89, 15},    // WBGT limit caption at the end of the index line
+        {90, 90, 49},    // results headings, report from column 15 to 64
+        {91, 92, 7},     // run columns 8 apart
+        {93, 94, 49},
+        {95, 95, 65},
+        {96, 96, 18},    // "Unaccl.: " + label 96 + " 1000" from report column 49
+        {97, 97, 23},
+        {98, 98, 34},    // report: from column 15 to column 49
+        {99, 99, 65},
+        {100, 101, 22},  // report: after " 5625 " from column 27 to column 49
+        {102, 103, 49},
+        {104, 104, 77},  // column 1, followed by "? "
+        {105, 107, 64},  // column 15, the last one followed by "? "
+        {108, 108, 38},  // results title inside its frame, from column 25
+    };
+    for (const char* suffix : kLanguages) {
+        std::vector<std::string> labels = labelsOf(suffix);
+        for (const Room& r : rooms)
+            for (int n = r.first; n <= r.last; ++n)
+                EXPECT_LE(labels[static_cast<size_t>(n)].size(), r.columns)
+                    << suffix << " label " << n << " \"" << labels[static_cast<size_t>(n)] << "\"";
+        // The index line with its widest numbers, from column 5 to 78.
+        std::string indexLine = "PMV =-12.34    PPD = 100 %             WBGT = 122.5   " + labels[89] + " 122.5";
+        EXPECT_LE(indexLine.size(), 74u) << suffix;
+    }
+}
+
+TEST(FieldHelpFiles, HoldTwoShortLinesPerField) {
+    for (const char* suffix : kLanguages) {
+        const std::string name = std::string("AIDE") + suffix;
+        ListReader in(dataFile(name), name);
+        for (int field = 1; field <= 12; ++field)
+            for (int item = 1; item <= 2; ++item) {
+                std::string text = in.readText();
+                EXPECT_FALSE(text.empty()) << name << " field " << field;
+                EXPECT_LE(text.size(), 74u) << name << " field " << field << ": " << text;
+            }
+        EXPECT_TRUE(in.atEnd()) << name;
+    }
+}
+
+// A help page is the banner, an empty line, three header lines and the body
+// up to an empty line; on the 25-row profiles 18 body lines and the empty one
+// fit without scrolling. Each file ends with an empty line, so that its last
+// page waits for a key.
+TEST(HelpFiles, BreakIntoPagesThatFitTheScreen) {
+    const char* const bases[] = {"AIDEINTR", "AIDE1", "AIDE2", "AIDE3", "AIDE4", "AIDE5", "AIDEPMV", "AIDEWBGT", "AIDEZEL"};
+    for (const char* base : bases)
+        for (const char* suffix : kLanguages) {
+            const std::string name = std::string(base) + suffix;
+            std::vector<std::string> lines = linesOf(name);
+            const size_t headers = std::string(base) == "AIDE5" ? 3 : 2;
+            ASSERT_GT(lines.size(), headers + 1) << name;
+            for (size_t i = 0; i < headers; ++i) EXPECT_FALSE(lines[i].empty()) << name << " header " << i + 1;
+            EXPECT_TRUE(lines.back().empty()) << name << " does not end with an empty line";
+            size_t pageLines = 0;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                // 79 columns at most: a line of 80 would wrap onto an empty row.
+                EXPECT_LT(lines[i].size(), 80u) << name << " line " << i + 1;
+                if (i < headers) continue;
+                if (!lines[i].empty()) {
+                    ++pageLines;
+                    continue;
+                }
+                EXPECT_GT(pageLines, 0u) << name << ": empty page before line " << i + 1;
+                EXPECT_LE(pageLines, 18u) << name << ": page ending at line " << i + 1;
+                pageLines = 0;
+            }
+        }
+}
+
+// The example situations load as the program reads a situation file, their
+// fields are within the limits, and their humidities are those the recompute
+// derives from their vapour pressures.
+TEST(ExampleSituations, LoadWithinTheFieldLimits) {
+    const char* const examples[] = {"BAKERY.SUR", "FOUNDRY.SUR", "OFFICE.SUR", "ROADWORK.SUR"};
+    for (const char* example : examples) {
+        const std::string path = std::string(ZEL_BUILD_EXAMPLES) + "/" + example;
+        ListReader in(readWholeFile(path), example);
+        EXPECT_FALSE(in.readLine().empty()) << example;
+        int count = in.readInteger();
+        ASSERT_GE(count, 1) << example;
+        ASSERT_LE(count, kMaxSequences) << example;
+        EXPECT_EQ(in.readInteger(), kUnitsSI) << example;
+        Situation s;
+        s.sequenceCount = static_cast<int16_t>(count);
+        double total = 0;
+        for (int n = 1; n <= count; ++n)
+            for (int i = 0; i < kFieldCount; ++i) s.T(i, n) = static_cast<float>(in.readNumber());
+        EXPECT_TRUE(in.atEnd()) << example;
+
+        for (int n = 1; n <= count; ++n) {
+            SCOPED_TRACE(std::string(example) + " sequence " + std::to_string(n));
+            EXPECT_EQ(s.T(kSeqNo, n), n);
+            total += s.T(kDuration, n);
+            for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.T(i, n));
+            s.currentSequence = static_cast<int16_t>(n);
+            for (int i = 1; i < kFieldCount; ++i) EXPECT_FALSE(clampField(s, i)) << "field " << i << " clamped";
+
+            Situation derived = s;
+            derived.ChangedFlags[kPa] = 1;
+            recompute(derived);
+            EXPECT_EQ(derived.T(kRH, n), s.T(kRH, n));
+            EXPECT_EQ(derived.T(kTw, n), s.T(kTw, n));
+        }
+        EXPECT_LE(total, 1000) << example;
+    }
+}
