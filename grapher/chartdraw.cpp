@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -338,4 +339,9 @@ std::string chartPdf(const ChartKit& kit) {
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
     return bytes;
+}
+
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }

@@ -67,3 +67,7 @@ private:
 
 // The charts as a one-page vector PDF (A4 landscape), on paper colours.
 std::string chartPdf(const ChartKit& kit);
+
+// Frees what the font layer keeps for the program's lifetime; once, at the
+// program's end, after the last drawing.
+void releaseFontCaches();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "chartdraw.h"
 #include "display.h"
 #include "keyboard.h"
 #include "keyloop.h"
@@ -14,6 +15,7 @@ int main() {
         Display display(backend, Mode::Text);
         Keyboard keyboard(backend, display);
         runGrapher(display, keyboard);
+        releaseFontCaches();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
