@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libcairo2-dev zlib1g-dev libx11-dev
+  libsdl2-dev libcairo2-dev zlib1g-dev fonts-dejavu-core libx11-dev
   console-data console-setup-linux
   xvfb xdotool x11-apps x11-xserver-utils imagemagick
   time
