@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "app.h"
+
+// F4, F5 and F6: the two engine runs (non-acclimatised worker "N", then
+// acclimatised "Y") on the situation, their read-back, and for F4 one results
+// page per sequence.
+
+// The sum of the durations of sequences 1..sequenceCount in order, each
+// partial sum stored as a float.
+float totalDurationOf(const Situation& s);
+
+// The last sequence whose duration is not 0; 0 when every duration is 0.
+int lastSequenceOf(const Situation& s);
+
+// Refuses a total above 1000 minutes with its screen (returns false, writes
+// and starts nothing). Otherwise runs the engine twice and reads back both
+// results and minute-series files; returns true, with app.results replaced,
+// the screen reset to the 640 × 480 canvas and, when quietRun is 0, the
+// results pages shown. Ends on the profile's canvas, cleared. When a run
+// fails (the engine cannot start, ends with an error, or leaves an output
+// that cannot be read) app.results keeps the previous pair and a
+// std::runtime_error carries the engine's message, after the screen reset.
+bool runEngineAndShow(App& app, int quietRun);
+
+// What one run left, read from "ZEL-" + flag + ".ASC" and ".G57": the seven
+// results values, and the rectal temperature and water loss at the end of
+// each sequence 1..sequenceCount. A sequence of no whole minute ends in the
+// state of the one before it (36.8 °C and 0 g before the first).
+struct RunReadBack {
+    std::array<float, 7> results{};
+    std::array<float, kMaxSequences + 1> endTre{};
+    std::array<float, kMaxSequences + 1> endLoss{};
+};
+RunReadBack readRunOutput(const Situation& s, const std::string& flag);
+
+// The texts of the results pages and of the report for sequence s and run r
+// (0 "N", 1 "Y"): rules and thresholds shared by both.
+struct ResultTexts {
+    std::string waterLoss;  // round0 of the water loss, print form
+    std::string tre;        // " >39.2" above 39.2 °C, else round1 in string form
+    std::string dlimtre;    // label 96 + minute when Tre passed 38 °C, else label 97
+    std::string loss50;     // the same for the water-loss limit Dmax50
+    std::string loss95;     // and for Dmax95
+    std::string overall;    // the shorter of Dlimtre and Dlimloss95
+};
+ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& labels);

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "app.h"
+#include "clock.h"
+
+// The printed report: heading, date and situation, then one block per
+// sequence up to the last of non-zero duration with its values in the
+// display units, its indices and the results of the last run pair. Pages:
+// heading and sequence 1; sequences 2 and 3; 4 and 5; ... each ended by a
+// form feed. Code page 437, CR LF, 140 columns.
+
+// The report's bytes. Recomputes each printed sequence (its indices with
+// it), as printing does, and leaves sequence 1 current with its field texts
+// rebuilt. "" when every duration is 0.
+std::string reportText(Situation& s, const LabelTable& labels, const RunResults& results, const Date& date);
+
+// Writes the report of the situation and app.results: appended to
+// "OUTPUT.PRN" when the setup says 177, else sent to the printer. A notice
+// (label 60) stays on the screen meanwhile. FileError when the destination
+// fails ("Disk full", "Device timeout").
+void printReport(App& app);
+
+// F6: asks (label 43) whether to run and print; on "Y" runs both workers
+// quietly and prints the report. Ends with the screen cleared.
+void runAndPrintReport(App& app);
