@@ -1,0 +1,53 @@
+// List input over arbitrary bytes: every kind of read, in four orders, must
+// take at least one byte per value and end at the end of the file with
+// "Input past end of file", or stop with another named file error.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "fuzzfolder.h"
+#include "listinput.h"
+
+namespace {
+
+enum Read { Number, Integer, Text, Line };
+
+void readAll(const std::string& bytes, const Read* order, size_t orderSize) {
+    ListReader in(bytes, "LIST.DAT");
+    try {
+        // Each read takes at least one byte or throws, so the file is used up
+        // after bytes.size() reads at most.
+        for (size_t k = 0; k <= bytes.size() + 1; ++k) {
+            switch (order[k % orderSize]) {
+                case Number: in.readNumber(); break;
+                case Integer: in.readInteger(); break;
+                case Text: in.readText(); break;
+                case Line: in.readLine(); break;
+            }
+        }
+        fuzz::require(false, "a read took no byte");
+    } catch (const FileError& e) {
+        fuzz::expectNamed(e);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    static const Read numbers[] = {Number};
+    static const Read integers[] = {Integer};
+    static const Read texts[] = {Text};
+    static const Read mixed[] = {Number, Text, Integer, Line, Text};
+    readAll(bytes, numbers, 1);
+    readAll(bytes, integers, 1);
+    readAll(bytes, texts, 1);
+    readAll(bytes, mixed, 5);
+
+    size_t used = 0;
+    double v = leadingNumber(bytes, &used);
+    fuzz::require(used <= bytes.size(), "leading number longer than its text");
+    fuzz::require(used > 0 || v == 0, "a value without digits");
+    fuzz::require(!std::isnan(v), "leading number is not a number");
+    return 0;
+}
