@@ -1,0 +1,141 @@
+#include "assistants.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app.h"
+#include "console.h"
+#include "display.h"
+#include "entryScreen.h"
+#include "listinput.h"
+#include "recompute.h"
+#include "single.h"
+#include "units.h"
+
+namespace {
+
+constexpr float kCentimetresPerFoot = 30.48f;
+
+// Angle-factor weights of the vertical, side and front-back pairs: the
+// ISO 7726 factors divided by twice their sum. Without a known orientation
+// the side and front-back pairs share the mean of their factors.
+struct PairWeights {
+    float vertical, side, frontBack;
+};
+constexpr PairWeights kSeatedKnown = {0.1286f, 0.1571f, 0.2143f};
+constexpr PairWeights kStandingKnown = {0.0606f, 0.1742f, 0.2652f};
+constexpr PairWeights kSeatedMixed = {0.1286f, 0.1857f, 0.1857f};
+constexpr PairWeights kStandingMixed = {0.0606f, 0.2197f, 0.2197f};
+
+// The current sequence is the one on screen, its fields stored.
+void storeFieldsOnScreen(App& app) {
+    Situation& s = app.situation;
+    s.currentSequence = sequenceOnScreen(s);
+    s.skipFieldParse = 0;
+    recompute(s);
+}
+
+void openAssistantScreen(App& app) {
+    app.display->clear();
+    drawBanner(app);
+}
+
+// Field 10 of the current sequence takes tr; the globe temperature follows.
+void storeMeanRadiant(Situation& s, float tr) {
+    s.T(kTr, s.currentSequence) = tr;
+    s.ChangedFlags[kTr] = 1;
+    s.skipFieldParse = 1;
+    recompute(s);
+}
+
+const char* temperatureUnit(const App& app) {
+    const auto& names = UnitNames.at(2);
+    return isImperial(app.situation.units) ? names.second : names.first;
+}
+
+}  // namespace
+
+std::optional<float> globeMeanRadiant(float D, float tg, float ta, float Va) {
+    if (!(D > 0)) return std::nullopt;
+    Single hcg = 1.1f * std::pow(Va, 0.6f) / (0.95f * std::pow(D, 0.4f));
+    Single hng = 0.25f * std::pow(std::fabs(static_cast<double>(tg) - ta) / D, 0.25f) / 0.95f;
+    if (hcg < hng) hcg = hng;
+    double bracket = std::pow((tg + 273.0) / 100, 4) + (static_cast<double>(tg) - ta) * hcg;
+    if (!(bracket >= 0)) return std::nullopt;
+    Single tr = 100 * std::pow(bracket, 0.25f) - 273;
+    if (!std::isfinite(tr.v)) return std::nullopt;
+    return tr.v;
+}
+
+float planeMeanRadiant(const std::array<float, 6>& tpr, int posture, bool knownOrientation) {
+    const PairWeights& w = posture == 1 ? (knownOrientation ? kSeatedKnown : kSeatedMixed)
+                                        : (knownOrientation ? kStandingKnown : kStandingMixed);
+    Single tr = (static_cast<double>(tpr[0]) + tpr[1]) * w.vertical + (static_cast<double>(tpr[2]) + tpr[3]) * w.side +
+                (static_cast<double>(tpr[4]) + tpr[5]) * w.frontBack;
+    return tr.v;
+}
+
+void globeAssistant(App& app) {
+    Situation& s = app.situation;
+    Display& d = *app.display;
+    const bool imperial = isImperial(s.units);
+    storeFieldsOnScreen(app);
+    openAssistantScreen(app);
+
+    d.locate(8, 15);
+    Single D = askNumber(d, *app.keyboard, app.labels(imperial ? 55 : 54));
+    if (imperial) D = D * kCentimetresPerFoot;
+    if (D == 0) return;
+    if (D < 0) throw std::runtime_error("Globe: the diameter must be positive");
+    D = D / 100;
+
+    d.locate(10, 15);
+    Single tg = askNumber(d, *app.keyboard, app.labels(56) + temperatureUnit(app), ": ? ");
+    if (imperial) tg = fToC(tg.v);
+
+    const int q = s.currentSequence;
+    Single ta = s.T(kTa, q), Va = s.T(kVa, q);
+    if (Va == 0) Va = 0.01f;
+    std::optional<float> tr = globeMeanRadiant(D.v, tg.v, ta.v, Va.v);
+    if (!tr) throw std::runtime_error("Globe: no mean radiant temperature for these readings");
+    s.T(kVa, q) = Va.v;
+    storeMeanRadiant(s, round1(*tr));
+}
+
+void planeRadiantAssistant(App& app) {
+    Situation& s = app.situation;
+    Display& d = *app.display;
+    const bool imperial = isImperial(s.units);
+    storeFieldsOnScreen(app);
+    openAssistantScreen(app);
+
+    std::array<float, 6> tpr{};
+    for (int i = 1; i <= 6; ++i) {
+        d.locate(5 + i, 5);
+        if (i == 1) {
+            d.print(app.labels(57) + temperatureUnit(app));
+            d.moveToColumn(55);
+        } else {
+            d.print(std::string(50, ' '));
+        }
+        Single t = askNumber(d, *app.keyboard, app.labels.fixed(i), " : ");
+        tpr[static_cast<size_t>(i - 1)] = t.v;
+        if (tpr[0] == 0) return;
+        if (imperial) tpr[static_cast<size_t>(i - 1)] = fToC(t.v);
+    }
+
+    int posture = 0;
+    while (posture != 1 && posture != 2) {
+        d.locate(13, 10);
+        double entered = roundHalfEven(askNumber(d, *app.keyboard, app.labels(58)));
+        if (entered == 1 || entered == 2) posture = static_cast<int>(entered);
+    }
+    d.locate(15, 10);
+    std::string answer = askText(d, *app.keyboard, app.labels(59));
+    for (char& c : answer)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+
+    float tr = planeMeanRadiant(tpr, posture, answer == "Y");
+    s.T(kPosture, s.currentSequence) = static_cast<float>(posture);
+    storeMeanRadiant(s, round2(tr));
+}

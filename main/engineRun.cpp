@@ -1,0 +1,234 @@
+#include "engineRun.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "child.h"
+#include "console.h"
+#include "display.h"
+#include "entryScreen.h"
+#include "fileerror.h"
+#include "help.h"
+#include "keyboard.h"
+#include "keys.h"
+#include "listinput.h"
+#include "printform.h"
+#include "single.h"
+#include "units.h"
+#include "worksequence.h"
+
+namespace {
+
+constexpr float kMaxTotalDuration = 1000;
+constexpr const char* kEngineProgram = "ZELcalc.EXE";
+constexpr const char* kFlags[2] = {"N", "Y"};
+constexpr int kSeriesColumns = 57;
+constexpr int kTreColumn = 55;   // "Temperature rectale tre (C)"
+constexpr int kLossColumn = 57;  // "Perte hydrique cumulee (g)"
+constexpr float kStartTre = 36.8f;
+constexpr float kTreShownLimit = 39.2f;
+constexpr float kTreLimit = 38.0f;
+
+// Rows of the results file.
+enum ResultRow { kFinalTre, kTotalLoss, kDlimtre, kDlimloss50, kDlimloss95, kDmax50, kDmax95 };
+
+std::vector<WorkSequence> workSequencesOf(const Situation& s) {
+    std::vector<WorkSequence> sequences;
+    for (int q = 1; q <= s.sequenceCount; ++q)
+        sequences.push_back({s.T(kDuration, q), s.T(kTa, q), s.T(kPa, q), s.T(kTr, q), s.T(kVa, q), s.T(kM, q),
+                             s.T(kW, q), s.T(kPosture, q), s.T(kIcl, q)});
+    return sequences;
+}
+
+// The screen of a total above 1000 minutes: three lines under the banner,
+// then the reason, and a line typed to go back.
+void refuseDuration(App& app) {
+    Display& d = *app.display;
+    drawBanner(app);
+    d.newLine();
+    for (int i = 0; i < 3; ++i) d.newLine();
+    d.moveToColumn(15);
+    d.print(app.labels(105));
+    d.newLine();
+    d.moveToColumn(15);
+    d.print(app.labels(106));
+    d.newLine();
+    d.newLine();
+    d.moveToColumn(15);
+    askText(d, *app.keyboard, app.labels(107));
+    d.clear();
+}
+
+std::string engineFailure(const ChildResult& result) {
+    std::string said = result.errorOutput.substr(0, result.errorOutput.find_first_of("\r\n"));
+    if (said.empty()) said = "ended with status " + std::to_string(result.status);
+    return "Engine: " + said;
+}
+
+// One engine run with the flag; its outputs read back into `into`.
+void runOnce(App& app, const std::string& flag, int run, RunResults& into) {
+    const Situation& s = app.situation;
+    into.totalDuration = writeWorkSequenceFile(into.totalDuration, workSequencesOf(s), flag);
+    Display& d = *app.display;
+    ChildResult result;
+    try {
+        result = runSibling(kEngineProgram, [&d] { d.keepAlive(); });
+    } catch (const FileError& e) {
+        throw std::runtime_error(std::string("Engine: ") + e.what());
+    }
+    if (result.status != 0) throw std::runtime_error(engineFailure(result));
+    RunReadBack back;
+    try {
+        back = readRunOutput(s, flag);
+    } catch (const FileError& e) {
+        throw std::runtime_error(std::string("Engine output: ") + e.what());
+    }
+    const size_t r = static_cast<size_t>(run);
+    into.runResults[r] = back.results;
+    into.endTre[r] = back.endTre;
+    into.endLoss[r] = back.endLoss;
+}
+
+// Back from the engine: text mode, then the 640 × 480 canvas of the pages
+// with the drawing colour of the installation.
+void resetScreen(App& app) {
+    Display& d = *app.display;
+    d.setMode(Mode::Text);
+    d.setMode(Mode::VGA);
+    if (app.screen.colourAttribute != 0) d.setDrawColour(app.screen.colourAttribute);
+}
+
+void at(Display& d, int column, const std::string& text) {
+    d.moveToColumn(column);
+    d.print(text);
+}
+
+// The page of sequence q, its frames, and the key that ends it.
+void showResultsPage(App& app, int q, int last) {
+    Display& d = *app.display;
+    const LabelTable& label = app.labels;
+    const RunResults& r = app.results;
+    const ResultTexts n = resultTexts(r, 0, q, label), y = resultTexts(r, 1, q, label);
+
+    d.printAt(2, 25, label(108));
+    d.printAt(6, 1, label(74) + stringForm(static_cast<float>(q)) + label(75) + printForm(static_cast<float>(last)) +
+                        label(76));
+    d.printAt(8, 10, label(90));
+    at(d, 60, label(91));
+    at(d, 68, label(92));
+    d.printAt(10, 10, label(93));
+    at(d, 60, n.waterLoss);
+    at(d, 68, y.waterLoss);
+    d.printAt(11, 10, label(94));
+    at(d, 60, n.tre);
+    at(d, 68, y.tre);
+    d.printAt(13, 10, label(95));
+    d.printAt(14, 10, label(98));
+    at(d, 47, label(91) + ": " + n.dlimtre);
+    d.printAt(15, 10, std::string(29, ' '));
+    at(d, 47, label(92) + ": " + y.dlimtre);
+    d.printAt(17, 10, label(99));
+    d.printAt(18, 10, std::string(6, ' ') + printForm(r.runResults[0][kDmax50]) + label(100));
+    at(d, 47, label(91) + ": " + n.loss50);
+    d.printAt(19, 10, std::string(26, ' '));
+    at(d, 47, label(92) + ": " + y.loss50);
+    d.printAt(20, 10, std::string(6, ' ') + printForm(r.runResults[0][kDmax95]) + label(101));
+    at(d, 47, label(91) + ": " + n.loss95);
+    d.printAt(21, 10, std::string(26, ' '));
+    at(d, 47, label(92) + ": " + y.loss95);
+    d.printAt(23, 10, label(102));
+    at(d, 60, label(91));
+    at(d, 68, label(92));
+    d.printAt(24, 10, label(103));
+    at(d, 60, n.overall);
+    at(d, 68, y.overall);
+    d.rect(3, 70, 620, 400);
+    d.rect(100, 10, 500, 40);
+
+    Key key = app.keyboard->waitKey();
+    if (key.extended() && key.code == scan::F1) showHelpFile(app, "AIDEZEL");
+    d.clear();
+}
+
+}  // namespace
+
+float totalDurationOf(const Situation& s) {
+    Single total = 0;
+    for (int q = 1; q <= s.sequenceCount; ++q) total = total + s.T(kDuration, q);
+    return total.v;
+}
+
+int lastSequenceOf(const Situation& s) {
+    int last = s.sequenceCount;
+    while (last > 0 && s.T(kDuration, last) == 0) --last;
+    return last;
+}
+
+RunReadBack readRunOutput(const Situation& s, const std::string& flag) {
+    RunReadBack back;
+    ListReader results = ListReader::open("ZEL-" + flag + ".ASC");
+    for (float& value : back.results) {
+        results.readText();
+        value = static_cast<float>(results.readNumber());
+    }
+    ListReader series = ListReader::open("ZEL-" + flag + ".G57");
+    for (int c = 0; c < kSeriesColumns; ++c) series.readText();
+    float tre = kStartTre, loss = 0;
+    for (int q = 1; q <= s.sequenceCount; ++q) {
+        const double minutes = roundHalfEven(s.T(kDuration, q));
+        for (double m = 1; m <= minutes; ++m) {
+            for (int c = 1; c <= kSeriesColumns; ++c) {
+                double v = series.readNumber();
+                if (c == kTreColumn) tre = static_cast<float>(v);
+                if (c == kLossColumn) loss = static_cast<float>(v);
+            }
+        }
+        back.endTre[static_cast<size_t>(q)] = tre;
+        back.endLoss[static_cast<size_t>(q)] = loss;
+    }
+    return back;
+}
+
+ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& labels) {
+    const size_t k = static_cast<size_t>(run), q = static_cast<size_t>(s);
+    const std::array<float, 7>& res = r.runResults[k];
+    const float tre = r.endTre[k][q], loss = r.endLoss[k][q];
+    auto limitText = [&labels](bool passed, float minute) {
+        return passed ? labels(96) + stringForm(round0(minute)) : labels(97);
+    };
+    ResultTexts t;
+    t.waterLoss = printForm(round0(loss));
+    t.tre = tre > kTreShownLimit ? " >39.2" : stringForm(round1(tre));
+    t.dlimtre = limitText(tre > kTreLimit, res[kDlimtre]);
+    t.loss50 = limitText(loss > res[kDmax50], res[kDlimloss50]);
+    t.loss95 = limitText(loss > res[kDmax95], res[kDlimloss95]);
+    t.overall = stringForm(round0(res[kDlimloss95] > res[kDlimtre] ? res[kDlimtre] : res[kDlimloss95]));
+    return t;
+}
+
+bool runEngineAndShow(App& app, int quietRun) {
+    RunResults& kept = app.results;
+    const float total = totalDurationOf(app.situation);
+    if (total > kMaxTotalDuration) {
+        kept.totalDuration = total;
+        refuseDuration(app);
+        return false;
+    }
+    RunResults fresh;
+    fresh.totalDuration = total;
+    try {
+        for (int run = 0; run < 2; ++run) runOnce(app, kFlags[run], run, fresh);
+    } catch (...) {
+        resetScreen(app);
+        if (app.profile->kind != ProfileKind::VGA) openGraphicsScreen(app);
+        throw;
+    }
+    kept = fresh;
+    resetScreen(app);
+    if (quietRun == 0) {
+        const int last = lastSequenceOf(app.situation);
+        for (int q = 1; q <= last; ++q) showResultsPage(app, q, last);
+    }
+    if (app.profile->kind != ProfileKind::VGA) openGraphicsScreen(app);
+    return true;
+}

@@ -1,0 +1,252 @@
+#include "report.h"
+
+#include <cstdio>
+
+#include "console.h"
+#include "display.h"
+#include "engineRun.h"
+#include "entryScreen.h"
+#include "files.h"
+#include "pmv.h"
+#include "printer.h"
+#include "printform.h"
+#include "recompute.h"
+#include "single.h"
+#include "units.h"
+#include "wbgt.h"
+
+namespace {
+
+constexpr int kLineWidth = 140;
+constexpr int kZoneWidth = 14;
+constexpr const char* kReportFile = "OUTPUT.PRN";
+constexpr float kBodySurface = 1.8f;  // m², of the comfort indices
+constexpr float kFpmPerMs = 196.8f;
+constexpr float kPsiPerKPa = 0.145f;
+constexpr float kBtuPerW = 0.316f;
+
+// Text laid out in columns as on a line printer of 140 columns: a line
+// that would pass the last column goes on at the start of the next one.
+class Paper {
+public:
+    void text(const std::string& bytes) {
+        for (char c : bytes) {
+            if (column_ > kLineWidth) newLine();
+            out_ += c;
+            ++column_;
+        }
+    }
+    void newLine() {
+        out_ += "\r\n";
+        column_ = 1;
+    }
+    void line(const std::string& bytes) {
+        text(bytes);
+        newLine();
+    }
+    // To column n; a new line first when the line is already past it.
+    void column(int n) {
+        if (column_ > n) newLine();
+        out_.append(static_cast<size_t>(n - column_), ' ');
+        column_ = n;
+    }
+    // To the next column 14k + 1.
+    void zone() {
+        int next = ((column_ - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+        if (next > kLineWidth)
+            newLine();
+        else
+            column(next);
+    }
+    void formFeed() { out_ += '\f'; }
+    const std::string& bytes() const { return out_; }
+
+private:
+    std::string out_;
+    int column_ = 1;
+};
+
+std::string twoDigits(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+std::string dateText(const Date& date) {
+    char year[16];
+    std::snprintf(year, sizeof year, "%04d", date.year);
+    return twoDigits(date.month) + "-" + twoDigits(date.day) + "-" + year;
+}
+
+void heading(Paper& p, const Situation& s, const LabelTable& label, const Date& date) {
+    p.zone();
+    p.line(label(61));
+    p.newLine();
+    p.zone();
+    p.line(label(62));
+    p.newLine();
+    p.zone();
+    p.line(label(63));
+    p.zone();
+    p.line(label(64));
+    p.newLine();
+    for (int n = 65; n <= 71; ++n) {
+        p.zone();
+        p.line(label(n));
+    }
+    p.newLine();
+    p.text(label(72));
+    p.zone();
+    p.line(dateText(date));
+    p.text(label(73) + s.situationTitle);
+    p.zone();
+    p.zone();
+    p.line(s.fileLabel);
+    p.newLine();
+}
+
+// One value line of a block: caption, value at column 52, unit at column 60.
+void valueLine(Paper& p, const std::string& caption, float value, const std::string& unit) {
+    p.zone();
+    p.text(caption);
+    p.column(52);
+    p.text(printForm(value));
+    p.column(60);
+    p.line(unit);
+}
+
+// A results line: caption, then the N and Y texts at columns 64 and 72.
+void resultsLine(Paper& p, const std::string& caption, const std::string& n, const std::string& y) {
+    p.zone();
+    p.text(caption);
+    p.column(64);
+    p.text(n);
+    p.column(72);
+    p.line(y);
+}
+
+// A limit line: lead text, then the run's caption and text at column 49.
+void limitLine(Paper& p, const std::string& lead, const std::string& runCaption, const std::string& text) {
+    p.zone();
+    p.text(lead);
+    p.column(49);
+    p.line(runCaption + ": " + text);
+}
+
+void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTable& label, const RunResults& r,
+                   const Comfort& comfort, const HeatStress& stress) {
+    const bool imperial = isImperial(s.units);
+    auto unit = [imperial](int k) {
+        const auto& names = UnitNames.at(static_cast<size_t>(k));
+        return std::string(imperial ? names.second : names.first);
+    };
+    auto temperature = [imperial](float x) { return imperial ? cToF(x) : x; };
+    auto power = [imperial](float perArea) {
+        return imperial ? round1(static_cast<float>(perArea * static_cast<double>(kBtuPerW)))
+                        : static_cast<float>(perArea * static_cast<double>(kBodySurface));
+    };
+    const float Va = s.T(kVa, q), Pa = s.T(kPa, q);
+    const float posture = s.T(kPosture, q);
+
+    p.newLine();
+    p.line(label(74) + stringForm(static_cast<float>(q)) + label(75) + printForm(static_cast<float>(last)) + label(76));
+    valueLine(p, label(77), s.T(kDuration, q), unit(1));
+    valueLine(p, label(78), temperature(s.T(kTa, q)), unit(2));
+    valueLine(p, label(79), imperial ? round1(static_cast<float>(Va * static_cast<double>(kFpmPerMs))) : Va, unit(3));
+    valueLine(p, label(80), temperature(s.T(kTg, q)), unit(2));
+    valueLine(p, label(81), temperature(s.T(kTr, q)), unit(2));
+    valueLine(p, label(82), temperature(s.T(kTw, q)), unit(2));
+    valueLine(p, label(83), round3(imperial ? static_cast<float>(Pa * static_cast<double>(kPsiPerKPa)) : Pa), unit(4));
+    valueLine(p, label(84), s.T(kRH, q), unit(5));
+    valueLine(p, label(85), power(comfort.Marea), unit(6));
+    valueLine(p, label(86), power(comfort.Warea), unit(6));
+    p.zone();
+    p.text(label(87));
+    p.column(52);
+    p.line(posture == 1 ? label.fixed(33) : posture == 2 ? label.fixed(34) : std::string(8, ' '));
+    valueLine(p, label(88), s.T(kIcl, q), unit(7));
+
+    p.zone();
+    p.text(" PMV =" + stringForm(round2(comfort.PMV)));
+    p.column(34);
+    p.line("PPD =" + stringForm(round0(comfort.PPD)) + " %");
+    p.zone();
+    p.text(" WBGT =" + stringForm(round1(temperature(stress.WBGT))));
+    p.column(34);
+    p.line(label(89) + stringForm(round1(temperature(stress.WBGTref))));
+
+    const ResultTexts n = resultTexts(r, 0, q, label), y = resultTexts(r, 1, q, label);
+    resultsLine(p, label(90), label(91), label(92));
+    resultsLine(p, label(93), n.waterLoss, y.waterLoss);
+    resultsLine(p, label(94), n.tre, y.tre);
+    p.zone();
+    p.line(label(95));
+    limitLine(p, label(98), label(91), n.dlimtre);
+    limitLine(p, std::string(29, ' '), label(92), y.dlimtre);
+    p.zone();
+    p.line(label(99));
+    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][5]) + label(100), label(91), n.loss50);
+    limitLine(p, std::string(26, ' '), label(92), y.loss50);
+    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][6]) + label(101), label(91), n.loss95);
+    limitLine(p, std::string(26, ' '), label(92), y.loss95);
+    resultsLine(p, label(102), label(91), label(92));
+    resultsLine(p, label(103), n.overall, y.overall);
+}
+
+// Sequence 1 current again, its field texts in the display unit system.
+void showFirstSequence(Situation& s) {
+    s.currentSequence = 1;
+    if (isImperial(s.units)) {
+        siToImperialTexts(s);
+    } else {
+        for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.T(i, 1));
+    }
+}
+
+}  // namespace
+
+std::string reportText(Situation& s, const LabelTable& labels, const RunResults& results, const Date& date) {
+    const int last = lastSequenceOf(s);
+    if (last == 0) return "";
+    Paper p;
+    heading(p, s, labels, date);
+    for (int q = 1; q <= last; ++q) {
+        s.currentSequence = static_cast<int16_t>(q);
+        s.skipFieldParse = 1;
+        recompute(s);
+        const Comfort comfort = computeComfort(s, q);
+        const HeatStress stress = computeWBGT(s, q);
+        sequenceBlock(p, s, q, last, labels, results, comfort, stress);
+        if (q % 2 == 1) p.formFeed();
+    }
+    if (last % 2 == 0) p.formFeed();
+    showFirstSequence(s);
+    return p.bytes();
+}
+
+void printReport(App& app) {
+    Display& d = *app.display;
+    drawBanner(app);
+    d.printAt(10, 10, app.labels(60));
+    d.present();
+    const std::string bytes = reportText(app.situation, app.labels, app.results, today());
+    if (bytes.empty()) return;
+    if (app.setup.reportDestination == kReportToFile) {
+        appendToFile(kReportFile, bytes);
+    } else {
+        Printer printer;
+        printer.write(bytes);
+        printer.close();
+    }
+}
+
+void runAndPrintReport(App& app) {
+    Display& d = *app.display;
+    drawBanner(app);
+    d.locate(10, 1);
+    std::string answer = askText(d, *app.keyboard, app.labels(43));
+    for (char& c : answer)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (answer == "Y" && runEngineAndShow(app, 1)) printReport(app);
+    d.clear();
+}

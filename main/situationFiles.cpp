@@ -1,0 +1,206 @@
+#include "situationFiles.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "console.h"
+#include "display.h"
+#include "entryScreen.h"
+#include "fileerror.h"
+#include "files.h"
+#include "listinput.h"
+#include "printform.h"
+#include "units.h"
+
+namespace {
+
+constexpr const char* kExtension = ".SUR";
+constexpr size_t kListed = 60;          // files shown in the list
+constexpr size_t kShownNameLength = 12;  // characters of a name in the list
+constexpr size_t kPerColumn = 15;
+
+bool isRegularFile(const char* name) {
+    struct stat st;
+    return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool lessByName(const std::string& a, const std::string& b) {
+    int c = ::strcasecmp(a.c_str(), b.c_str());
+    return c != 0 ? c < 0 : a < b;
+}
+
+// List entry k (1..60): four columns of 15, the number at column 1, 21, 41
+// or 61 and its name four columns further on.
+void showListEntry(Display& d, size_t k, const std::string& name) {
+    const size_t column = (k - 1) / kPerColumn;
+    const int row = static_cast<int>((k - 1) % kPerColumn) + 7;
+    const int numberColumn = static_cast<int>(column) * 20 + 1;
+    d.locate(row, numberColumn);
+    d.print(printForm(static_cast<float>(k)));
+    d.moveToColumn(numberColumn + 4);
+    d.print(" : " + name.substr(0, kShownNameLength));
+}
+
+// The banner, the heading and the numbered files; returns all their names.
+std::vector<std::string> showList(App& app, int headingLabel) {
+    Display& d = *app.display;
+    d.clear();
+    drawBanner(app);
+    d.printAt(5, 10, app.labels(headingLabel));
+    std::vector<std::string> names = situationNames();
+    for (size_t k = 1; k <= names.size() && k <= kListed; ++k) showListEntry(d, k, names[k - 1]);
+    return names;
+}
+
+void backToEntryScreen(App& app) {
+    app.display->clear();
+    paint(app, true, true);
+    highlight(app);
+}
+
+void checkName(const std::string& name) {
+    if (!isAcceptableName(name)) throw SituationFileError("Name refused (a name in this folder, no path): " + name);
+}
+
+// The file's choice of the user: a number of the list, or a typed name when
+// the list is longer than 60. "" cancels.
+std::string chooseFileToLoad(App& app, const std::vector<std::string>& names) {
+    Display& d = *app.display;
+    if (names.size() <= kListed) {
+        for (;;) {
+            d.locate(23, 10);
+            double k = roundHalfEven(askNumber(d, *app.keyboard, app.labels(47), ": "));
+            if (k == 0) return "";
+            if (k >= 1 && k <= static_cast<double>(names.size())) return names[static_cast<size_t>(k) - 1];
+        }
+    }
+    d.printAt(23, 3, app.labels(48));
+    d.printAt(24, 10, app.labels(49));
+    d.nextZone();
+    return askText(d, *app.keyboard, "");
+}
+
+double readValue(ListReader& in) {
+    double v = in.readNumber();
+    // A value a float cannot hold would come back as inf.
+    if (!std::isfinite(static_cast<float>(v))) throw FileError(kNotANumber, in.name());
+    return v;
+}
+
+void readSequences(ListReader& in, Situation& s, int16_t count, bool imperialFile) {
+    for (int q = 1; q <= count; ++q) {
+        if (imperialFile) {
+            for (size_t i = 0; i < kFieldCount; ++i) s.FieldText[i] = stringForm(static_cast<float>(readValue(in)));
+            s.currentSequence = static_cast<int16_t>(q);
+            imperialTextsToSI(s);
+        } else {
+            for (int i = 0; i < kFieldCount; ++i) s.T(i, q) = static_cast<float>(readValue(in));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> situationNames() {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(".");
+    if (!dir) return names;
+    const size_t extension = std::char_traits<char>::length(kExtension);
+    while (dirent* e = ::readdir(dir)) {
+        std::string name = e->d_name;
+        if (name.size() <= extension || ::strcasecmp(name.c_str() + name.size() - extension, kExtension) != 0) continue;
+        if (!isRegularFile(e->d_name)) continue;
+        names.push_back(name.substr(0, name.size() - extension));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), lessByName);
+    return names;
+}
+
+std::string situationFileText(const Situation& s, int16_t units) {
+    const bool imperial = isImperial(units);
+    std::string out = s.situationTitle + "\r\n";
+    out += printForm(s.sequenceCount) + "," + printForm(imperial ? 1 : 0) + "\r\n";
+    for (int q = 1; q <= s.sequenceCount; ++q) {
+        for (int i = 0; i < kFieldCount; ++i) {
+            float x = s.T(i, q);
+            if (imperial) x = static_cast<float>(valueOfFieldText(siToImperialText(i, x)));
+            if (i > 0) out += ",";
+            appendPrintForm(out, x);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+void dropTrailingEmptySequences(Situation& s) {
+    while (s.sequenceCount > 1 && s.T(kDuration, s.sequenceCount) == 0) --s.sequenceCount;
+}
+
+Situation situationFromText(const std::string& bytes, const std::string& name, const Situation& current) {
+    Situation s = current;
+    for (auto& sequence : s.sequences) sequence.fill(0);
+    s.ChangedFlags.fill(0);
+    s.skipFieldParse = 0;
+    s.working = WorkingClimate{};
+    ListReader in(bytes, name);
+    try {
+        s.situationTitle = in.readLine();
+        const int16_t count = in.readInteger();
+        const int16_t flag = in.readInteger();
+        if (count > kMaxSequences) throw SituationFileError("More than 20 sequences: " + name);
+        if (count < 1 || (flag != 0 && flag != 1)) throw SituationFileError("Not a situation file: " + name);
+        readSequences(in, s, count, flag == 1);
+        s.sequenceCount = count;
+    } catch (const FileError& e) {
+        if (e.message() == kInputPastEnd) throw;
+        throw SituationFileError("Not a situation file: " + name);
+    }
+    s.currentSequence = 1;
+    if (isImperial(s.units)) {
+        siToImperialTexts(s);
+    } else {
+        for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.T(i, 1));
+    }
+    return s;
+}
+
+bool isAcceptableName(const std::string& name) { return name.find_first_of("/\\") == std::string::npos; }
+
+void loadSituation(App& app) {
+    const std::vector<std::string> names = showList(app, 46);
+    const std::string name = chooseFileToLoad(app, names);
+    if (!name.empty()) {
+        checkName(name);
+        const std::string file = name + kExtension;
+        Situation loaded = situationFromText(readWholeFile(file), file, app.situation);
+        loaded.fileLabel = app.labels(50) + name;
+        app.situation = loaded;
+    }
+    backToEntryScreen(app);
+}
+
+void saveSituation(App& app) {
+    const std::vector<std::string> names = showList(app, 51);
+    Display& d = *app.display;
+    if (names.size() > kListed) d.printAt(23, 5, app.labels(52));
+    d.locate(23, 10);
+    const std::string name = askText(d, *app.keyboard, app.labels(53));
+    if (!name.empty()) {
+        checkName(name);
+        Situation saved = app.situation;
+        dropTrailingEmptySequences(saved);
+        try {
+            writeWholeFile(name + kExtension, situationFileText(saved, saved.units));
+        } catch (const FileError& e) {
+            throw SituationFileError(std::string("Save failed, the earlier file is kept: ") + e.what());
+        }
+        app.situation.sequenceCount = saved.sequenceCount;
+        app.situation.fileLabel = "File : " + name;
+    }
+    backToEntryScreen(app);
+}
