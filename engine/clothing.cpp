@@ -86,7 +86,12 @@ void computeClothingSurface(EngineState& s) {
             Single tclNew = (s.fcl * (s.hcdyn * s.ta + s.hrdyn * s.tr) + s.Tsk / s.Icldyn) /
                             (s.fcl * (s.hcdyn + s.hrdyn) + 1 / s.Icldyn);
             if (!(absolute(s.tcl - tclNew) > 0.001f)) break;
-            s.tcl = (s.tcl + tclNew) / 2;
+            // A midpoint that rounds back to the estimate (32-bit spacing
+            // above the tolerance, far from body temperatures) would repeat
+            // this pass for ever.
+            Single next = (s.tcl + tclNew) / 2;
+            if (next.v == s.tcl.v) break;
+            s.tcl = next;
         }
     }
     s.Conv = s.fcl * s.hcdyn * (s.tcl - s.ta);

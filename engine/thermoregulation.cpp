@@ -93,7 +93,12 @@ void computeCoreAndRectalTemperature(EngineState& s) {
         s.Tcr = s.dStorage / s.Cbody + s.Tsk0 * s.TskTcrwg0 / 2 - s.Tsk * s.TskTcrwg / 2;
         s.Tcr = ((1 - s.TskTcrwg0 / 2) * s.Tcr0 + s.Tcr) / (1 - s.TskTcrwg / 2);
         if (!(absolute(s.Tcr - g) > 0.001f)) break;
-        g = (g + s.Tcr) / 2;
+        // Far from body temperatures (a damaged input) the 32-bit spacing can
+        // exceed the tolerance: a midpoint that rounds back to the estimate
+        // would repeat this pass for ever, so the estimate stands.
+        Single next = (g + s.Tcr) / 2;
+        if (next.v == g.v) break;
+        g = next;
     }
     s.Tre = s.Tre0 + (2 * s.Tcr - 1.962f * s.Tre0 - 1.31f) / 9;
 }
