@@ -131,3 +131,60 @@ e2e_same_picture() {
     [ "${differ%%.*}" -le "$allowed" ] 2>/dev/null ||
         e2e_fail "window and canvas differ in $differ pixels"
 }
+
+# e2e_screen_text SCREENSHOT [CANVAS [CELL-HEIGHT]]: the text grid shown in
+# the screenshot, one line per row ("~" for a cell crossed by a drawing).
+# Defaults: the VGA canvas 640x480 with 8 × 16 cells.
+e2e_screen_text() {
+    local shot=$1 canvas=${2:-640x480} cell=${3:-16}
+    convert "$shot" -sample "${canvas}!" -colorspace gray -depth 8 gray:- |
+        "$ZEL_BIN/e2e_screentext" "${canvas%x*}" "${canvas#*x}" "$cell"
+}
+
+# e2e_read_screen: a screenshot of the window in $E2E_WORK/.screen.png and
+# its text grid in $E2E_WORK/.screen.txt (VGA canvas, or $E2E_CANVAS and
+# $E2E_CELL).
+e2e_read_screen() {
+    e2e_screenshot "$E2E_WORK/.screen.png" 2>/dev/null &&
+        e2e_screen_text "$E2E_WORK/.screen.png" "${E2E_CANVAS:-640x480}" "${E2E_CELL:-16}" >"$E2E_WORK/.screen.txt" 2>/dev/null
+}
+
+# e2e_wait_screen SECONDS WHAT COMMAND...: reads the screen until COMMAND
+# succeeds (it may look at .screen.txt), at most SECONDS; on failure prints
+# the last screen text and fails with "the screen never showed WHAT".
+e2e_wait_screen() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until e2e_read_screen && "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "e2e: the screen shows:" >&2
+            cat "$E2E_WORK/.screen.txt" >&2 2>/dev/null || true
+            e2e_fail "the screen never showed $what"
+        fi
+        sleep 0.1
+    done
+}
+
+# e2e_wait_text REGEX [SECONDS]: waits until a line of the window's text
+# grid matches REGEX (extended).
+e2e_wait_text() {
+    e2e_wait_screen "${2:-10}" "$1" grep -qE -- "$1" "$E2E_WORK/.screen.txt"
+}
+
+# e2e_wait_new_text [SECONDS]: waits until the text grid differs from the
+# one read last (a page turned, a screen replaced).
+e2e_wait_new_text() {
+    local before
+    before=$(cat "$E2E_WORK/.screen.txt")
+    e2e_wait_screen "${1:-10}" "a change" e2e_text_differs "$before"
+}
+e2e_text_differs() { [ "$(cat "$E2E_WORK/.screen.txt")" != "$1" ]; }
+
+# e2e_keep FILE...: keeps screenshots as build artefacts, in the folder
+# "screenshots" beside the programs' folder (or $E2E_SHOTS).
+e2e_keep() {
+    local shots=${E2E_SHOTS:-$ZEL_BIN/../screenshots}
+    mkdir -p "$shots"
+    cp -- "$@" "$shots"/
+}
