@@ -72,11 +72,13 @@ e2e_begin() {
     cd "$E2E_WORK"
 }
 
-# e2e_start PROGRAM [WINDOW-TITLE]: starts $ZEL_BIN/PROGRAM in the work
-# folder and waits until its window exists; keys then go to it.
+# e2e_start PROGRAM [WINDOW-TITLE]: starts $ZEL_BIN/PROGRAM (or PROGRAM
+# itself when it holds a "/") in the work folder and waits until its window
+# exists; keys then go to it.
 e2e_start() {
-    local program=$1 title=${2:-$1}
-    "$ZEL_BIN/$program" 2>"$E2E_WORK/.stderr.$program" &
+    local program=${1##*/} title=${2:-${1##*/}} path=$1
+    [[ $path == */* ]] || path=$ZEL_BIN/$path
+    "$path" 2>"$E2E_WORK/.stderr.$program" &
     E2E_PROGRAM_PID=$!
     E2E_PIDS+=("$E2E_PROGRAM_PID")
     E2E_WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) ||

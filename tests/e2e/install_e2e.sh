@@ -1,0 +1,51 @@
+# The installed suite: cmake --install puts the three programs in bin/ and
+# the texts, the default setup and the examples in share/zel; the installed
+# zel, started in an empty folder, reads the installed texts (a changed
+# installed label shows on its introduction), takes a folder's own setup
+# before the installed one, and ends with F10 and status 0.
+source "$E2E_HARNESS"
+e2e_begin
+
+build=$(cd "$ZEL_BIN/.." && pwd)
+prefix="$E2E_WORK/prefix"
+cmake --install "$build" --prefix "$prefix" >install.log 2>&1 || e2e_fail "cmake --install failed: $(cat install.log)"
+
+for program in zel zelcalc grafzel; do
+    [ -x "$prefix/bin/$program" ] || e2e_fail "bin/$program not installed"
+done
+data="$prefix/share/zel"
+for text in SETUP.DAT nom.EN nom.FR AIDE.EN AIDE.FR; do
+    [ -s "$data/$text" ] || e2e_fail "share/zel/$text not installed"
+done
+for topic in 1 2 3 4 5 PMV WBGT ZEL INTR; do
+    for language in EN FR; do
+        [ -s "$data/AIDE$topic.$language" ] || e2e_fail "share/zel/AIDE$topic.$language not installed"
+    done
+done
+ls "$data"/examples/*.SUR >/dev/null 2>&1 || e2e_fail "no example situations installed"
+# The installed texts are code page 437 with CR LF line ends.
+head -n 1 "$data/nom.EN" | grep -q $'\r$' || e2e_fail "nom.EN lines do not end in CR LF"
+
+# An empty working folder: the installed setup and labels.
+mkdir work
+cd work
+sed -i 's/^61,.*/61,"ZEL  -  installed labels in use"\r/' "$data/nom.EN"
+e2e_start "$prefix/bin/zel"
+e2e_wait_text 'ZEL  -  installed labels in use'
+e2e_keys space Escape
+e2e_wait_text 'F10 Quit'
+cp ../.screen.png ../installed-entry.png
+e2e_keys F10
+e2e_wait_exit 0
+[ -z "$(ls -A)" ] || e2e_fail "zel left files in the empty folder: $(ls -A)"
+
+# The folder's own setup (French) wins over the installed one; the French
+# texts still come from the installed data.
+printf '3,0,1,177\r\n0\r\nFR\r\n' >SETUP.DAT
+e2e_start "$prefix/bin/zel"
+e2e_wait_text 'valuation des ambiances thermiques chaudes'
+e2e_keys space Escape
+e2e_wait_text 'F10'
+e2e_keys F10
+e2e_wait_exit 0
+[ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"
