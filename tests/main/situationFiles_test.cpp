@@ -1,0 +1,282 @@
+#include "situationFiles.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "listinput.h"
+#include "uiRig.h"
+
+using namespace uirig;
+
+namespace {
+
+std::string readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string fixture(const std::string& name) { return readFile(std::string(ZEL_TEST_FIXTURES) + "/" + name); }
+
+const char* const kDefaultFile =
+    "First title\r\n"
+    " 1 , 0 \r\n"
+    " 1 , 480 , 25 , 25 , 50 , .1 , 200 , 0 , 2 , .6 , 25 , 17.9 , 1.583 \r\n";
+
+// Adds sequence q with the duration and the climate of sequence 1.
+void addSequence(Situation& s, int q, float duration) {
+    s.sequences.at(static_cast<size_t>(q)) = s.sequences[1];
+    s.T(kSeqNo, q) = static_cast<float>(q);
+    s.T(kDuration, q) = duration;
+    s.sequenceCount = static_cast<int16_t>(q);
+}
+
+// The list as the user saw it when the first key of the answer was read.
+std::string listRow(const Rig& rig, int row) { return trimmed(rig.rowWhenKey(0, row)); }
+
+}  // namespace
+
+TEST(SituationFileText, DefaultSituationInBothUnitSystems) {
+    Rig rig;
+    rig.start();
+    EXPECT_EQ(situationFileText(rig.app.situation, kUnitsSI), kDefaultFile);
+    // Imperial: the values of the imperial field texts (77 °F, 20 fpm,
+    // 63.2 Btu/h ft², .23 psi).
+    EXPECT_EQ(situationFileText(rig.app.situation, kUnitsImperial),
+              "First title\r\n"
+              " 1 , 1 \r\n"
+              " 1 , 480 , 77 , 77 , 50 , 20 , 63.2 , 0 , 2 , .6 , 77 , 64.2 , .23 \r\n");
+}
+
+TEST(SituationFromText, ImperialFileConvertsToSIAndShowsInEitherUnitSystem) {
+    Rig rig;
+    rig.start();
+    addSequence(rig.app.situation, 2, 30);
+    addSequence(rig.app.situation, 3, 30);  // more sequences than the file holds
+    rig.app.situation.currentSequence = 3;
+    const Situation s = situationFromText(fixture("IMPERIAL.SUR"), "IMPERIAL.SUR", rig.app.situation);
+    EXPECT_EQ(s.situationTitle, "Kiln loading, summer, values in imperial units");
+    EXPECT_EQ(s.sequenceCount, 2);
+    EXPECT_EQ(s.currentSequence, 1);
+    using Row = std::array<float, kFieldCount>;
+    EXPECT_EQ(s.sequences[1], (Row{1, 45, 35, 45, 40, .3f, 200, 0, 2, .6f, 48.89f, 25.78f, 3}));
+    EXPECT_EQ(s.sequences[2], (Row{2, 15, 25, 25, 50, .1f, 100, 0, 1, .6f, 25, 17.89f, 1.586f}));
+    EXPECT_EQ(s.sequences[3], Row{});  // no trace of the sequence loaded before
+    EXPECT_EQ(s.FieldText[kTa], "35");
+    EXPECT_EQ(s.fileLabel, rig.app.situation.fileLabel);
+
+    rig.app.situation.units = kUnitsImperial;
+    const Situation shown = situationFromText(fixture("IMPERIAL.SUR"), "IMPERIAL.SUR", rig.app.situation);
+    EXPECT_EQ(shown.sequences, s.sequences);
+    EXPECT_EQ(shown.FieldText[kTa], "95");
+    EXPECT_EQ(shown.FieldText[kVa], "59");
+}
+
+TEST(SituationFromText, FilesThatAreNoSituationAreRefused) {
+    Rig rig;
+    rig.start();
+    const std::string seq = " 1 , 480 , 25 , 25 , 50 , .1 , 200 , 0 , 2 , .6 , 25 , 17.9 , 1.583 \r\n";
+    std::string twentyOne = "t\r\n 21 , 0 \r\n";
+    for (int i = 0; i < 21; ++i) twentyOne += seq;
+    struct Case {
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"", "Input past end of file"},
+        {"t\r\n 2 , 0 \r\n" + seq, "Input past end of file"},
+        {"t\r\n 1 , 0 \r\n 1 , 480 , warm , 25 , 50 , .1 , 200 , 0 , 2 , .6 , 25 , 17.9 , 1.583 \r\n",
+         "Not a situation file"},
+        {"t\r\n 1 , 0 \r\n 1 , 480 , 1E+60 , 25 , 50 , .1 , 200 , 0 , 2 , .6 , 25 , 17.9 , 1.583 \r\n",
+         "Not a situation file"},
+        {"t\r\n 1 , 2 \r\n" + seq, "Not a situation file"},
+        {"t\r\n 0 , 0 \r\n", "Not a situation file"},
+        {"PK\x03\x04\r\n\x01\x02\xFF\xFE\r\n", "Not a situation file"},
+        {twentyOne, "More than 20 sequences"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 40));
+        try {
+            situationFromText(c.bytes, "X.SUR", rig.app.situation);
+            ADD_FAILURE() << "taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+    // Exactly 20 are taken.
+    std::string twenty = "t\r\n 20 , 0 \r\n";
+    for (int i = 0; i < 20; ++i) twenty += seq;
+    EXPECT_EQ(situationFromText(twenty, "X.SUR", rig.app.situation).sequenceCount, 20);
+}
+
+TEST(SituationNames, SurFilesOfAnyCaseInNameOrder) {
+    Folder folder;
+    for (const char* name : {"b.sur", "A.SUR", "c.Sur", "notes.txt", ".SUR", "a2.SUR"}) writeFile(name, "x");
+    ::mkdir("d.SUR", 0755);
+    EXPECT_EQ(situationNames(), (std::vector<std::string>{"A", "a2", "b", "c"}));
+}
+
+TEST(SaveAndLoad, RoundTripsInBothUnitSystems) {
+    for (int saveUnits : {0, 1}) {
+        for (int loadUnits : {0, 1}) {
+            SCOPED_TRACE(std::to_string(saveUnits) + " " + std::to_string(loadUnits));
+            Situation saved;
+            {
+                Rig rig;
+                rig.start(3, 1, saveUnits);
+                addSequence(rig.app.situation, 2, 30);
+                rig.app.situation.T(kTa, 2) = 35;
+                rig.app.situation.T(kM, 2) = 300;
+                rig.queue("Hot\r");
+                saveSituation(rig.app);
+                EXPECT_EQ(rig.app.situation.fileLabel, "File : Hot");
+                saved = rig.app.situation;
+                std::filesystem::copy_file("Hot.SUR", ::testing::TempDir() + "roundtrip.SUR",
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+            Rig rig;
+            rig.start(3, 1, loadUnits);
+            std::filesystem::copy_file(::testing::TempDir() + "roundtrip.SUR", "Hot.SUR");
+            rig.backend.seen.clear();
+            rig.queue("1\r");
+            loadSituation(rig.app);
+            const Situation& s = rig.app.situation;
+            EXPECT_EQ(s.situationTitle, "First title");
+            EXPECT_EQ(s.fileLabel, "L50Hot");
+            EXPECT_EQ(s.sequenceCount, 2);
+            if (saveUnits == 0) {
+                EXPECT_EQ(s.sequences, saved.sequences);
+            } else {
+                // Imperial texts carry fewer digits: 1.583 kPa comes back as 1.586.
+                EXPECT_EQ(s.T(kTa, 2), 35.0f);
+                EXPECT_EQ(s.T(kM, 2), 300.0f);
+                EXPECT_EQ(s.T(kVa, 1), .1f);
+                EXPECT_EQ(s.T(kPa, 1), 1.586f);
+            }
+            EXPECT_EQ(rig.text(kTa), loadUnits ? "77" : "25");
+            EXPECT_EQ(listRow(rig, 7), " 1   : Hot");
+            EXPECT_EQ(trimmed(rig.row(rig.app.profile->titleRow)).substr(51), "L50Hot");
+        }
+    }
+}
+
+TEST(Save, DropsTrailingSequencesOfNoDurationAndShowsTheSameSequence) {
+    Rig rig;
+    rig.start();
+    Situation& s = rig.app.situation;
+    addSequence(s, 2, 0);  // kept: a later sequence has a duration
+    addSequence(s, 3, 20);
+    addSequence(s, 4, 0);
+    addSequence(s, 5, 0);
+    s.currentSequence = 3;
+    s.FieldText[kSeqNo] = "3";
+    rig.queue("Shift\r");
+    saveSituation(rig.app);
+    EXPECT_EQ(s.sequenceCount, 3);
+    ListReader in(readFile("Shift.SUR"), "Shift.SUR");
+    in.readLine();
+    EXPECT_EQ(in.readInteger(), 3);
+    EXPECT_EQ(s.FieldText[kSeqNo], "3");
+
+    // One sequence always stays.
+    Situation empty = s;
+    for (int q = 1; q <= 3; ++q) empty.T(kDuration, q) = 0;
+    dropTrailingEmptySequences(empty);
+    EXPECT_EQ(empty.sequenceCount, 1);
+}
+
+TEST(Load, SixtyFilesAreListedAndMoreAskForTheName) {
+    Rig rig;
+    rig.start();
+    for (int k = 0; k < 61; ++k) {
+        char name[16];
+        std::snprintf(name, sizeof name, "F%02d.SUR", k);
+        std::string text = kDefaultFile;
+        text.replace(0, 11, "Title " + std::to_string(k));
+        writeFile(name, text);
+    }
+    rig.backend.seen.clear();
+    rig.queue("F60\r");
+    loadSituation(rig.app);
+    EXPECT_EQ(rig.app.situation.situationTitle, "Title 60");
+    // Four columns of 15: entry 1 at (7, 1), 16 at (7, 21), 60 at (21, 61).
+    EXPECT_EQ(listRow(rig, 5), "         L46");
+    EXPECT_EQ(listRow(rig, 7), " 1   : F00           16  : F15           31  : F30           46  : F45");
+    EXPECT_EQ(listRow(rig, 21), " 15  : F14           30  : F29           45  : F44           60  : F59");
+    EXPECT_EQ(listRow(rig, 23), "  L48");
+    EXPECT_EQ(listRow(rig, 24), "         L49  ?");
+}
+
+TEST(Load, LongNamesShowTwelveCharactersAndLoadWhole) {
+    Rig rig;
+    rig.start();
+    writeFile("foundry-summer-shift.sur", kDefaultFile);
+    rig.backend.seen.clear();
+    rig.queue("1\r");
+    loadSituation(rig.app);
+    EXPECT_EQ(listRow(rig, 7), " 1   : foundry-summ");
+    EXPECT_EQ(rig.app.situation.fileLabel, "L50foundry-summer-shift");
+}
+
+TEST(Load, NumbersOutsideTheListAreAskedAgainAndZeroCancels) {
+    Rig rig;
+    rig.start();
+    writeFile("ONE.SUR", kDefaultFile);
+    rig.app.situation.fileLabel = "File : Mine";
+    rig.app.situation.situationTitle = "Mine";
+    rig.queue("2\r-1\r0\r");
+    loadSituation(rig.app);
+    EXPECT_EQ(rig.backend.pendingKeys(), 0u);
+    EXPECT_EQ(rig.app.situation.situationTitle, "Mine");
+    EXPECT_EQ(rig.app.situation.fileLabel, "File : Mine");
+}
+
+// Whatever goes wrong, the situation on screen stays and the message says why.
+TEST(LoadAndSave, FailuresLeaveTheSituationAsItWas) {
+    struct Case {
+        bool load;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {true, "1\r", "Not a situation file"},     // BAD.SUR, listed first
+        {true, "2\r", "More than 20 sequences"},  // BIG.SUR
+        {false, "../Other\r", "Name refused"},
+        {false, "DIR\r", "Save failed"},  // a folder DIR.SUR stands in the way
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Rig rig;
+        rig.start();
+        writeFile("BAD.SUR", "t\r\n 1 , 0 \r\n 1 , 480 , x , 25 , 50 , .1 , 200 , 0 , 2 , .6 , 25 , 17.9 , 1 \r\n");
+        writeFile("BIG.SUR", "t\r\n 21 , 0 \r\n");
+        ::mkdir("DIR.SUR", 0755);
+        addSequence(rig.app.situation, 2, 0);
+        const Situation before = rig.app.situation;
+        rig.queue(c.typed);
+        try {
+            if (c.load)
+                loadSituation(rig.app);
+            else
+                saveSituation(rig.app);
+            ADD_FAILURE() << "no failure";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+        const Situation& s = rig.app.situation;
+        EXPECT_EQ(s.sequences, before.sequences);
+        EXPECT_EQ(s.sequenceCount, 2);
+        EXPECT_EQ(s.situationTitle, before.situationTitle);
+        EXPECT_EQ(s.fileLabel, before.fileLabel);
+        EXPECT_FALSE(std::filesystem::exists("../Other.SUR"));
+    }
+}
+
+TEST(Save, ReplacesAFileOfTheSameNameInAnyCase) {
+    Rig rig;
+    rig.start();
+    writeFile("hot.sur", "old");
+    rig.queue("HOT\r");
+    saveSituation(rig.app);
+    EXPECT_EQ(situationNames(), std::vector<std::string>{"HOT"});
+    EXPECT_EQ(readFile("HOT.SUR"), kDefaultFile);
+}
