@@ -81,17 +81,12 @@ void computeClothingSurface(EngineState& s) {
         // Fixed point of the surface heat balance, damped by halving; tcl keeps
         // the value of the last pass.
         s.tcl = s.tr + 0.1f;
-        for (;;) {
+        for (int pass = 1;; ++pass) {
             s.hrdyn = radiativeCoefficient(s, s.tcl);
             Single tclNew = (s.fcl * (s.hcdyn * s.ta + s.hrdyn * s.tr) + s.Tsk / s.Icldyn) /
                             (s.fcl * (s.hcdyn + s.hrdyn) + 1 / s.Icldyn);
-            if (!(absolute(s.tcl - tclNew) > 0.001f)) break;
-            // A midpoint that rounds back to the estimate (32-bit spacing
-            // above the tolerance, far from body temperatures) would repeat
-            // this pass for ever.
-            Single next = (s.tcl + tclNew) / 2;
-            if (next.v == s.tcl.v) break;
-            s.tcl = next;
+            if (!(absolute(s.tcl - tclNew) > 0.001f) || pass == kMaxFixedPointPasses) break;
+            s.tcl = (s.tcl + tclNew) / 2;
         }
     }
     s.Conv = s.fcl * s.hcdyn * (s.tcl - s.ta);

@@ -7,3 +7,9 @@
 // roots round differently.
 inline double power(double base, double exponent) { return std::pow(base, exponent); }
 inline double absolute(double x) { return std::fabs(x); }
+
+// Passes of a damped fixed-point iteration before its last estimate stands.
+// Body temperatures settle within a few dozen passes; a damaged input can keep
+// two estimates apart for ever (no fixed point, or 32-bit steps far from body
+// temperatures wider than the tolerance).
+inline constexpr int kMaxFixedPointPasses = 1000;

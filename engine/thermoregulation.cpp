@@ -86,19 +86,14 @@ void computeCoreAndRectalTemperature(EngineState& s) {
     // Fixed point on the core temperature, damped by halving: the skin/core
     // weighting depends on the core temperature it helps to compute.
     Single g = s.Tcr0;
-    for (;;) {
+    for (int pass = 1;; ++pass) {
         s.TskTcrwg = 0.3f - (0.09f * g - 3.312f);
         if (s.TskTcrwg > 0.3f) s.TskTcrwg = 0.3f;
         if (s.TskTcrwg < 0.1f) s.TskTcrwg = 0.1f;
         s.Tcr = s.dStorage / s.Cbody + s.Tsk0 * s.TskTcrwg0 / 2 - s.Tsk * s.TskTcrwg / 2;
         s.Tcr = ((1 - s.TskTcrwg0 / 2) * s.Tcr0 + s.Tcr) / (1 - s.TskTcrwg / 2);
-        if (!(absolute(s.Tcr - g) > 0.001f)) break;
-        // Far from body temperatures (a damaged input) the 32-bit spacing can
-        // exceed the tolerance: a midpoint that rounds back to the estimate
-        // would repeat this pass for ever, so the estimate stands.
-        Single next = (g + s.Tcr) / 2;
-        if (next.v == g.v) break;
-        g = next;
+        if (!(absolute(s.Tcr - g) > 0.001f) || pass == kMaxFixedPointPasses) break;
+        g = (g + s.Tcr) / 2;
     }
     s.Tre = s.Tre0 + (2 * s.Tcr - 1.962f * s.Tre0 - 1.31f) / 9;
 }
