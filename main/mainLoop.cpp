@@ -4,12 +4,17 @@
 #include <exception>
 
 #include "app.h"
+#include "assistants.h"
 #include "display.h"
+#include "engineRun.h"
 #include "entryScreen.h"
 #include "help.h"
 #include "keyboard.h"
 #include "keys.h"
+#include "launch.h"
 #include "recompute.h"
+#include "report.h"
+#include "situationFiles.h"
 #include "units.h"
 
 namespace {
@@ -85,6 +90,24 @@ void previousColour(App& app) {
 
 bool isKey(const App& app, int scanCode) { return app.screen.keyCode == scanCode; }
 
+// Back from the runs, the grapher or the report: the data-entry screen whole.
+void repaintEntryScreen(App& app) {
+    app.display->clear();
+    paint(app, true, true);
+    highlight(app);
+}
+
+// F4 (results pages) and F5 (the runs, then the plot). The grapher is
+// started only on the files of runs that succeeded just now, never on those
+// an earlier run left.
+void runEngine(App& app, bool plot) {
+    prepare(app);
+    app.display->clear();
+    bool ran = runEngineAndShow(app, plot ? 1 : 0);
+    if (ran && plot) launchGrapher(app);
+    repaintEntryScreen(app);
+}
+
 // The function keys of normal mode. F10 only as the key itself: the letter
 // "D" shares its code, and typing it must not end the program.
 void normalModeKey(App& app, bool extended) {
@@ -94,8 +117,22 @@ void normalModeKey(App& app, bool extended) {
         paint(app, false, false);
     } else if (isKey(app, scan::F3)) {
         showIndices(app);
+    } else if (isKey(app, scan::F4)) {
+        runEngine(app, false);
+    } else if (isKey(app, scan::F5)) {
+        runEngine(app, true);
+    } else if (isKey(app, scan::F6)) {
+        prepare(app);
+        app.display->clear();
+        runAndPrintReport(app);
+        repaintEntryScreen(app);
     } else if (isKey(app, scan::F7)) {
         editTitle(app);
+    } else if (isKey(app, scan::F8)) {
+        loadSituation(app);
+    } else if (isKey(app, scan::F9)) {
+        prepare(app);
+        saveSituation(app);
     } else if (isKey(app, scan::PgDn)) {
         if (s.currentSequence < kMaxSequences) nextSequence(app);
     } else if (isKey(app, scan::PgUp)) {
@@ -110,6 +147,14 @@ void normalModeKey(App& app, bool extended) {
 void helpModeKey(App& app) {
     ScreenState& sc = app.screen;
     const int field = sc.selectedField;
+    if (isKey(app, scan::F1) && field == kTg) {
+        globeAssistant(app);
+        sc.keyCode = -1;
+    }
+    if (isKey(app, scan::F1) && field == kTr) {
+        planeRadiantAssistant(app);
+        sc.keyCode = -1;
+    }
     const char* helpFile = nullptr;
     if (isKey(app, scan::F1) && field == 7) helpFile = "AIDE1";
     if (isKey(app, scan::F1) && field == 6) helpFile = "AIDE2";
