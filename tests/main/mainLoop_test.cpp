@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files.h"
 #include "profile.h"
 #include "uiRig.h"
 
@@ -223,6 +224,29 @@ TEST(MainLoop, LetterAActsAsF7AndSetsTheTitle) {
     rig.keys({F(7), ch(13)});
     EXPECT_EQ(rig.backend.pendingKeys(), 0u);
     EXPECT_EQ(rig.app.situation.situationTitle, "Foundry, furnace front, summer 1991 - af");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainLoop, F9SavesAndAFailedSaveKeepsTheSituation) {
+    Rig rig;
+    rig.start();
+    rig.queue("9");  // duration 9, stored by the save's prepare
+    rig.backend.add(F(9));
+    rig.queue("../elsewhere\r");  // refused: no path
+    rig.run();
+    EXPECT_NE(rig.status1().find("Name refused"), std::string::npos) << rig.status1();
+    EXPECT_EQ(rig.text(1), "9");
+    EXPECT_EQ(rig.shownValue(1), "  9     ");
+    EXPECT_EQ(rig.app.screen.keepRunning, 1);
+    rig.backend.add(F(9));
+    rig.queue("furnace\r");
+    rig.run();
+    EXPECT_FALSE(findFileIgnoringCase("furnace.SUR").empty());
+    EXPECT_EQ(rig.row(4).substr(51, 15), "File : furnace ");
+    EXPECT_EQ(trimmed(rig.status1()), "    F1 Help  F2 Compute  F3 Indices");
 }
 
 }  // namespace
