@@ -15,20 +15,18 @@ e2e_keys Right
 e2e_type "32"
 e2e_keys Left Down
 e2e_type "40"
-e2e_keys Right
-sleep 1
-e2e_screenshot entry.png
-e2e_keys F3
-sleep 1
-e2e_screenshot indices.png
-[ -n "${E2E_KEEP:-}" ] && cp entry.png indices.png "$E2E_KEEP"/
-
-# The window shows the canvas, and F3 changed what it shows.
-[ "$(identify -format '%wx%h' indices.png)" = "1280x960" ] || e2e_fail "window is $(identify -format '%wx%h' indices.png)"
-differ=$(compare -metric AE entry.png indices.png null: 2>&1 || true)
-[ "${differ%%.*}" -gt 0 ] 2>/dev/null || e2e_fail "F3 left the screen unchanged"
+e2e_keys Right F3
+# The indices of what was typed (32 °C, 40 %, 200 W, 0.6 clo, 0.1 m/s). The
+# standard's own program gives PMV 2.310 there (PPD 88.6 %); this PMV, with
+# its fixed body surface of 1.8 m², is a little lower and its PPD rounds to 88.
+e2e_wait_text 'PMV = 2\.31 +PPD = 88 % +WBGT = 25\.4 +WBGT limit = 28\.9'
+grep -q 'F1: help on PMV and PPD' .screen.txt || e2e_fail "no help keys under the indices: $(cat .screen.txt)"
+cp .screen.png zel-indices.png
+e2e_keep zel-indices.png
 
 # A key leaves the indices; F10 ends the program.
-e2e_keys space F10
+e2e_keys space
+e2e_wait_text 'F10 Quit'
+e2e_keys F10
 e2e_wait_exit 0
 [ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"
