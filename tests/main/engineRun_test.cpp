@@ -1,0 +1,278 @@
+#include "engineRun.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "fileerror.h"
+#include "listinput.h"
+#include "uiRig.h"
+
+using namespace uirig;
+
+namespace {
+
+LabelTable rigLabels() {
+    LabelTable t;
+    for (int n = 1; n <= 108; ++n) t.entries[static_cast<size_t>(n)] = labelText(n);
+    return t;
+}
+
+// Sequences of these durations with the default climate.
+void setDurations(Situation& s, std::initializer_list<float> durations) {
+    int q = 0;
+    for (float d : durations) {
+        ++q;
+        s.sequences.at(static_cast<size_t>(q)) = s.sequences[1];
+        s.T(kSeqNo, q) = static_cast<float>(q);
+        s.T(kDuration, q) = d;
+    }
+    s.sequenceCount = static_cast<int16_t>(q);
+}
+
+// Column c (1-based) of minute-series row `minute`, read by splitting the line.
+float seriesValue(const std::string& file, int minute, int c) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    for (int i = 0; i <= minute; ++i) std::getline(in, line);
+    std::stringstream row(line);
+    std::string cell;
+    for (int i = 0; i < c; ++i) std::getline(row, cell, ',');
+    return std::stof(cell);
+}
+
+// A run pair on a situation that a test keeps to compare with.
+RunResults marked() {
+    RunResults r;
+    r.totalDuration = 7;
+    r.runResults[0].fill(1);
+    r.runResults[1].fill(2);
+    r.endTre[0].fill(37);
+    return r;
+}
+
+bool sameResults(const RunResults& a, const RunResults& b) {
+    return a.totalDuration == b.totalDuration && a.runResults == b.runResults && a.endTre == b.endTre &&
+           a.endLoss == b.endLoss;
+}
+
+}  // namespace
+
+TEST(ResultTexts, ThresholdsAreStrictBetween32BitValues) {
+    const LabelTable labels = rigLabels();
+    RunResults r;
+    r.runResults[0] = {38.4f, 4000, 95, 480, 300, 5625, 3750};
+    struct Case {
+        float tre, loss;
+        const char *waterLoss, *treText, *dlimtre, *loss50, *loss95;
+    } cases[] = {
+        {39.25f, 1234.5f, " 1235 ", " >39.2", "L96 95", "L97", "L97"},
+        {39.2f, 3750, " 3750 ", " 39.2", "L96 95", "L97", "L97"},  // 39.2 is the constant itself
+        {38.0f, 3750.5f, " 3751 ", " 38", "L97", "L97", "L96 300"},
+        {38.04f, 5625.5f, " 5626 ", " 38", "L96 95", "L96 480", "L96 300"},
+        {36.8f, 0, " 0 ", " 36.8", "L97", "L97", "L97"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tre);
+        r.endTre[0][3] = c.tre;
+        r.endLoss[0][3] = c.loss;
+        ResultTexts t = resultTexts(r, 0, 3, labels);
+        EXPECT_EQ(t.waterLoss, c.waterLoss);
+        EXPECT_EQ(t.tre, c.treText);
+        EXPECT_EQ(t.dlimtre, c.dlimtre);
+        EXPECT_EQ(t.loss50, c.loss50);
+        EXPECT_EQ(t.loss95, c.loss95);
+        EXPECT_EQ(t.overall, " 95");  // Dlimtre is the shorter
+    }
+    r.runResults[1] = {37, 100, 480, 480, 299.5f, 5625, 3750};
+    EXPECT_EQ(resultTexts(r, 1, 3, labels).overall, " 300");  // Dlimloss95, rounded
+}
+
+TEST(RunEngine, TotalsAbove1000MinutesAreRefusedWithNothingWritten) {
+    Rig rig;
+    rig.start();
+    setDurations(rig.app.situation, {500, 500.5f});
+    rig.app.results = marked();
+    rig.display.clear();  // as the key loop does before a run
+    rig.backend.seen.clear();
+    rig.queue("ok\r");
+    EXPECT_FALSE(runEngineAndShow(rig.app, 0));
+    EXPECT_FALSE(std::filesystem::exists("ZEL.ASC"));
+    EXPECT_EQ(rig.app.results.totalDuration, 1000.5f);
+    EXPECT_EQ(rig.app.results.runResults, marked().runResults);
+    // The refusal under the banner, as the user read it.
+    EXPECT_EQ(trimmed(rig.rowWhenKey(0, 2)).substr(14), "THE BANNER");
+    for (int row : {3, 4, 5, 8}) EXPECT_EQ(trimmed(rig.rowWhenKey(0, row)), "") << row;
+    EXPECT_EQ(trimmed(rig.rowWhenKey(0, 6)), "              L105");
+    EXPECT_EQ(trimmed(rig.rowWhenKey(0, 7)), "              L106");
+    EXPECT_EQ(trimmed(rig.rowWhenKey(0, 9)), "              L107?");
+    EXPECT_EQ(trimmed(rig.row(9)), "");  // cleared on the way back
+}
+
+TEST(RunEngine, ExactlyThousandMinutesRunsBothWorkersQuietly) {
+    Rig rig;
+    rig.start();
+    setDurations(rig.app.situation, {500, 500});
+    EXPECT_TRUE(runEngineAndShow(rig.app, 1));
+    EXPECT_EQ(rig.backend.pendingKeys(), 0u);
+    for (const char* file : {"ZEL-N.ASC", "ZEL-N.G57", "ZEL-Y.ASC", "ZEL-Y.G57"})
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    const RunResults& r = rig.app.results;
+    EXPECT_EQ(r.totalDuration, 1000);
+    // The values of the files, read here by splitting their lines.
+    for (int run = 0; run < 2; ++run) {
+        const std::string flag = run == 0 ? "N" : "Y";
+        ListReader in = ListReader::open("ZEL-" + flag + ".ASC");
+        for (int row = 0; row < 7; ++row) {
+            in.readText();
+            EXPECT_EQ(r.runResults[static_cast<size_t>(run)][static_cast<size_t>(row)], static_cast<float>(in.readNumber()));
+        }
+        for (int q = 1; q <= 2; ++q) {
+            EXPECT_EQ(r.endTre[static_cast<size_t>(run)][static_cast<size_t>(q)],
+                      seriesValue("ZEL-" + flag + ".G57", 500 * q, 55));
+            EXPECT_EQ(r.endLoss[static_cast<size_t>(run)][static_cast<size_t>(q)],
+                      seriesValue("ZEL-" + flag + ".G57", 500 * q, 57));
+        }
+    }
+    EXPECT_EQ(r.runResults[0][5], 5625.0f);
+    EXPECT_EQ(rig.display.mode(), Mode::VGA);
+    EXPECT_EQ(rig.display.drawColour(), 3);
+}
+
+TEST(RunEngine, SequencesOfNoMinuteEndInTheStateBeforeThem) {
+    Rig rig;
+    rig.start();
+    setDurations(rig.app.situation, {0, 10, 0, 10});
+    ASSERT_TRUE(runEngineAndShow(rig.app, 1));
+    const RunResults& r = rig.app.results;
+    for (size_t run = 0; run < 2; ++run) {
+        EXPECT_EQ(r.endTre[run][1], 36.8f);
+        EXPECT_EQ(r.endLoss[run][1], 0.0f);
+        EXPECT_NE(r.endLoss[run][2], 0.0f);
+        EXPECT_EQ(r.endTre[run][3], r.endTre[run][2]);
+        EXPECT_EQ(r.endLoss[run][3], r.endLoss[run][2]);
+        EXPECT_GT(r.endLoss[run][4], r.endLoss[run][3]);
+    }
+}
+
+TEST(RunEngine, PagesUpToTheLastSequenceWithMinutesAndF1ShowsHelp) {
+    Rig rig;
+    rig.start();
+    writeFile("AIDEZEL.XX", onePageHelp("AIDEZEL"));
+    setDurations(rig.app.situation, {30, 60, 0});
+    rig.backend.seen.clear();
+    rig.backend.press(scan::F1);  // page 1: help, whose page waits for a key
+    rig.queue("x");
+    rig.queue("q");  // page 2
+    ASSERT_TRUE(runEngineAndShow(rig.app, 0));
+    EXPECT_EQ(rig.backend.pendingKeys(), 0u);  // no third page
+    ASSERT_EQ(rig.backend.seen.size(), 3u);
+    EXPECT_EQ(rig.backend.seen[0].size(), 30u);  // the 640 x 480 text grid
+    const RunResults& r = rig.app.results;
+    const LabelTable labels = rigLabels();
+    for (int q : {1, 2}) {
+        const size_t key = q == 1 ? 0 : 2;
+        auto row = [&](int n) { return rig.rowWhenKey(key, n); };
+        const ResultTexts n = resultTexts(r, 0, q, labels), y = resultTexts(r, 1, q, labels);
+        EXPECT_EQ(trimmed(row(2)), std::string(24, ' ') + "L108");
+        EXPECT_EQ(trimmed(row(6)), "L74 " + std::to_string(q) + "L75 2 L76");
+        EXPECT_EQ(row(8).substr(9, 3), "L90");
+        EXPECT_EQ(row(8).substr(59, 3), "L91");
+        EXPECT_EQ(row(8).substr(67, 3), "L92");
+        EXPECT_EQ(row(10).substr(59, n.waterLoss.size()), n.waterLoss);
+        EXPECT_EQ(trimmed(row(11).substr(67)), trimmed(y.tre));
+        EXPECT_EQ(trimmed(row(14).substr(46)), "L91: " + n.dlimtre);
+        EXPECT_EQ(trimmed(row(15).substr(46)), "L92: " + y.dlimtre);
+        EXPECT_EQ(trimmed(row(18)), "                5625 L100" + std::string(21, ' ') + "L91: " + n.loss50);
+        EXPECT_EQ(trimmed(row(20)).substr(0, 25), "                3750 L101");
+        EXPECT_EQ(trimmed(row(21).substr(46)), "L92: " + y.loss95);
+        EXPECT_EQ(trimmed(row(24).substr(59)), n.overall.substr(0) + std::string(8 - n.overall.size(), ' ') + y.overall);
+    }
+    const std::vector<std::string>& help = rig.backend.seen[1];
+    EXPECT_NE(std::find(help.begin(), help.end(), "AIDEZEL head 1" + std::string(66, ' ')), help.end());
+    EXPECT_EQ(rig.display.mode(), Mode::VGA);
+}
+
+TEST(RunEngine, EveryDurationZeroShowsNoPage) {
+    Rig rig;
+    rig.start();
+    setDurations(rig.app.situation, {0, 0});
+    EXPECT_TRUE(runEngineAndShow(rig.app, 0));
+    EXPECT_EQ(lastSequenceOf(rig.app.situation), 0);
+    EXPECT_EQ(rig.app.results.totalDuration, 0);
+}
+
+TEST(RunEngine, AFailedRunIsReportedAndKeepsTheEarlierResults) {
+    Rig rig;
+    rig.start();
+    // Fractional minutes: the work-sequence file ends before its N minutes
+    // and the engine stops with its error.
+    setDurations(rig.app.situation, {2.5f, 2.5f});
+    rig.app.results = marked();
+    try {
+        runEngineAndShow(rig.app, 0);
+        ADD_FAILURE() << "shown as a result";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Engine: zelcalc: Input past end of file: ZEL.ASC");
+    }
+    EXPECT_TRUE(sameResults(rig.app.results, marked()));
+    EXPECT_EQ(rig.display.mode(), Mode::VGA);
+
+    // A good pair, then a failing one: the good pair stays.
+    setDurations(rig.app.situation, {20});
+    ASSERT_TRUE(runEngineAndShow(rig.app, 1));
+    const RunResults good = rig.app.results;
+    setDurations(rig.app.situation, {2.5f, 2.5f});
+    EXPECT_THROW(runEngineAndShow(rig.app, 1), std::runtime_error);
+    EXPECT_TRUE(sameResults(rig.app.results, good));
+}
+
+TEST(RunEngine, AnEngineThatCannotWriteItsResultsIsAFailure) {
+    Rig rig;
+    rig.start();
+    setDurations(rig.app.situation, {20});
+    rig.app.results = marked();
+    std::filesystem::create_directory("ZEL-N.ASC");
+    EXPECT_THROW(runEngineAndShow(rig.app, 1), std::runtime_error);
+    EXPECT_TRUE(sameResults(rig.app.results, marked()));
+}
+
+TEST(ReadRunOutput, AMinuteSeriesShorterThanTheSituationIsAnError) {
+    Rig rig;
+    rig.start();
+    setDurations(rig.app.situation, {2});
+    std::string results;
+    for (int i = 0; i < 7; ++i) results += "line, 1 \r\n";
+    writeFile("ZEL-N.ASC", results);
+    std::string header, row;
+    for (int c = 1; c <= 57; ++c) {
+        header += std::string(c > 1 ? "," : "") + "\"c" + std::to_string(c) + "\"";
+        row += std::string(c > 1 ? "," : "") + " " + std::to_string(c) + " ";
+    }
+    writeFile("ZEL-N.G57", header + "\r\n" + row + "\r\n");
+    try {
+        readRunOutput(rig.app.situation, "N");
+        ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), kInputPastEnd);
+    }
+    writeFile("ZEL-N.G57", header + "\r\n" + row + "\r\n" + row + "\r\n");
+    RunReadBack back = readRunOutput(rig.app.situation, "N");
+    EXPECT_EQ(back.endTre[1], 55.0f);
+    EXPECT_EQ(back.endLoss[1], 57.0f);
+}
+
+TEST(RunEngine, CgaAndHerculesReturnToTheirOwnCanvas) {
+    for (int code : {0, 1}) {
+        Rig rig;
+        rig.start(code, 0, 0);
+        setDurations(rig.app.situation, {10});
+        rig.backend.seen.clear();
+        rig.queue("x");
+        ASSERT_TRUE(runEngineAndShow(rig.app, 0));
+        EXPECT_EQ(rig.backend.seen.at(0).size(), 30u);  // the page on 640 x 480
+        EXPECT_EQ(rig.display.mode(), code == 0 ? Mode::Hercules : Mode::CGA);
+    }
+}
