@@ -8,6 +8,11 @@ namespace {
 
 double pw(double a, double b) { return std::pow(a, b); }
 
+// Passes after which the clothing-surface iteration is taken to diverge: far
+// outside the field limits (values loaded from a damaged situation file) it
+// can wander for ever or run off to infinity; its last estimate then stands.
+constexpr int kPassLimit = 10000;
+
 }  // namespace
 
 float predictedDissatisfied(float PMV) {
@@ -41,13 +46,14 @@ Comfort computeComfort(const Situation& s, int sequence) {
     Single xf = xn;
     Single hcf = 12.1f * std::sqrt(static_cast<double>(Va));
     Single hc;
+    int passes = 0;
     do {
         xf = (xf + xn) / 2;
         Single hcn = 2.38f * pw(std::fabs(100 * xf - taa), 0.25f);
         hc = hcn;
         if (hcn < hcf) hc = hcf;
         xn = (q3 * hc - q2 * pw(xf, 4) + q4) / (100 + q1 * hc * 100);
-    } while (!(std::fabs(xf - xn) <= 0.00015f));
+    } while (std::fabs(xf - xn) > 0.00015f && ++passes < kPassLimit);
 
     Single tcl = 100 * xf - 273;
     // Heat loss from the clothing by radiation and convection.

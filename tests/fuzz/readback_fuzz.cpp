@@ -1,0 +1,36 @@
+// A damaged minute series "ZEL-N.G57" read back by the main program for the
+// end-of-sequence rectal temperature and water loss, or a named file error.
+// The situation's durations ask for as many minutes as the series has lines
+// after its header, shared between a sequence of every minute but one, one
+// of no minute and one of the last minute; the results file is whole.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "engineRun.h"
+#include "fuzzfolder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::enterWorkFolder();
+    static const bool written = (fuzz::writeFile("ZEL-N.ASC",
+                                                 "Final Tre value (\xF8" "C), 37 \r\nTotal sweat loss (g), 10 \r\n"
+                                                 "Dlimtre (min), 6 \r\nDlimloss50 (min), 6 \r\nDlimloss95 (min), 6 \r\n"
+                                                 "Dmax50 (g), 5625 \r\nDmax95 (g), 3750 \r\n"),
+                                 true);
+    (void)written;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    fuzz::writeFile("ZEL-N.G57", bytes);
+    const long lines = std::max(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
+    const float rows = static_cast<float>(std::clamp(lines - 1, 1L, 1000L));
+    Situation s;
+    s.sequenceCount = 3;
+    s.T(kDuration, 1) = rows - 1;
+    s.T(kDuration, 2) = 0;
+    s.T(kDuration, 3) = 1;
+    try {
+        readRunOutput(s, "N");
+    } catch (const FileError& e) {
+        fuzz::expectNamed(e);
+    }
+    return 0;
+}

@@ -1,0 +1,41 @@
+// A damaged results file "ZEL-N.ASC" read back by the main program after an
+// engine run: seven labelled values, or a named file error. The minute
+// series beside it is whole.
+#include <cstdint>
+#include <string>
+
+#include "engineRun.h"
+#include "fuzzfolder.h"
+
+namespace {
+
+// A minute series of the header and `rows` rows of 57 zeros.
+std::string zeroSeries(int rows) {
+    std::string text;
+    for (int c = 1; c <= 57; ++c) text += (c > 1 ? ",\"c" : "\"c") + std::to_string(c) + "\"";
+    text += "\r\n";
+    for (int m = 1; m <= rows; ++m) {
+        for (int c = 1; c <= 57; ++c) text += c > 1 ? ", 0 " : " 0 ";
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::enterWorkFolder();
+    static const bool written = (fuzz::writeFile("ZEL-N.G57", zeroSeries(3)), true);
+    (void)written;
+    fuzz::writeFile("ZEL-N.ASC", data, size);
+    Situation s;
+    s.sequenceCount = 2;
+    s.T(kDuration, 1) = 2;
+    s.T(kDuration, 2) = 1;
+    try {
+        readRunOutput(s, "N");
+    } catch (const FileError& e) {
+        fuzz::expectNamed(e);
+    }
+    return 0;
+}

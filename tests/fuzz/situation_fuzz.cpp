@@ -1,0 +1,31 @@
+// A damaged situation file loaded (F8) in either display unit system, then
+// printed (F6): the report recomputes every sequence and takes its indices
+// from the values as loaded. Loading gives a situation of 1 ... 20 sequences,
+// or a named file error, or the refusal of a file that is no situation file.
+#include <cstdint>
+#include <string>
+
+#include "app.h"
+#include "fuzzfolder.h"
+#include "report.h"
+#include "situationFiles.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    static const LabelTable labels;
+    static const RunResults results;
+    for (int16_t units : {kUnitsSI, kUnitsImperial}) {
+        Situation current;
+        current.units = units;
+        try {
+            Situation s = situationFromText(bytes, "FUZZ.SUR", current);
+            fuzz::require(s.sequenceCount >= 1 && s.sequenceCount <= kMaxSequences, "sequence count outside 1 ... 20");
+            fuzz::require(s.units == units, "loading changed the unit system");
+            reportText(s, labels, results, Date{6, 15, 2024});
+        } catch (const FileError& e) {
+            fuzz::expectNamed(e);
+        } catch (const SituationFileError&) {
+        }
+    }
+    return 0;
+}
