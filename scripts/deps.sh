@@ -10,6 +10,7 @@ packages=(
   console-data console-setup-linux
   xvfb xdotool x11-apps x11-xserver-utils imagemagick
   time
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()
