@@ -1,0 +1,198 @@
+#include "report.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "fileerror.h"
+#include "uiRig.h"
+
+using namespace uirig;
+
+namespace {
+
+std::string readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const Date kDate = {3, 7, 1994};
+
+// Three sequences of a hot job (SI values as stored) and a fourth of no
+// duration, which the report leaves out.
+void hotJob(Situation& s, int count) {
+    using Row = std::array<float, kFieldCount>;
+    const Row rows[] = {
+        {1, 60, 35, 40.2f, 35.6f, .3f, 300, 58.9f, 2, .6f, 42, 23.4f, 2},
+        {2, 30, 25, 25, 50, .1f, 200, 0, 1, .6f, 25, 17.9f, 1.583f},
+        {3, 45, 40, 52.1f, 20, 1.5f, 400, 0, 2, 1.1f, 60, 24.9f, 1.475f},
+        {4, 0, 25, 25, 50, .1f, 200, 0, 1, .6f, 25, 17.9f, 1.583f},
+    };
+    for (int q = 1; q <= count; ++q) s.sequences.at(static_cast<size_t>(q)) = rows[q - 1];
+    s.sequences.at(static_cast<size_t>(count + 1)) = rows[3];
+    s.sequenceCount = static_cast<int16_t>(count + 1);
+    s.situationTitle = "Hot job";
+    s.fileLabel = "File : HOT";
+}
+
+RunResults hotResults() {
+    RunResults r;
+    r.totalDuration = 135;
+    r.runResults[0] = {38.2f, 3900, 95, 135, 120.4f, 5625, 3750};
+    r.runResults[1] = {37.9f, 4200, 135, 135, 110, 5625, 3750};
+    r.endTre[0] = {0, 38.1f, 39.25f, 37.6f};
+    r.endTre[1] = {0, 37.7f, 38.0f, 37.4f};
+    r.endLoss[0] = {0, 1800.4f, 2600, 3900};
+    r.endLoss[1] = {0, 2000, 2900.5f, 4200};
+    return r;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+// Compares with the fixture; a differing report is left beside the test's
+// temporary folder to look at.
+void expectFixture(const std::string& actual, const std::string& name) {
+    const std::string expected = readFile(std::string(ZEL_TEST_FIXTURES) + "/" + name);
+    if (actual != expected) {
+        std::ofstream(::testing::TempDir() + name, std::ios::binary) << actual;
+        ADD_FAILURE() << name << " differs; the report made is in " << ::testing::TempDir() + name;
+    }
+}
+
+}  // namespace
+
+TEST(ReportText, OneTwoAndThreeSequencesAgainstFixtures) {
+    struct Case {
+        int count;
+        int16_t units;
+        const char* fixture;
+        size_t formFeeds;
+    } cases[] = {
+        {1, kUnitsSI, "report-1.prn", 1},
+        {2, kUnitsImperial, "report-2-imperial.prn", 2},
+        {3, kUnitsSI, "report-3.prn", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Rig rig;
+        rig.start(3, 1, c.units);
+        Situation& s = rig.app.situation;
+        hotJob(s, c.count);
+        s.currentSequence = 2;
+        const std::string text = reportText(s, rig.app.labels, hotResults(), kDate);
+        expectFixture(text, c.fixture);
+        // A form feed after sequence 1 and after every odd one, and at the end.
+        EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\f')), c.formFeeds);
+        EXPECT_EQ(text.back(), '\f');
+        EXPECT_EQ(text.find("\n\f"), text.find('\f') - 1);  // after a finished line
+        // Sequence 1 is current again, its field texts on screen.
+        EXPECT_EQ(s.currentSequence, 1);
+        EXPECT_EQ(s.FieldText[kTa], c.units == kUnitsSI ? "35" : "95");
+    }
+}
+
+TEST(ReportText, ValuesAndColumnsOfABlock) {
+    Rig rig;
+    rig.start();
+    Situation& s = rig.app.situation;
+    hotJob(s, 1);
+    const std::vector<std::string> lines = linesOf(reportText(s, rig.app.labels, hotResults(), kDate));
+    // 18 heading lines, 29 block lines, one more where a value runs past
+    // its unit's column, and the form feed.
+    ASSERT_EQ(lines.size(), 18u + 29u + 1u + 1u);
+    EXPECT_EQ(lines[0], std::string(14, ' ') + "L61\r");
+    EXPECT_EQ(lines[15], "L72" + std::string(11, ' ') + "03-07-1994\r");
+    EXPECT_EQ(lines[16], "L73Hot job" + std::string(18, ' ') + "File : HOT\r");
+    EXPECT_EQ(lines.back(), "\f");
+    const std::vector<std::string> block(lines.begin() + 18, lines.end());
+    EXPECT_EQ(block[0], "\r");
+    EXPECT_EQ(block[1], "L74 1L75 1 L76\r");
+    EXPECT_EQ(block[2], std::string(14, ' ') + "L77" + std::string(34, ' ') + " 60     min\r");
+    // The external work of 58.9 W comes back through W per m² x 1.8 as
+    // 58.90001, which passes column 60: its unit goes on the next line.
+    EXPECT_EQ(block[11], std::string(14, ' ') + "L86" + std::string(34, ' ') + " 58.90001 \r");
+    EXPECT_EQ(block[12], std::string(59, ' ') + "W\r");
+    EXPECT_EQ(block[13], std::string(14, ' ') + "L87" + std::string(34, ' ') + "standing\r");
+    EXPECT_EQ(block[15], std::string(14, ' ') + " PMV = 3.38        PPD = 100 %\r");
+    EXPECT_EQ(block[17].substr(14), "L90" + std::string(46, ' ') + "L91     L92\r");
+    EXPECT_EQ(block[18].substr(63), " 1800    2000 \r");
+    EXPECT_EQ(block[19].substr(63), " 38.1    37.7\r");
+    EXPECT_EQ(block[21], std::string(14, ' ') + "L98" + std::string(31, ' ') + "L91: L96 95\r");
+    EXPECT_EQ(block[22], std::string(14 + 29, ' ') + "     L92: L97\r");
+    EXPECT_EQ(block[24], std::string(14, ' ') + "       5625 L100" + std::string(18, ' ') + "L91: L97\r");
+    EXPECT_EQ(block[29].substr(63), " 95      110\r");
+}
+
+TEST(ReportText, ImperialValuesAndIndices) {
+    Rig rig;
+    rig.start(3, 1, kUnitsImperial);
+    Situation& s = rig.app.situation;
+    hotJob(s, 1);
+    const std::vector<std::string> lines = linesOf(reportText(s, rig.app.labels, hotResults(), kDate));
+    auto value = [&](int blockLine) { return lines.at(18 + static_cast<size_t>(blockLine)).substr(51); };
+    EXPECT_EQ(value(3), " 95     \xF8" "F\r");   // ta 35 °C
+    EXPECT_EQ(value(4), " 59     fpm\r");          // Va 0.3 m/s: 59.04 to one decimal
+    EXPECT_EQ(value(8), " .29    psi\r");          // Pa 2 kPa
+    EXPECT_EQ(value(10), " 52.7   Btu/h ft\xFD\r");  // M 300 W
+    EXPECT_EQ(value(2), " 60     min\r");
+}
+
+TEST(ReportText, EveryDurationZeroPrintsNothing) {
+    Rig rig;
+    rig.start();
+    rig.app.situation.T(kDuration, 1) = 0;
+    EXPECT_EQ(reportText(rig.app.situation, rig.app.labels, hotResults(), kDate), "");
+}
+
+TEST(PrintReport, TwoReportsInARowAreBothAppendedToOutputPrn) {
+    Rig rig;
+    rig.start();  // the rig's setup sends reports to the file
+    hotJob(rig.app.situation, 1);
+    rig.app.results = hotResults();
+    rig.display.clear();
+    printReport(rig.app);
+    const std::string first = readFile("OUTPUT.PRN");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(trimmed(rig.row(10)), "         L60");
+    printReport(rig.app);
+    EXPECT_EQ(readFile("OUTPUT.PRN"), first + first);
+}
+
+TEST(PrintReport, APrinterThatIsNotThereIsReported) {
+    Rig rig;
+    writeTexts();
+    writeFile("SETUP.DAT", "3,0,1,0\r\n0\r\nXX\r\n");
+    rig.startWithTextsAsTheyAre();
+    hotJob(rig.app.situation, 1);
+    const std::string path = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", "", 1);  // no print spooler
+    EXPECT_THROW(printReport(rig.app), FileError);
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(std::filesystem::exists("OUTPUT.PRN"));
+}
+
+TEST(RunAndPrintReport, OnlyYesRunsAndPrintsAndARefusedRunPrintsNothing) {
+    struct Case {
+        const char* typed;
+        float duration;
+        bool printed;
+    } cases[] = {{"y\r", 60, true}, {"n\r", 60, false}, {"Y\r\r", 1001, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Rig rig;
+        rig.start();
+        rig.app.situation.T(kDuration, 1) = c.duration;
+        rig.queue(c.typed);
+        runAndPrintReport(rig.app);
+        EXPECT_EQ(std::filesystem::exists("OUTPUT.PRN"), c.printed);
+        EXPECT_EQ(std::filesystem::exists("ZEL-Y.ASC"), c.printed);
+    }
+}
