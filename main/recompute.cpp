@@ -73,12 +73,16 @@ float globeFromTr(float tr, float ta, float Va) {
 
 float wetBulbFromPa(float ta, float Pa) {
     Single x = ta;
-    for (;;) {
+    Single tw;
+    // Far below the field limits (air under freezing, from a damaged
+    // situation file) the estimates swing ever wider; the last one stands.
+    for (int pass = 0; pass < kPassLimit; ++pass) {
         Single L = std::log(((ta - x) / 15 + Pa) / 0.6105f);
-        Single tw = 237.3f * L / (17.27f - L);
+        tw = 237.3f * L / (17.27f - L);
         if (!(ab(tw - x) > 0.005f)) return tw.v;
         x = (x + tw) / 2;
     }
+    return tw.v;
 }
 
 namespace {
