@@ -1,0 +1,139 @@
+# F9 then F8 of the same situation: two sequences typed in SI units and
+# saved under a new name beside an example (the file's bytes are the values
+# shown on the screen); the situation in memory then changed; loaded back by
+# its number in the list, both sequences show as saved. Started again in
+# imperial units, zel loads the same file and shows it converted.
+source "$E2E_HARNESS"
+e2e_begin
+
+printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
+cp "$ZEL_SOURCE/examples/OFFICE.SUR" .
+e2e_start zel
+e2e_wait_text 'evaluation of hot'
+e2e_keys space Escape
+e2e_wait_text 'F10 Quit'
+
+# field_text FIELD: the value shown in a field of the data-entry screen read
+# last (VGA value positions; the text starts two columns in, 6 columns wide).
+value_rows=(23 9 9 8 14 16 16 16 23 23 10 16 18)
+value_columns=(62 12 27 52 12 27 44 61 27 44 52 12 12)
+# The posture shows its name (8 columns) at the value position itself, the
+# sequence number right-aligned in 3.
+field_text() {
+    local row=${value_rows[$1]} column=${value_columns[$1]} first=2 width=6
+    [ "$1" -eq 8 ] && { first=0; width=8; }
+    [ "$1" -eq 0 ] && { first=0; width=3; }
+    sed -n "${row}p" .screen.txt | iconv -f UTF-8 -t CP437 |
+        cut -b "$((column + first))-$((column + first + width - 1))" | tr -d ' '
+}
+# wait_field FIELD TEXT: waits until the field shows TEXT.
+field_shows() { [ "$(field_text "$1")" = "$2" ]; }
+wait_field() { e2e_wait_screen 10 "field $1 = $2" field_shows "$1" "$2"; }
+# sequence_line: the situation-file line of the sequence on the screen
+# (without its CR LF): the 13 values in print form (all of them positive
+# here) separated by ",".
+sequence_line() {
+    local i text line=""
+    for i in $(seq 0 12); do
+        text=$(field_text "$i")
+        case $i in
+            8) case $text in Standing) text=2 ;; Seated) text=1 ;; *) e2e_fail "posture $text" ;; esac ;;
+        esac
+        [ -n "$text" ] || e2e_fail "field $i shows nothing"
+        line+="${line:+,} $text "
+    done
+    printf '%s' "$line"
+}
+
+e2e_keys F7
+e2e_wait_text 'New title'
+e2e_type "Save and load journey"
+e2e_keys Return
+e2e_wait_text 'Save and load journey'
+# type_sequence DURATION TA TG RH VA M ICL, F2 after ta so that tr follows it.
+type_sequence() {
+    e2e_keys Home
+    e2e_type "$1"; e2e_keys Right
+    e2e_type "$2"; e2e_keys F2 Right
+    e2e_type "$3"; e2e_keys Right
+    e2e_type "$4"; e2e_keys Right
+    e2e_type "$5"; e2e_keys Right
+    e2e_type "$6"; e2e_keys Right
+    e2e_type "0"; e2e_keys Right Right
+    e2e_type "$7"; e2e_keys Home F2
+}
+type_sequence 45 33 38 35 .4 260 .7
+wait_field 9 .7
+line1=$(sequence_line)
+e2e_keys Next
+e2e_wait_text '~ Seated   ~'
+type_sequence 30 28 31 50 .2 150 .6
+wait_field 9 .6
+line2=$(sequence_line)
+[ "$(field_text 3)" = 31 ] || e2e_fail "the globe temperature typed is not shown: $(field_text 3)"
+
+# F9: the list shows the example; the new name saves both sequences.
+e2e_keys F9
+e2e_wait_text 'Save under the name'
+grep -qE '^ 1   : OFFICE$' .screen.txt || e2e_fail "the save list does not show OFFICE"
+e2e_type "SAVELOAD"
+e2e_keys Return
+e2e_wait_text 'File : SAVELOAD'
+e2e_wait_file SAVELOAD.SUR
+printf 'Save and load journey\r\n 2 , 0 \r\n%s\r\n%s\r\n' "$line1" "$line2" >expected.SUR
+cmp -s expected.SUR SAVELOAD.SUR || e2e_fail "SAVELOAD.SUR holds
+$(cat -A SAVELOAD.SUR)
+expected
+$(cat -A expected.SUR)"
+[ ! -e SUR.TMP ] && [ ! -e SUR.Tmp ] || e2e_fail "a listing file stayed behind"
+saved=$(cat SAVELOAD.SUR | od -c)
+
+# The situation in memory changes: another title, another duration.
+e2e_keys F7
+e2e_wait_text 'New title'
+e2e_type "Changed in memory"
+e2e_keys Return
+e2e_wait_text 'Changed in memory'
+e2e_keys Home
+e2e_type "99"
+e2e_keys F2
+wait_field 1 99
+
+# F8: the file is chosen by its number in the list.
+e2e_keys F8
+e2e_wait_text 'Number of the file to load'
+number=$(sed -nE 's/^ ([0-9]+) +: SAVELOAD$/\1/p' .screen.txt)
+[ -n "$number" ] || e2e_fail "SAVELOAD is not in the load list"
+e2e_type "$number"
+e2e_keys Return
+e2e_wait_text 'File : SAVELOAD'
+grep -q 'Save and load journey' .screen.txt || e2e_fail "the loaded title is not shown"
+cp .screen.png save-load-reloaded.png
+[ "$(sequence_line)" = "$line1" ] || e2e_fail "sequence 1 after loading: $(sequence_line), saved $line1"
+e2e_keys Next
+wait_field 0 2
+[ "$(sequence_line)" = "$line2" ] || e2e_fail "sequence 2 after loading: $(sequence_line), saved $line2"
+[ "$(od -c SAVELOAD.SUR)" = "$saved" ] || e2e_fail "loading changed the file"
+e2e_keys F10
+e2e_wait_exit 0
+
+# In imperial units the same file shows converted: 45 min, 33 °C as 91.4 °F,
+# .4 m/s as 79 fpm, 260 W as 82.2 Btu/h ft².
+printf '3,0,1,177\r\n1\r\nEN\r\n' >SETUP.DAT
+e2e_start zel
+e2e_wait_text 'evaluation of hot'
+e2e_keys space Escape
+e2e_wait_text 'F10 Quit'
+e2e_keys F8
+e2e_wait_text 'Number of the file to load'
+e2e_type "$number"
+e2e_keys Return
+e2e_wait_text 'File : SAVELOAD'
+for expected in "1 45" "2 91.4" "5 79" "6 82.2" "9 .7"; do
+    set -- $expected
+    [ "$(field_text "$1")" = "$2" ] || e2e_fail "imperial field $1 shows $(field_text "$1"), not $2"
+done
+e2e_keep save-load-reloaded.png
+e2e_keys F10
+e2e_wait_exit 0
+[ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"
