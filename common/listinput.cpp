@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cctype>
+#include <charconv>
+#include <system_error>
 #include <cstdlib>
 #include <utility>
 
@@ -85,9 +87,20 @@ double ListReader::readNumber() {
     skipLeadingBlanks();
     size_t start = pos_;
     while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isBlank(bytes_[pos_]) && !isLineEnd(bytes_[pos_])) ++pos_;
-    std::string token = bytes_.substr(start, pos_ - start);
+    const char* first = bytes_.data() + start;
+    const char* last = bytes_.data() + pos_;
     skipSeparator();
-    if (token.empty()) return 0;
+    if (first == last) return 0;
+    // Plain decimal numbers, by far the most common, are converted in place;
+    // from_chars rounds correctly, as strtod does. Signs, "D" exponents and
+    // anything else take the general path below.
+    if (std::isdigit(static_cast<unsigned char>(*first)) || *first == '.' ||
+        (*first == '-' && last - first > 1 && (std::isdigit(static_cast<unsigned char>(first[1])) || first[1] == '.'))) {
+        double value = 0;
+        std::from_chars_result r = std::from_chars(first, last, value);
+        if (r.ec == std::errc() && r.ptr == last) return value;
+    }
+    std::string token(first, last);
     size_t used = 0;
     double value = leadingNumber(token, &used);
     if (used != token.size()) fail(kNotANumber);

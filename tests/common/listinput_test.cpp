@@ -35,9 +35,17 @@ TEST(ListInput, WholeNumbersRoundHalfToEven) {
     EXPECT_EQ(r.readInteger(), 2);
 }
 
+TEST(ListInput, EveryNumberSpellingReadsAsItsValue) {
+    ListReader r("-.5,1.,+2,1D2,1.234567E-02,-0,.0775,12345678", "X");
+    const double expected[] = {-0.5, 1, 2, 100, 0.01234567, 0, 0.0775, 12345678};
+    for (double e : expected) EXPECT_EQ(r.readNumber(), e);
+}
+
 TEST(ListInput, TextWhereANumberBelongsIsAnError) {
-    ListReader r("12abc,", "ZEL.ASC");
-    EXPECT_THROW(r.readNumber(), FileError);
+    for (const char* text : {"12abc,", "inf,", "-nan,", "1.2.3,", "--1,"}) {
+        ListReader r(text, "ZEL.ASC");
+        EXPECT_THROW(r.readNumber(), FileError) << text;
+    }
 }
 
 TEST(ListInput, WholeLineReadsUpToCrAndSkipsLf) {
