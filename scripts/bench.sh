@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Times the whole zelcalc process on a 1000-minute hot work sequence against
 # cp of its two output files (both as whole processes, median of several
-# runs), reports zelcalc's peak memory, then runs the Google benchmarks.
+# runs), reports zelcalc's peak memory, then runs the Google benchmarks and
+# times the window programs from start to their first screen.
 # Usage: scripts/bench.sh <build folder> [runs]
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-21}
 zelcalc="$build/bin/zelcalc"
@@ -43,6 +45,16 @@ if [ -x /usr/bin/time ]; then
   echo "zelcalc peak memory: ${peak} kB (goal <= 8192)"
 fi
 
-if [ -x "$build/bin/engine_bench" ]; then
-  "$build/bin/engine_bench"
-fi
+# The Google benchmarks of the engine, the main program and the grapher.
+cd "$build/bin"
+for bench in engine_bench ui_bench runs_bench grapher_bench; do
+  [ -x "$bench" ] && "./$bench"
+done
+# Window programs need a display: a private virtual one.
+xvfb-run -a ./platform_bench
+cd "$work"
+
+# Whole programs under a private Xvfb.
+"$root/bench/platform_start.sh" "$build"
+"$root/bench/zel_start.sh" "$build"
+"$root/bench/grafzel_start.sh" "$build"
