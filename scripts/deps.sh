@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libcairo2-dev zlib1g-dev fonts-dejavu-core libx11-dev
   console-data console-setup-linux
-  xvfb xdotool x11-apps x11-xserver-utils imagemagick
+  xvfb xdotool x11-apps x11-xserver-utils imagemagick ghostscript
   time
   clang libclang-rt-14-dev llvm
 )
