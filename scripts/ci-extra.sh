@@ -20,12 +20,14 @@ asan_build=${ASAN_BUILD:-build-asan}
 fuzz_build=${FUZZ_BUILD:-build-fuzz}
 jobs=$(nproc)
 
-# Fuzzed inputs per target: about half a minute each on one core.
+# Fuzzed inputs per target, about half a minute of one core each (the
+# help viewer and the grapher draw every input and are the slowest).
 fuzz_runs() {
     case $1 in
-        listinput | setup | handoff) echo 200000 ;;
-        labels | fieldhelp) echo 60000 ;;
-        worksequence) echo 30000 ;;
+        listinput | situation) echo 150000 ;;
+        setup | handoff | labels | results) echo 50000 ;;
+        worksequence | readback) echo 40000 ;;
+        fieldhelp) echo 30000 ;;
         help | series) echo 4000 ;;
         *) echo 20000 ;;
     esac
@@ -59,7 +61,8 @@ sanitized_tests() {
     mkdir -p "$logs"
     (
         sanitizer_env "$logs"
-        make test BUILD="$asan_build" CMAKE_ARGS=-DZEL_SANITIZE=ON
+        # The benchmarks are not run here, so they are not built either.
+        make test BUILD="$asan_build" CMAKE_ARGS="-DZEL_SANITIZE=ON -DZEL_BENCH=OFF"
     ) || status=1
     no_reports "$logs" || status=1
     return "$status"
