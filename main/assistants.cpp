@@ -57,7 +57,7 @@ const char* temperatureUnit(const App& app) {
 
 std::optional<float> globeMeanRadiant(float D, float tg, float ta, float Va) {
     if (!(D > 0)) return std::nullopt;
-    Single hcg = 1.1f * std::pow(Va, 0.6f) / (0.95f * std::pow(D, 0.4f));
+    Single hcg = 1.1f * std::pow(static_cast<double>(Va), 0.6f) / (0.95f * std::pow(static_cast<double>(D), 0.4f));
     Single hng = 0.25f * std::pow(std::fabs(static_cast<double>(tg) - ta) / D, 0.25f) / 0.95f;
     if (hcg < hng) hcg = hng;
     double bracket = std::pow((tg + 273.0) / 100, 4) + (static_cast<double>(tg) - ta) * hcg;

@@ -17,6 +17,10 @@ TEST(GlobeMeanRadiant, WorkedExamplesAndFormulasWithoutRealResult) {
     EXPECT_EQ(round1(*tr), 32.8f);
     // Forced convection wins at 0.5 m/s: tr 58.29.
     EXPECT_NEAR(*globeMeanRadiant(0.15f, 40, 25, 0.5f), 58.287, 1e-2);
+    // Fast air at 1.6 m/s: the forced coefficient (3.2787) is a double-precision
+    // formula stored once; worked out in single-precision steps it comes out one
+    // unit lower in its last bit and tr rounds to 140.5 instead of 140.6.
+    EXPECT_EQ(round1(*globeMeanRadiant(0.15f, 72, 26, 1.6f)), 140.6f);
     // A globe at air temperature radiates as the air.
     EXPECT_NEAR(*globeMeanRadiant(0.05f, 25, 25, 1), 25, 1e-4);
     // A globe far colder than fast hot air, and diameters that are no globe.
