@@ -2,7 +2,8 @@
 # the texts, the default setup and the examples in share/zel; the installed
 # zel, started in an empty folder, reads the installed texts (a changed
 # installed label shows on its introduction), takes a folder's own setup
-# before the installed one, and ends with F10 and status 0.
+# before the installed one, runs the installed engine (F4), and ends with
+# F10 and status 0.
 source "$E2E_HARNESS"
 e2e_begin
 
@@ -46,6 +47,14 @@ e2e_start "$prefix/bin/zel"
 e2e_wait_text 'valuation des ambiances thermiques chaudes'
 e2e_keys space Escape
 e2e_wait_text 'F10'
+# F4 runs the installed engine beside the installed zel: a results page.
+e2e_type "30"
+e2e_keys F4
+e2e_wait_text 'quence 1 sur 1' 60
+e2e_keys space
+e2e_wait_text 'F10'
+head -n 1 ZEL.ASC | grep -q '^ 30 ,Y' || e2e_fail "ZEL.ASC holds $(head -n 1 ZEL.ASC)"
+[ -s ZEL-N.ASC ] && [ -s ZEL-Y.G57 ] || e2e_fail "the installed engine left no results"
 e2e_keys F10
 e2e_wait_exit 0
 [ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"
