@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "console.h"
 #include "display.h"
@@ -67,14 +68,14 @@ void checkName(const std::string& name) {
 }
 
 // The file's choice of the user: a number of the list, or a typed name when
-// the list is longer than 60. "" cancels.
-std::string chooseFileToLoad(App& app, const std::vector<std::string>& names) {
+// the list is longer than 60. Number 0 cancels (no name at all).
+std::optional<std::string> chooseFileToLoad(App& app, const std::vector<std::string>& names) {
     Display& d = *app.display;
     if (names.size() <= kListed) {
         for (;;) {
             d.locate(23, 10);
             double k = roundHalfEven(askNumber(d, *app.keyboard, app.labels(47), ": "));
-            if (k == 0) return "";
+            if (k == 0) return std::nullopt;
             if (k >= 1 && k <= static_cast<double>(names.size())) return names[static_cast<size_t>(k) - 1];
         }
     }
@@ -173,13 +174,15 @@ bool isAcceptableName(const std::string& name) { return name.find_first_of("/\\"
 
 void loadSituation(App& app) {
     const std::vector<std::string> names = showList(app, 46);
-    const std::string name = chooseFileToLoad(app, names);
-    if (!name.empty()) {
-        checkName(name);
-        const std::string file = name + kExtension;
+    const std::optional<std::string> name = chooseFileToLoad(app, names);
+    if (name && !name->empty()) {
+        checkName(*name);
+        const std::string file = *name + kExtension;
         Situation loaded = situationFromText(readWholeFile(file), file, app.situation);
-        loaded.fileLabel = app.labels(50) + name;
+        loaded.fileLabel = app.labels(50) + *name;
         app.situation = loaded;
+    } else if (name) {
+        app.situation.fileLabel = app.labels(50);  // an empty name loads nothing
     }
     backToEntryScreen(app);
 }
@@ -200,7 +203,7 @@ void saveSituation(App& app) {
             throw SituationFileError(std::string("Save failed, the earlier file is kept: ") + e.what());
         }
         app.situation.sequenceCount = saved.sequenceCount;
-        app.situation.fileLabel = "File : " + name;
     }
+    app.situation.fileLabel = "File : " + name;
     backToEntryScreen(app);
 }

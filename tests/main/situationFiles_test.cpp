@@ -231,6 +231,31 @@ TEST(Load, NumbersOutsideTheListAreAskedAgainAndZeroCancels) {
     EXPECT_EQ(rig.app.situation.fileLabel, "File : Mine");
 }
 
+// Enter alone for the name keeps the data; only the file label is rewritten,
+// to the bare caption of the command (a typed name is asked for on loading
+// when more than 60 files are listed).
+TEST(LoadAndSave, AnEmptyNameRewritesOnlyTheFileLabel) {
+    for (bool load : {true, false}) {
+        SCOPED_TRACE(load ? "load" : "save");
+        Rig rig;
+        rig.start();
+        if (load)
+            for (int k = 0; k < 61; ++k) writeFile("F" + std::to_string(k) + ".SUR", kDefaultFile);
+        rig.app.situation.fileLabel = "File : Mine";
+        rig.app.situation.situationTitle = "Mine";
+        const Situation before = rig.app.situation;
+        rig.queue("\r");
+        if (load)
+            loadSituation(rig.app);
+        else
+            saveSituation(rig.app);
+        EXPECT_EQ(rig.app.situation.fileLabel, load ? "L50" : "File : ");
+        EXPECT_EQ(rig.app.situation.situationTitle, "Mine");
+        EXPECT_EQ(rig.app.situation.sequences, before.sequences);
+        EXPECT_FALSE(std::filesystem::exists(".SUR"));
+    }
+}
+
 // Whatever goes wrong, the situation on screen stays and the message says why.
 TEST(LoadAndSave, FailuresLeaveTheSituationAsItWas) {
     struct Case {
