@@ -73,6 +73,20 @@ TEST(SituationFromText, ImperialFileConvertsToSIAndShowsInEitherUnitSystem) {
     EXPECT_EQ(shown.FieldText[kVa], "59");
 }
 
+TEST(SituationFromText, TitlesComeBackAsTheyWereWritten) {
+    Rig rig;
+    rig.start();
+    for (const char* title : {"Kiln \"B\", north side, 35 %", "\"quoted\"", ", leading comma", "  two blanks", ""}) {
+        SCOPED_TRACE(title);
+        rig.app.situation.situationTitle = title;
+        const std::string bytes = situationFileText(rig.app.situation, kUnitsSI);
+        EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), title);
+        const Situation back = situationFromText(bytes, "T.SUR", rig.app.situation);
+        EXPECT_EQ(back.situationTitle, title);
+        EXPECT_EQ(back.sequences, rig.app.situation.sequences);
+    }
+}
+
 TEST(SituationFromText, FilesThatAreNoSituationAreRefused) {
     Rig rig;
     rig.start();
