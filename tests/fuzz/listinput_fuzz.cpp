@@ -3,6 +3,7 @@
 // "Input past end of file", or stop with another named file error.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "fuzzfolder.h"
@@ -49,5 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(used <= bytes.size(), "leading number longer than its text");
     fuzz::require(used > 0 || v == 0, "a value without digits");
     fuzz::require(!std::isnan(v), "leading number is not a number");
+
+    // The first value read as a number gives exactly what the general rule
+    // gives for its text, whichever way the reader converts it.
+    const std::string token = bytes.substr(0, bytes.find_first_of(", \t\r\n"));
+    size_t tokenUsed = 0;
+    const double general = leadingNumber(token, &tokenUsed);
+    if (!token.empty() && tokenUsed == token.size()) {
+        const double read = ListReader(token, "LIST.DAT").readNumber();
+        fuzz::require(std::memcmp(&general, &read, sizeof read) == 0, "a number read differs from its text's value");
+    }
     return 0;
 }
