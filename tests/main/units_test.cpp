@@ -116,7 +116,8 @@ TEST(ClampField, EachLimitInSI) {
         {kIcl, "1.6", "1.5", true},        {kIcl, "-.1", "0", true},    {kIcl, "0.6", ".6", false},
         {kTr, "85.5", "85", true},         {kTr, "24", "25", true},
         {kTw, "26", "25", true},           {kTw, "-1", "0", true},
-        {kPa, "4.6", "3.166", true},  // 4.5, then cut to saturation at 25 °C         {kPa, "-1", "0", true},
+        {kPa, "4.6", "3.166", true},  // 4.5, then cut to saturation at 25 °C
+        {kPa, "-1", "0", true},
         {kSeqNo, "01", "1", false},        {kPosture, "02", "2", false},
     };
     for (const ClampCase& c : cases) {
