@@ -114,6 +114,12 @@ e2e_keys Next
 wait_field 0 2
 [ "$(sequence_line)" = "$line2" ] || e2e_fail "sequence 2 after loading: $(sequence_line), saved $line2"
 [ "$(od -c SAVELOAD.SUR)" = "$saved" ] || e2e_fail "loading changed the file"
+# The indices of the reloaded sequence 2.
+e2e_keys F3
+e2e_wait_text 'PMV = ?-?[.0-9]+ +PPD = +[0-9]+ % +WBGT = +[.0-9]+'
+cp .screen.png save-load-indices.png
+e2e_keys space
+e2e_wait_text 'F10 Quit'
 e2e_keys F10
 e2e_wait_exit 0
 
@@ -133,7 +139,7 @@ for expected in "1 45" "2 91.4" "5 79" "6 82.2" "9 .7"; do
     set -- $expected
     [ "$(field_text "$1")" = "$2" ] || e2e_fail "imperial field $1 shows $(field_text "$1"), not $2"
 done
-e2e_keep save-load-reloaded.png
+e2e_keep save-load-reloaded.png save-load-indices.png
 e2e_keys F10
 e2e_wait_exit 0
 [ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"

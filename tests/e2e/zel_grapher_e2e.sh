@@ -1,4 +1,5 @@
-# F5 in zel: both engine runs, the question, the grapher on the chosen run.
+# F4 then F5 in zel: a results page; both engine runs, the question, the
+# grapher on the chosen run.
 # Answer N: the rectal temperature, PgDn through the sweat rate to the water
 # loss, F8 with a range of the user's, F10 F10 for a hardcopy (a PDF showing
 # that range reaches the print spooler), a key at the prompt, F12 back to
@@ -60,6 +61,17 @@ e2e_type "120"; e2e_keys Right
 e2e_type "40"; e2e_keys F2 Right
 e2e_type "50"; e2e_keys Right Right Right
 e2e_type "400"; e2e_keys Home
+
+# F4 first: the rectal-temperature limit is reached, at the minute the
+# engine's results file gives.
+e2e_keys F4
+e2e_wait_text 'equence 1 of 1' 60
+cp .screen.png results-page.png
+dlimtre=$(awk -F, '/^Dlimtre/ { print int($2 + 0.5) }' ZEL-N.ASC)
+grep -qE "Rectal temperature 38 °C +Unaccl.: reached at minute $dlimtre " .screen.txt ||
+    e2e_fail "the page does not show Dlimtre $dlimtre: $(grep 'Unaccl.:' .screen.txt | head -n 1)"
+e2e_keys space
+e2e_wait_text 'F10 Quit'
 
 # F5, answer N.
 e2e_keys F5
@@ -138,7 +150,7 @@ e2e_wait_text 'F10 Quit' 20
 [ "$(stat -c %Y.%s QQ.TMP)" = "$before" ] || e2e_fail "the answer YES rewrote QQ.TMP"
 xdotool search --onlyvisible --name '^grafzel$' >/dev/null && e2e_fail "the answer YES started the grapher"
 
-e2e_keep tre-N.png range-N.png tre-Y.png
+e2e_keep results-page.png tre-N.png range-N.png tre-Y.png
 e2e_keys F10
 e2e_wait_exit 0
 [ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"
