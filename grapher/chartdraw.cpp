@@ -286,12 +286,9 @@ void ScreenImage::render(const ChartKit& kit, const std::vector<std::string>& st
     cairo_paint(cr);
     drawCharts(cr, kit, kScreenPalette);
 
-    std::vector<std::string> status = statusLines;
-    if (status.empty() && kit.graphics()) {
-        const Chart& chart = kit.charts().back();
-        if (chart.axes[kAxisTime].refused || chart.axes[kAxisValue].refused)
-            status.push_back("Axis range refused (lower < upper, 3 to 10 divisions): fitted range shown");
-    }
+    // A range the kit refused shows as a range fitted to the curves, without
+    // a message of its own: the grapher's users see the axis they get.
+    const std::vector<std::string>& status = statusLines;
     if (!status.empty()) {
         const double lineHeight = 16;
         double top = kScreenHeight - lineHeight * static_cast<double>(status.size()) - 2;

@@ -64,13 +64,9 @@ int ChartKit::setAxisRange(int axis, double lower, double upper, int divisions) 
     if (!current() || axis < kAxisBoth || axis > kAxisValue) return result(kKitBadArgument);
     // Limits must be finite numbers (a NaN fails "lower < upper" too).
     bool limitsOk = std::isfinite(lower) && std::isfinite(upper) && lower < upper;
-    if (!limitsOk || divisions < kMinDivisions || divisions > kMaxDivisions) {
-        forAxes(axis, [](ChartAxis& a) { a.refused = true; });
-        return result(kKitBadRange);
-    }
+    if (!limitsOk || divisions < kMinDivisions || divisions > kMaxDivisions) return result(kKitBadRange);
     return forAxes(axis, [&](ChartAxis& a) {
         a.rangeSet = true;
-        a.refused = false;
         a.lower = lower;
         a.upper = upper;
         a.divisions = divisions;

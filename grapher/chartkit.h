@@ -33,7 +33,6 @@ inline constexpr int kWhite = 15;
 
 struct ChartAxis {
     bool rangeSet = false;  // false: the kit fits the axis to the curves
-    bool refused = false;   // a range call for this axis was refused
     double lower = 0, upper = 1;
     int divisions = 5;
     bool logarithmic = false;

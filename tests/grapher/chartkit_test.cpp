@@ -57,10 +57,8 @@ TEST(ChartKit, RefusedRangeOnNewChartLeavesTheAxisToBeFitted) {
     ChartKit kit = kitWithChart();
     kit.setAxisRange(kAxisTime, 0, 0, 0);
     EXPECT_FALSE(axis(kit, kAxisTime).rangeSet);
-    EXPECT_TRUE(axis(kit, kAxisTime).refused);
-    // A later accepted range clears the refusal.
     kit.setAxisRange(kAxisTime, 0, 30, 6);
-    EXPECT_FALSE(axis(kit, kAxisTime).refused);
+    EXPECT_TRUE(axis(kit, kAxisTime).rangeSet);
 }
 
 TEST(ChartKit, AxisMinusOneMeansBothAxes) {
