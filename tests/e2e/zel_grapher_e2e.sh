@@ -113,8 +113,12 @@ wait_chart range-N.png
 differ loss-N.png range-N.png || e2e_fail "the chosen range did not change the chart"
 
 # F10 for the grapher, F10 at the kit's prompt: the hardcopy, with the range.
+# The kit drops keys typed before its prompt: the second F10 waits for the
+# chart without its key help, with the prompt.
 e2e_keys F10
-sleep 0.5
+e2e_until 20 bash -c 'import -window "$1" .prompt.png && ! cmp -s <(convert .prompt.png rgb:-) <(convert "$2" rgb:-)' \
+    _ "$E2E_WINDOW" range-N.png || e2e_fail "F10 did not change the chart"
+wait_chart prompt-N.png
 e2e_keys F10
 e2e_wait_file GRAF0001.PDF '' 20
 e2e_wait_file spool/jobs 'GRAF0001.PDF' 20
