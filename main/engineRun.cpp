@@ -214,6 +214,12 @@ bool runEngineAndShow(App& app, int quietRun) {
         refuseDuration(app);
         return false;
     }
+    // Durations of the screen are 1 to 1000 minutes; only a damaged file
+    // holds a negative one, which would let the total pass while another
+    // sequence asks for more rows than any file or engine can hold.
+    for (int q = 1; q <= app.situation.sequenceCount; ++q)
+        if (app.situation.T(kDuration, q) < 0)
+            throw std::runtime_error("Negative duration in sequence " + std::to_string(q) + ": nothing was run");
     RunResults fresh;
     fresh.totalDuration = total;
     try {

@@ -23,6 +23,8 @@ int lastSequenceOf(const Situation& s);
 // fails (the engine cannot start, ends with an error, or leaves an output
 // that cannot be read) app.results keeps the previous pair and a
 // std::runtime_error carries the engine's message, after the screen reset.
+// A negative duration (only a damaged file holds one) is refused the same
+// way before anything is written or started.
 bool runEngineAndShow(App& app, int quietRun);
 
 // What one run left, read from "ZEL-" + flag + ".ASC" and ".G57": the seven

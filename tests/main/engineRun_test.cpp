@@ -111,6 +111,23 @@ TEST(RunEngine, TotalsAbove1000MinutesAreRefusedWithNothingWritten) {
     EXPECT_EQ(trimmed(rig.row(9)), "");  // cleared on the way back
 }
 
+// Only a damaged file brings a negative duration: it would let the total pass
+// while its partner asks for a billion rows. Nothing is written or run.
+TEST(RunEngine, ANegativeDurationIsRefusedWithItsSequence) {
+    Rig rig;
+    rig.start();
+    setDurations(rig.app.situation, {1e9f, 30, -1e9f});
+    rig.app.results = marked();
+    try {
+        runEngineAndShow(rig.app, 0);
+        ADD_FAILURE() << "run";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Negative duration in sequence 3: nothing was run");
+    }
+    EXPECT_FALSE(std::filesystem::exists("ZEL.ASC"));
+    EXPECT_TRUE(sameResults(rig.app.results, marked()));
+}
+
 TEST(RunEngine, ExactlyThousandMinutesRunsBothWorkersQuietly) {
     Rig rig;
     rig.start();
