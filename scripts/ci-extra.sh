@@ -111,6 +111,10 @@ fuzzing() {
 }
 
 status=0
+start=$SECONDS
 sanitized_tests || { echo "ci-extra: the sanitizer build failed" >&2; status=1; }
+echo "ci-extra: sanitizer build and tests took $((SECONDS - start)) s"
+start=$SECONDS
 fuzzing || { echo "ci-extra: fuzzing failed" >&2; status=1; }
+echo "ci-extra: fuzz build and runs took $((SECONDS - start)) s"
 exit "$status"
