@@ -79,9 +79,16 @@ float wetBulbFromPa(float ta, float Pa) {
     for (int pass = 0; pass < kPassLimit; ++pass) {
         Single L = std::log(((ta - x) / 15 + Pa) / 0.6105f);
         tw = 237.3f * L / (17.27f - L);
+        if (std::isnan(tw.v)) break;
         if (!(ab(tw - x) > 0.005f)) return tw.v;
         x = (x + tw) / 2;
     }
+    // Dry air (a relative humidity so low that Pa rounds to 0) makes the
+    // first estimate the logarithm of 0: solve the psychrometer formula
+    // Psat(tw) - (ta - tw) / 15 = Pa, which rises with tw, directly.
+    auto excess = [&](double t) { return Pa - (Psat(t) - (ta - t) / 15); };
+    if (std::isnan(tw.v) && excess(-200) > 0 && excess(200) < 0)
+        return static_cast<float>(bisectDecreasing(excess, -200, 200, 0.005f));
     return tw.v;
 }
 

@@ -209,10 +209,22 @@ TEST(Recompute, CyclingGlobeIterationEndsInRecompute) {
     EXPECT_EQ(s.FieldText[kTg], "24.8");
 }
 
+TEST(Recompute, HumidityTooLowForAVapourPressureGivesTheDryWetBulb) {
+    // RH .01 at 25 °C: Pa = round3(0.0003) = 0, and tw is the wet bulb of dry air.
+    Situation s = typed("25", "25", ".01", ".1", "25", "0", "0", {kRH});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kPa], "0");
+    EXPECT_EQ(s.FieldText[kTw], "8.4");
+    ASSERT_TRUE(std::isfinite(s.working.tw));
+    EXPECT_NEAR(Psat(s.working.tw), (25 - s.working.tw) / 15, 0.001);
+}
+
 TEST(Recompute, WetBulbFromPaSolvesThePsychrometerFormula) {
     const struct {
         float ta, Pa;
-    } cases[] = {{30, 2.12f}, {15, 0.2f}, {50, 4.5f}, {25, 1.583f}, {40, 0.5f}};
+    } cases[] = {{30, 2.12f}, {15, 0.2f}, {50, 4.5f}, {25, 1.583f}, {40, 0.5f},
+                 // Dry air: the first estimate (x = ta) takes the logarithm of 0.
+                 {25, 0}, {15, 0}, {50, 0}};
     for (const auto& c : cases) {
         float tw = wetBulbFromPa(c.ta, c.Pa);
         EXPECT_NEAR(Psat(tw) - (c.ta - tw) / 15, c.Pa, 0.001) << c.ta << " " << c.Pa;
