@@ -81,10 +81,25 @@ e2e_start() {
     "$path" 2>"$E2E_WORK/.stderr.$program" &
     E2E_PROGRAM_PID=$!
     E2E_PIDS+=("$E2E_PROGRAM_PID")
-    E2E_WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) ||
-        e2e_fail "no window titled $title"
-    [ -n "$E2E_WINDOW" ] || e2e_fail "no window titled $title"
+    E2E_WINDOW=$(e2e_find_window "$title") || e2e_fail "no window titled $title"
     xdotool windowfocus --sync "$E2E_WINDOW"
+}
+
+# e2e_find_window TITLE [SECONDS]: the id of the visible window titled TITLE.
+# A program may replace its first window by another while it sets up its
+# renderer, so the id counts only once it has stood for a moment.
+e2e_find_window() {
+    local title=$1 tries=$(( ${2:-10} * 10 )) id last="" i
+    for ((i = 0; i < tries; i++)); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -n 1)
+        if [ -n "$id" ] && [ "$id" = "$last" ]; then
+            echo "$id"
+            return 0
+        fi
+        last=$id
+        sleep 0.1
+    done
+    return 1
 }
 
 e2e_type() { xdotool type --delay "$E2E_DELAY_MS" -- "$1"; }

@@ -19,8 +19,7 @@ zel_window=""
 # grapher_window: waits for the grapher's window and sends the keys there.
 grapher_window() {
     zel_window=$E2E_WINDOW
-    E2E_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^grafzel$' | head -n 1) ||
-        e2e_fail "no grapher window"
+    E2E_WINDOW=$(e2e_find_window grafzel 20) || e2e_fail "no grapher window"
     xdotool windowfocus --sync "$E2E_WINDOW"
 }
 # back_to_zel: F12 ends the grapher; zel's data-entry screen comes back.
