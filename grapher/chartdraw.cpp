@@ -250,19 +250,7 @@ std::string divisionNumber(double value, double step) {
 
 std::string utf8FromCp437(const std::string& bytes) {
     std::string out;
-    for (unsigned char b : bytes) {
-        uint32_t cp = b < 0x20 ? ' ' : Cp437ToUnicode[b];
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
+    for (unsigned char b : bytes) appendUtf8(out, b < 0x20 ? ' ' : Cp437ToUnicode[b]);
     return out;
 }
 

@@ -20,3 +20,5 @@ const Font& fontOfHeight(int height);
 extern const std::array<uint16_t, 256> Cp437ToUnicode;
 // The code-page-437 byte of a code point; -1 when the code page lacks it.
 int unicodeToCp437(uint32_t codePoint);
+// Appends a code point of the Basic Multilingual Plane as UTF-8.
+void appendUtf8(std::string& out, uint32_t codePoint);
