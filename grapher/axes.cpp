@@ -55,6 +55,24 @@ int16_t limitDivisions(int32_t divisions) {
     return static_cast<int16_t>(divisions);
 }
 
+namespace {
+
+// Sweat rate and water loss: from 0 to the next multiple of step above the
+// maximum, a division every half step; a single step has 4 divisions.
+int32_t zeroBasedAxis(ChartSettings& c, double max, double step) {
+    c.valueLower = 0;
+    double upper = step * std::floor(max / step) + step;
+    int32_t divisions = static_cast<int32_t>(std::fmin(upper / (step / 2), 1e9));
+    if (upper <= step) {
+        upper = step;
+        divisions = 4;
+    }
+    c.valueUpper = static_cast<float>(upper);
+    return divisions;
+}
+
+}  // namespace
+
 void chooseValueAxis(Grapher& g) {
     ChartSettings& c = g.chart;
     DataExtremes e = dataExtremes(g);
@@ -87,23 +105,9 @@ void chooseValueAxis(Grapher& g) {
             divisions = 7;
         }
     } else if (g.plottedColumn == kColumnSWp) {
-        c.valueLower = 0;
-        double upper = 100 * std::floor(max / 100) + 100;
-        divisions = static_cast<int32_t>(std::fmin(upper / 50, 1e9));
-        if (upper <= 100) {
-            upper = 100;
-            divisions = 4;
-        }
-        c.valueUpper = static_cast<float>(upper);
+        divisions = zeroBasedAxis(c, max, 100);
     } else if (g.plottedColumn == kColumnWaterLoss) {
-        c.valueLower = 0;
-        double upper = 200 * std::floor(max / 200) + 200;
-        divisions = static_cast<int32_t>(std::fmin(upper / 100, 1e9));
-        if (upper <= 200) {
-            upper = 200;
-            divisions = 4;
-        }
-        c.valueUpper = static_cast<float>(upper);
+        divisions = zeroBasedAxis(c, max, 200);
     }
     c.valueDivisions = limitDivisions(divisions);
 }
