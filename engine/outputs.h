@@ -1,13 +1,9 @@
 #pragma once
-#include <string>
-#include <vector>
-
+#include "exchange/minuteseries.h"
+#include "exchange/results.h"
 #include "state.h"
 
-// The minute-series file: a header of 57 quoted column names, then one row of
-// 57 print forms per minute, comma separated, CR LF line ends.
-void appendMinuteSeriesHeader(std::string& out);
-void appendMinuteSeriesRow(std::string& out, const EngineState& s, int t, float sweatOutput, float waterLoss);
-
-// The results file: 7 lines of label, comma, print form (degree sign 0xF8).
-std::string resultsText(const EngineState& s, float totalWaterLoss);
+// What the engine writes of its state: the minute-series row of minute t
+// (columns of exchange/minuteseries.h) and the values of the results file.
+SeriesRow minuteSeriesRow(const EngineState& s, int t, float sweatOutput, float waterLoss);
+ResultValues resultValues(const EngineState& s, float totalWaterLoss);

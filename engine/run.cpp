@@ -43,7 +43,7 @@ void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
     size_t i = static_cast<size_t>(t);
     run.sweatOutput[i] = s.SWp + s.Eres;
     run.waterLoss[i] = run.sweatOutput[i] * 2.67f * s.Adu / 108 + run.waterLoss[i - 1];
-    appendMinuteSeriesRow(run.minuteSeries, s, t, run.sweatOutput[i].v, run.waterLoss[i].v);
+    appendMinuteSeriesRow(run.minuteSeries, minuteSeriesRow(s, t, run.sweatOutput[i].v, run.waterLoss[i].v));
 }
 
 EngineRun simulate(const WorkSequenceInput& input) {
@@ -55,22 +55,19 @@ EngineRun simulate(const WorkSequenceInput& input) {
     size_t minutes = input.rows.size();  // minutes 0 ... whole minutes of N
     run.sweatOutput.assign(minutes, Single());
     run.waterLoss.assign(minutes, Single());
-    run.minuteSeries.reserve(minutes * 57 * 14 + 2048);
+    run.minuteSeries.reserve(minutes * kSeriesColumns * 14 + 2048);
 
     for (int t = 1; t <= input.N; ++t) runMinute(run, input, t);
 
     if (s.Dlimloss50 == 0) s.Dlimloss50 = input.N;
     if (s.Dlimloss95 == 0) s.Dlimloss95 = input.N;
     if (s.Dlimtre == 0) s.Dlimtre = input.N;
-    run.results = resultsText(s, run.waterLoss.back().v);
+    run.results = resultsText(resultValues(s, run.waterLoss.back().v));
     return run;
 }
 
-std::string minuteSeriesName(const std::string& flag) { return "ZEL-" + flag + ".G57"; }
-std::string resultsName(const std::string& flag) { return "ZEL-" + flag + ".ASC"; }
-
 void runEngine() {
-    WorkSequenceInput input = readWorkSequence("ZEL.ASC");
+    WorkSequenceInput input = readWorkSequence(kWorkSequenceFile);
     EngineRun run = simulate(input);
     writeWholeFile(minuteSeriesName(input.flag), run.minuteSeries);
     writeWholeFile(resultsName(input.flag), run.results);

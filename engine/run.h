@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "exchange/minuteseries.h"
+#include "exchange/results.h"
+#include "exchange/worksequence.h"
 #include "state.h"
-#include "worksequence_reader.h"
 
 // One engine run over the minutes of a work sequence.
 struct EngineRun {
@@ -20,10 +22,6 @@ void runMinute(EngineRun& run, const WorkSequenceInput& input, int t);
 // The whole run: subject and start values, minutes 1 ... N, limits still 0
 // set to N, the two output texts.
 EngineRun simulate(const WorkSequenceInput& input);
-
-// "ZEL-" + flag + ".G57" and "ZEL-" + flag + ".ASC".
-std::string minuteSeriesName(const std::string& flag);
-std::string resultsName(const std::string& flag);
 
 // Reads "ZEL.ASC" completely, simulates, then writes the minute series and
 // the results, each created or replaced whole. FileError on any failure,

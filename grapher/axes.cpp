@@ -104,7 +104,7 @@ void chooseValueAxis(Grapher& g) {
             c.valueUpper = 40;
             divisions = 7;
         }
-    } else if (g.plottedColumn == kColumnSWp) {
+    } else if (g.plottedColumn == kColumnSweatOutput) {
         divisions = zeroBasedAxis(c, max, 100);
     } else if (g.plottedColumn == kColumnWaterLoss) {
         divisions = zeroBasedAxis(c, max, 200);

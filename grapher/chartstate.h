@@ -3,14 +3,11 @@
 #include <cstdint>
 #include <string>
 
-// The grapher's one chart state: what was loaded from the minute series, the
-// chart settings kept between drawings, and the key loop's counters.
+#include "exchange/minuteseries.h"
 
-inline constexpr int kMaxMinutes = 1000;    // rows the arrays hold
-inline constexpr int kSeriesColumns = 57;   // values per row of a minute series
-inline constexpr int kColumnTre = 55;       // rectal temperature, °C
-inline constexpr int kColumnSWp = 56;       // predicted sweat rate, W/m2
-inline constexpr int kColumnWaterLoss = 57; // cumulated water loss, g
+// The grapher's one chart state: what was loaded from the minute series, the
+// chart settings kept between drawings, and the key loop's counters. The
+// plotted column is one of kColumnTre, kColumnSweatOutput, kColumnWaterLoss.
 
 struct GrapherLabels {
     std::string waterLoss = "Water loss (g)";
@@ -39,7 +36,7 @@ struct LoopState {
 struct Grapher {
     GrapherLabels labels;
     std::string seriesFile;
-    int16_t n = 0;  // minutes to read, 0..1000
+    int16_t n = 0;  // minutes to read, 0 ... kMaxMinutes
     int plottedColumn = kColumnTre;
     std::array<float, kMaxMinutes + 1> time{};   // slot k = k minutes
     std::array<float, kMaxMinutes + 1> value{};  // slot i = row i; slot 0 stays 0

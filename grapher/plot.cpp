@@ -18,7 +18,7 @@ std::string padded(std::string text, size_t width) {
 
 std::string chartTitle(const Grapher& g) {
     std::string title = g.plottedColumn == kColumnTre   ? "tre (C)"
-                        : g.plottedColumn == kColumnSWp ? "SWp (W/m2)"
+                        : g.plottedColumn == kColumnSweatOutput ? "SWp (W/m2)"
                                                         : g.labels.waterLoss;
     return padded(title, 60);
 }

@@ -1,13 +1,10 @@
 #include "series.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "exchange/handoff.h"
 #include "files.h"
 #include "listinput.h"
 
 inline constexpr const char* kSetupFile = "SETUP.DAT";
-inline constexpr const char* kHandOffFile = "QQ.tmp";
 
 GrapherLabels labelsFor(const std::string& languageCode) {
     std::string code = languageCode;
@@ -28,13 +25,9 @@ std::string readLanguageCode() {
 }
 
 void readHandOff(Grapher& g) {
-    ListReader in = ListReader::open(kHandOffFile);
-    g.seriesFile = in.readText();
-    // The main program writes its last total whatever it was: the arrays
-    // hold 1000 minutes, and a count below 1 draws no minute.
-    double count = roundHalfEven(in.readNumber());
-    if (!(count >= 0)) count = 0;
-    g.n = static_cast<int16_t>(std::min<double>(count, kMaxMinutes));
+    const HandOff h = readHandOffFile();
+    g.seriesFile = h.seriesFile;
+    g.n = h.n;
 }
 
 void fillTimeArray(Grapher& g) {
@@ -42,13 +35,8 @@ void fillTimeArray(Grapher& g) {
 }
 
 void loadSeries(Grapher& g) {
-    ListReader in = ListReader::open(g.seriesFile);
-    for (int c = 0; c < kSeriesColumns; ++c) in.readText();
-    std::array<float, kSeriesColumns + 1> row{};
-    for (int i = 1; i <= g.n; ++i) {
-        for (int c = 1; c <= kSeriesColumns; ++c) row[static_cast<size_t>(c)] = static_cast<float>(in.readNumber());
-        g.value[static_cast<size_t>(i)] = row[static_cast<size_t>(g.plottedColumn)];
-    }
+    MinuteSeriesReader in(g.seriesFile);
+    for (int i = 1; i <= g.n; ++i) g.value[static_cast<size_t>(i)] = columnValue(in.readRow(), g.plottedColumn);
 }
 
 void startGrapher(Grapher& g) {

@@ -12,8 +12,8 @@ GrapherLabels labelsFor(const std::string& languageCode);
 // one): the sixth item, after five whole numbers. FileError when missing or short.
 std::string readLanguageCode();
 
-// Reads the hand-off file "QQ.TMP": the series file name and the minute
-// count, rounded; a count above 1000 is taken as 1000, one below 1 as 0.
+// The series file name and the minute count of the hand-off file "QQ.TMP"
+// (exchange/handoff.h).
 void readHandOff(Grapher& g);
 
 // Slot k of the time array = k for k = 0 .. n-1.
@@ -25,5 +25,5 @@ void fillTimeArray(Grapher& g);
 void loadSeries(Grapher& g);
 
 // The whole start-up before the first drawing: labels, hand-off file, time
-// array, column 55 loaded, automatic scale.
+// array, the rectal temperature column loaded, automatic scale.
 void startGrapher(Grapher& g);

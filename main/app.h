@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "exchange/results.h"
 #include "labels.h"
 #include "profile.h"
 #include "setup.h"
@@ -15,7 +16,7 @@ class Keyboard;
 // index 1 the acclimatised run (flag "Y").
 struct RunResults {
     float totalDuration = 0;
-    std::array<std::array<float, 7>, 2> runResults{};  // [run][row]: the 7 results lines
+    std::array<ResultValues, 2> runResults{};  // [run][row]: the 7 results lines
     std::array<std::array<float, kMaxSequences + 1>, 2> endTre{};   // [run][sequence], °C
     std::array<std::array<float, kMaxSequences + 1>, 2> endLoss{};  // [run][sequence], g
 };

@@ -7,6 +7,8 @@
 #include "console.h"
 #include "display.h"
 #include "entryScreen.h"
+#include "exchange/minuteseries.h"
+#include "exchange/worksequence.h"
 #include "fileerror.h"
 #include "help.h"
 #include "keyboard.h"
@@ -15,22 +17,14 @@
 #include "printform.h"
 #include "single.h"
 #include "units.h"
-#include "worksequence.h"
 
 namespace {
 
-constexpr float kMaxTotalDuration = 1000;
 constexpr const char* kEngineProgram = "ZELcalc.EXE";
 constexpr const char* kFlags[2] = {"N", "Y"};
-constexpr int kSeriesColumns = 57;
-constexpr int kTreColumn = 55;   // "Temperature rectale tre (C)"
-constexpr int kLossColumn = 57;  // "Perte hydrique cumulee (g)"
 constexpr float kStartTre = 36.8f;
 constexpr float kTreShownLimit = 39.2f;
 constexpr float kTreLimit = 38.0f;
-
-// Rows of the results file.
-enum ResultRow { kFinalTre, kTotalLoss, kDlimtre, kDlimloss50, kDlimloss95, kDmax50, kDmax95 };
 
 std::vector<WorkSequence> workSequencesOf(const Situation& s) {
     std::vector<WorkSequence> sequences;
@@ -40,7 +34,7 @@ std::vector<WorkSequence> workSequencesOf(const Situation& s) {
     return sequences;
 }
 
-// The screen of a total above 1000 minutes: three lines under the banner,
+// The screen of a total above kMaxMinutes: three lines under the banner,
 // then the reason, and a line typed to go back.
 void refuseDuration(App& app) {
     Display& d = *app.display;
@@ -166,22 +160,15 @@ int lastSequenceOf(const Situation& s) {
 
 RunReadBack readRunOutput(const Situation& s, const std::string& flag) {
     RunReadBack back;
-    ListReader results = ListReader::open("ZEL-" + flag + ".ASC");
-    for (float& value : back.results) {
-        results.readText();
-        value = static_cast<float>(results.readNumber());
-    }
-    ListReader series = ListReader::open("ZEL-" + flag + ".G57");
-    for (int c = 0; c < kSeriesColumns; ++c) series.readText();
+    back.results = readResultsFile(flag);
+    MinuteSeriesReader series(minuteSeriesName(flag));
     float tre = kStartTre, loss = 0;
     for (int q = 1; q <= s.sequenceCount; ++q) {
         const double minutes = roundHalfEven(s.T(kDuration, q));
         for (double m = 1; m <= minutes; ++m) {
-            for (int c = 1; c <= kSeriesColumns; ++c) {
-                double v = series.readNumber();
-                if (c == kTreColumn) tre = static_cast<float>(v);
-                if (c == kLossColumn) loss = static_cast<float>(v);
-            }
+            const SeriesRow row = series.readRow();
+            tre = columnValue(row, kColumnTre);
+            loss = columnValue(row, kColumnWaterLoss);
         }
         back.endTre[static_cast<size_t>(q)] = tre;
         back.endLoss[static_cast<size_t>(q)] = loss;
@@ -191,7 +178,7 @@ RunReadBack readRunOutput(const Situation& s, const std::string& flag) {
 
 ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& labels) {
     const size_t k = static_cast<size_t>(run), q = static_cast<size_t>(s);
-    const std::array<float, 7>& res = r.runResults[k];
+    const ResultValues& res = r.runResults[k];
     const float tre = r.endTre[k][q], loss = r.endLoss[k][q];
     auto limitText = [&labels](bool passed, float minute) {
         return passed ? labels(96) + stringForm(round0(minute)) : labels(97);
@@ -209,7 +196,7 @@ ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& l
 bool runEngineAndShow(App& app, int quietRun) {
     RunResults& kept = app.results;
     const float total = totalDurationOf(app.situation);
-    if (total > kMaxTotalDuration) {
+    if (total > kMaxMinutes) {
         kept.totalDuration = total;
         refuseDuration(app);
         return false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app.h"
+#include "exchange/results.h"
 
 // F4, F5 and F6: the two engine runs (non-acclimatised worker "N", then
 // acclimatised "Y") on the situation, their read-back, and for F4 one results
@@ -15,7 +16,7 @@ float totalDurationOf(const Situation& s);
 // The last sequence whose duration is not 0; 0 when every duration is 0.
 int lastSequenceOf(const Situation& s);
 
-// Refuses a total above 1000 minutes with its screen (returns false, writes
+// Refuses a total above kMaxMinutes with its screen (returns false, writes
 // and starts nothing). Otherwise runs the engine twice and reads back both
 // results and minute-series files; returns true, with app.results replaced,
 // the screen reset to the 640 × 480 canvas and, when quietRun is 0, the
@@ -32,7 +33,7 @@ bool runEngineAndShow(App& app, int quietRun);
 // each sequence 1..sequenceCount. A sequence of no whole minute ends in the
 // state of the one before it (36.8 °C and 0 g before the first).
 struct RunReadBack {
-    std::array<float, 7> results{};
+    ResultValues results{};
     std::array<float, kMaxSequences + 1> endTre{};
     std::array<float, kMaxSequences + 1> endLoss{};
 };

@@ -7,14 +7,12 @@
 #include "console.h"
 #include "display.h"
 #include "entryScreen.h"
+#include "exchange/handoff.h"
 #include "fileerror.h"
-#include "files.h"
-#include "printform.h"
 
 namespace {
 
 constexpr int kQuestionLabel = 104;
-constexpr const char* kHandOffFile = "QQ.TMP";
 constexpr const char* kGrapherProgram = "GRAFZEL.EXE";
 
 std::string upperCase(std::string text) {
@@ -32,17 +30,13 @@ std::string grapherFailure(const ChildResult& result) {
 
 }  // namespace
 
-std::string handOffLine(const std::string& flag, float totalDuration) {
-    return "ZEL-" + flag + ".G57," + printForm(totalDuration) + "\r\n";
-}
-
 void launchGrapher(App& app) {
     Display& display = *app.display;
     drawBanner(app);
     display.locate(10, 1);
     std::string answer = upperCase(askText(display, *app.keyboard, app.labels(kQuestionLabel)));
     if (answer == "Y" || answer == "N") {
-        writeWholeFile(kHandOffFile, handOffLine(answer, app.results.totalDuration));
+        writeHandOffFile(answer, app.results.totalDuration);
         std::string failure;
         try {
             ChildResult result = runSibling(kGrapherProgram, [&display] { display.keepAlive(); });

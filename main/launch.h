@@ -11,7 +11,3 @@ struct App;
 // screen. When the grapher cannot start or ends with an error, the screen is
 // restored first and a std::runtime_error carries the grapher's message.
 void launchGrapher(App& app);
-
-// The line of "QQ.TMP" for a run flag ("N" or "Y") and the total duration:
-// "ZEL-Y.G57, 480 " and CR LF.
-std::string handOffLine(const std::string& flag, float totalDuration);

@@ -185,9 +185,9 @@ void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTab
     limitLine(p, std::string(29, ' '), label(92), y.dlimtre);
     p.zone();
     p.line(label(99));
-    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][5]) + label(100), label(91), n.loss50);
+    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][kDmax50]) + label(100), label(91), n.loss50);
     limitLine(p, std::string(26, ' '), label(92), y.loss50);
-    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][6]) + label(101), label(91), n.loss95);
+    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][kDmax95]) + label(101), label(91), n.loss95);
     limitLine(p, std::string(26, ' '), label(92), y.loss95);
     resultsLine(p, label(102), label(91), label(92));
     resultsLine(p, label(103), n.overall, y.overall);

@@ -1,4 +1,4 @@
-#include "worksequence.h"
+#include "exchange/worksequence.h"
 
 #include <gtest/gtest.h>
 

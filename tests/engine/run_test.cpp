@@ -5,11 +5,11 @@
 #include <sstream>
 #include <vector>
 
+#include "exchange/worksequence.h"
 #include "fileerror.h"
 #include "listinput.h"
 #include "run.h"
 #include "tempfolder.h"
-#include "worksequence.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "exchange/worksequence.h"
 #include "files.h"
 #include "fuzzfolder.h"
 #include "run.h"
-#include "worksequence_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::enterWorkFolder();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "exchange/handoff.h"
 #include "uiRig.h"
 
 using namespace uirig;

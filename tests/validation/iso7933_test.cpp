@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "exchange/worksequence.h"
 #include "listinput.h"
 #include "subject.h"
-#include "worksequence.h"
 
 namespace {
 
