@@ -17,9 +17,9 @@ std::string padded(std::string text, size_t width) {
 }  // namespace
 
 std::string chartTitle(const Grapher& g) {
-    std::string title = g.plottedColumn == kColumnTre   ? "tre (C)"
+    std::string title = g.plottedColumn == kColumnTre           ? "tre (C)"
                         : g.plottedColumn == kColumnSweatOutput ? "SWp (W/m2)"
-                                                        : g.labels.waterLoss;
+                                                                : g.labels.waterLoss;
     return padded(title, 60);
 }
 

@@ -7,6 +7,7 @@
 #include "console.h"
 #include "display.h"
 #include "entryScreen.h"
+#include "exchange/minutes.h"
 #include "exchange/minuteseries.h"
 #include "exchange/worksequence.h"
 #include "fileerror.h"
