@@ -35,8 +35,9 @@ enum ResultRow { kFinalTre, kTotalLoss, kDlimtre, kDlimloss50, kDlimloss95, kDma
 std::vector<WorkSequence> workSequencesOf(const Situation& s) {
     std::vector<WorkSequence> sequences;
     for (int q = 1; q <= s.sequenceCount; ++q)
-        sequences.push_back({s.T(kDuration, q), s.T(kTa, q), s.T(kPa, q), s.T(kTr, q), s.T(kVa, q), s.T(kM, q),
-                             s.T(kW, q), s.T(kPosture, q), s.T(kIcl, q)});
+        sequences.push_back({s.value(kDuration, q), s.value(kTa, q), s.value(kPa, q), s.value(kTr, q),
+                             s.value(kVa, q), s.value(kM, q), s.value(kW, q), s.value(kPosture, q),
+                             s.value(kIcl, q)});
     return sequences;
 }
 
@@ -154,13 +155,13 @@ void showResultsPage(App& app, int q, int last) {
 
 float totalDurationOf(const Situation& s) {
     Single total = 0;
-    for (int q = 1; q <= s.sequenceCount; ++q) total = total + s.T(kDuration, q);
+    for (int q = 1; q <= s.sequenceCount; ++q) total = total + s.value(kDuration, q);
     return total.v;
 }
 
 int lastSequenceOf(const Situation& s) {
     int last = s.sequenceCount;
-    while (last > 0 && s.T(kDuration, last) == 0) --last;
+    while (last > 0 && s.value(kDuration, last) == 0) --last;
     return last;
 }
 
@@ -175,7 +176,7 @@ RunReadBack readRunOutput(const Situation& s, const std::string& flag) {
     for (int c = 0; c < kSeriesColumns; ++c) series.readText();
     float tre = kStartTre, loss = 0;
     for (int q = 1; q <= s.sequenceCount; ++q) {
-        const double minutes = roundHalfEven(s.T(kDuration, q));
+        const double minutes = roundHalfEven(s.value(kDuration, q));
         for (double m = 1; m <= minutes; ++m) {
             for (int c = 1; c <= kSeriesColumns; ++c) {
                 double v = series.readNumber();
@@ -218,7 +219,7 @@ bool runEngineAndShow(App& app, int quietRun) {
     // holds a negative one, which would let the total pass while another
     // sequence asks for more rows than any file or engine can hold.
     for (int q = 1; q <= app.situation.sequenceCount; ++q)
-        if (app.situation.T(kDuration, q) < 0)
+        if (app.situation.value(kDuration, q) < 0)
             throw std::runtime_error("Negative duration in sequence " + std::to_string(q) + ": nothing was run");
     RunResults fresh;
     fresh.totalDuration = total;

@@ -98,17 +98,17 @@ namespace {
 // ones, as the changed flags say; leaves the unrounded working copies.
 void derive(Situation& s, int q) {
     auto& flag = s.ChangedFlags;
-    Single ta = s.T(kTa, q), Va = s.T(kVa, q), tg = s.T(kTg, q), tr = s.T(kTr, q);
-    Single RH = s.T(kRH, q), tw = s.T(kTw, q), Pa = s.T(kPa, q);
+    Single ta = s.value(kTa, q), Va = s.value(kVa, q), tg = s.value(kTg, q), tr = s.value(kTr, q);
+    Single RH = s.value(kRH, q), tw = s.value(kTw, q), Pa = s.value(kPa, q);
 
     if (Va == 0) {
         Va = 0.01f;
-        s.T(kVa, q) = 0.01f;
+        s.value(kVa, q) = 0.01f;
     }
     if (RH > 100) {
         RH = 100;
         flag[kRH] = 1;
-        s.T(kRH, q) = 100;
+        s.value(kRH, q) = 100;
     }
     // A change of ta or Va refreshes the radiant pair, from tr when it differs
     // from ta, else from tg.
@@ -147,44 +147,44 @@ void derive(Situation& s, int q) {
         // has no real radiant temperature: tr is then left as it is.
         if (fourth >= 0) {
             tr = 100 * pw(fourth, 0.25f) - 273;
-            s.T(kTr, q) = round1(tr.v);
+            s.value(kTr, q) = round1(tr.v);
         }
     }
     if (flag[kTr] && tr != 0) {
         tg = globeFromTr(tr.v, ta.v, Va.v);
-        s.T(kTg, q) = round1(tg.v);
+        s.value(kTg, q) = round1(tg.v);
     }
     if (flag[kRH] && RH != 0) {
         Pa = round3(static_cast<float>(Psat(ta) * RH / 100));
-        s.T(kPa, q) = Pa.v;
+        s.value(kPa, q) = Pa.v;
         tw = wetBulbFromPa(ta.v, Pa.v);
-        s.T(kTw, q) = round1(tw.v);
+        s.value(kTw, q) = round1(tw.v);
     }
     if (flag[kTw] && tw != 0) {
         Pa = Psat(tw) - (ta - tw) / 15;
-        s.T(kPa, q) = round3(Pa.v);
+        s.value(kPa, q) = round3(Pa.v);
         RH = std::floor(100 / Psat(ta) * Pa + 0.5);
-        s.T(kRH, q) = RH.v;
+        s.value(kRH, q) = RH.v;
         if (RH > 100) {
             RH = 100;
-            s.T(kRH, q) = 100;
+            s.value(kRH, q) = 100;
             Pa = round3(static_cast<float>(Psat(ta) * RH / 100));
-            s.T(kPa, q) = round3(Pa.v);
+            s.value(kPa, q) = round3(Pa.v);
             tw = wetBulbFromPa(ta.v, Pa.v);
-            s.T(kTw, q) = round1(tw.v);
+            s.value(kTw, q) = round1(tw.v);
         }
     }
     if (flag[kPa] && Pa != 0) {
         RH = std::floor(100 / Psat(ta) * Pa + 0.5);
         if (RH > 100) {
             RH = 100;
-            s.T(kRH, q) = 100;
+            s.value(kRH, q) = 100;
             Pa = round3(static_cast<float>(Psat(ta) * RH / 100));
-            s.T(kPa, q) = round3(Pa.v);
+            s.value(kPa, q) = round3(Pa.v);
         }
-        s.T(kRH, q) = RH.v;
+        s.value(kRH, q) = RH.v;
         tw = wetBulbFromPa(ta.v, Pa.v);
-        s.T(kTw, q) = round1(tw.v);
+        s.value(kTw, q) = round1(tw.v);
     }
     s.working = {static_cast<int16_t>(q), ta.v, Va.v, tg.v, tr.v, RH.v, tw.v, Pa.v};
 }
@@ -198,7 +198,7 @@ void recompute(Situation& s) {
             imperialTextsToSI(s);
         } else {
             for (int i = 0; i < kFieldCount; ++i)
-                s.T(i, q) = static_cast<float>(valueOfFieldText(s.FieldText[static_cast<size_t>(i)]));
+                s.value(i, q) = static_cast<float>(valueOfFieldText(s.FieldText[static_cast<size_t>(i)]));
         }
     }
     s.skipFieldParse = 0;
@@ -208,6 +208,6 @@ void recompute(Situation& s) {
         siToImperialTexts(s);
     } else {
         for (int i = 0; i < kFieldCount; ++i)
-            s.FieldText[static_cast<size_t>(i)] = textOfValue(s.T(i, q));
+            s.FieldText[static_cast<size_t>(i)] = textOfValue(s.value(i, q));
     }
 }

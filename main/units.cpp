@@ -74,12 +74,12 @@ std::string siToImperialText(int field, float x) {
 
 void imperialTextsToSI(Situation& s) {
     for (int i = 0; i < kFieldCount; ++i)
-        s.T(i, s.currentSequence) = imperialToSI(i, valueOfFieldText(s.FieldText[static_cast<size_t>(i)]));
+        s.value(i, s.currentSequence) = imperialToSI(i, valueOfFieldText(s.FieldText[static_cast<size_t>(i)]));
 }
 
 void siToImperialTexts(Situation& s) {
     for (int i = 0; i < kFieldCount; ++i)
-        s.FieldText[static_cast<size_t>(i)] = siToImperialText(i, s.T(i, s.currentSequence));
+        s.FieldText[static_cast<size_t>(i)] = siToImperialText(i, s.value(i, s.currentSequence));
 }
 
 const std::array<std::pair<const char*, const char*>, 8> UnitNames = {{

@@ -26,8 +26,8 @@ void setDurations(Situation& s, std::initializer_list<float> durations) {
     for (float d : durations) {
         ++q;
         s.sequences.at(static_cast<size_t>(q)) = s.sequences[1];
-        s.T(kSeqNo, q) = static_cast<float>(q);
-        s.T(kDuration, q) = d;
+        s.value(kSeqNo, q) = static_cast<float>(q);
+        s.value(kDuration, q) = d;
     }
     s.sequenceCount = static_cast<int16_t>(q);
 }

@@ -104,7 +104,7 @@ TEST(MainLoop, MovingClampsTheFieldLeft) {
     rig.keys({scanKey(scan::Right), ch('6'), ch('0'), scanKey(scan::Right)});
     EXPECT_EQ(rig.text(2), "50");
     EXPECT_EQ(rig.shownValue(2), "  50    ");
-    EXPECT_EQ(rig.app.situation.T(kTa, 1), 50.0f);
+    EXPECT_EQ(rig.app.situation.value(kTa, 1), 50.0f);
 }
 
 TEST(MainLoop, HelpModeShowsFieldHelpUntilEsc) {
@@ -173,7 +173,7 @@ TEST(MainLoop, OnlyTheF10KeyEndsTheLoop) {
     rig.keys({ch('9'), F(10), ch('1')});
     EXPECT_EQ(rig.app.screen.keepRunning, 0);
     EXPECT_EQ(rig.backend.pendingKeys(), 1u);  // nothing read after F10
-    EXPECT_EQ(rig.app.situation.T(kDuration, 1), 9.0f);  // F10 stores the sequence
+    EXPECT_EQ(rig.app.situation.value(kDuration, 1), 9.0f);  // F10 stores the sequence
 }
 
 TEST(MainLoop, PlusCyclesThePaletteAndMinusGoesBackwards) {

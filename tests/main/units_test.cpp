@@ -64,14 +64,15 @@ TEST(Units, ImperialConversionsOfSingleFields) {
 TEST(Units, ImperialStartShowsTheDefaultsConverted) {
     Situation s;
     s.units = kUnitsImperial;
-    for (int i = 0; i < kFieldCount; ++i) s.T(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
+    for (int i = 0; i < kFieldCount; ++i)
+        s.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
     siToImperialTexts(s);
     const char* shown[] = {"1", "480", "77", "77", "50", "20", "63.2", "0", "2", ".6", "77", "64.2", ".23"};
     for (int i = 0; i < kFieldCount; ++i) EXPECT_EQ(s.FieldText[i], shown[i]) << "field " << i;
     imperialTextsToSI(s);
-    EXPECT_EQ(s.T(kTa, 1), 25);
-    EXPECT_EQ(s.T(kTw, 1), 17.89f);  // 64.2 °F read back
-    EXPECT_EQ(s.T(kPa, 1), 1.586f);  // .23 psi read back
+    EXPECT_EQ(s.value(kTa, 1), 25);
+    EXPECT_EQ(s.value(kTw, 1), 17.89f);  // 64.2 °F read back
+    EXPECT_EQ(s.value(kPa, 1), 1.586f);  // .23 psi read back
 }
 
 TEST(Units, UnitNamesAreCodePage437) {
@@ -89,7 +90,8 @@ Situation started(int16_t units) {
     s.units = units;
     for (int i = 0; i < kFieldCount; ++i) s.FieldText[i] = kDefaultFieldText[i];
     if (units == kUnitsImperial) {
-        for (int i = 0; i < kFieldCount; ++i) s.T(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
+        for (int i = 0; i < kFieldCount; ++i)
+        s.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
         s.skipFieldParse = 1;
     }
     recompute(s);
@@ -133,7 +135,7 @@ TEST(ClampField, VelocityClampedToZeroIsStoredAsOneCentimetrePerSecond) {
     s.FieldText[kVa] = "-1";
     EXPECT_TRUE(clampField(s, kVa));
     EXPECT_EQ(s.FieldText[kVa], ".01");
-    EXPECT_EQ(s.T(kVa, 1), 0.01f);
+    EXPECT_EQ(s.value(kVa, 1), 0.01f);
 }
 
 TEST(ClampField, AClampRecomputesAndAnUnclampedValueDoesNot) {
@@ -141,7 +143,7 @@ TEST(ClampField, AClampRecomputesAndAnUnclampedValueDoesNot) {
     Situation s = started(kUnitsSI);
     s.FieldText[kTa] = "60";
     ASSERT_TRUE(clampField(s, kTa));
-    EXPECT_EQ(s.T(kTa, 1), 50);
+    EXPECT_EQ(s.value(kTa, 1), 50);
     EXPECT_EQ(s.FieldText[kTr], "25");
     EXPECT_NE(s.FieldText[kTg], "25");
     EXPECT_EQ(s.FieldText[kPa], "1.583");
@@ -153,7 +155,7 @@ TEST(ClampField, AClampRecomputesAndAnUnclampedValueDoesNot) {
     s.FieldText[kTa] = "35";
     EXPECT_FALSE(clampField(s, kTa));
     EXPECT_EQ(s.FieldText[kTa], "35");
-    EXPECT_EQ(s.T(kTa, 1), 25);
+    EXPECT_EQ(s.value(kTa, 1), 25);
     EXPECT_EQ(s.FieldText[kTg], "25");
     EXPECT_EQ(s.ChangedFlags[kTa], 0);
 }
