@@ -6,6 +6,7 @@
 #include "app.h"
 #include "console.h"
 #include "display.h"
+#include "fields.h"
 #include "files.h"
 #include "help.h"
 #include "keyboard.h"

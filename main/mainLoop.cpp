@@ -8,6 +8,7 @@
 #include "display.h"
 #include "engineRun.h"
 #include "entryScreen.h"
+#include "fields.h"
 #include "help.h"
 #include "keyboard.h"
 #include "keys.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fields.h"
 #include "files.h"
 #include "listinput.h"
 #include "profile.h"
@@ -202,7 +203,7 @@ TEST(ExampleSituations, LoadWithinTheFieldLimits) {
             total += s.value(kDuration, n);
             for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.value(i, n));
             s.currentSequence = static_cast<int16_t>(n);
-            for (int i = 1; i < kFieldCount; ++i) EXPECT_FALSE(clampField(s, i)) << "field " << i << " clamped";
+            for (int i = 1; i < kFieldCount; ++i) EXPECT_FALSE(clampField(s, i).changed()) << "field " << i << " clamped";
 
             Situation derived = s;
             derived.ChangedFlags[kPa] = 1;
