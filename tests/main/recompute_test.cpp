@@ -97,6 +97,18 @@ TEST(Recompute, PrecedenceTrOverTgAndPaOverTwOverRH) {
     EXPECT_EQ(s.FieldText[kTw], "22");
 }
 
+TEST(Recompute, AWinningFieldThatHoldsZeroDerivesNothing) {
+    // tr and Pa win but hold 0: the losing tg and RH do not stand in.
+    Situation s = typed("30", "50", "90", ".1", "0", "25", "0", {kTg, kTr, kRH, kPa});
+    recompute(s);
+    expectTexts(s, {"50", "90", ".1", "0", "25", "0"}, "zero winners");
+
+    // A globe with the air at 0 gives no radiant temperature either.
+    s = typed("0", "50", "50", ".1", "40", "0", "0", {kTg});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kTr], "40");
+}
+
 TEST(Recompute, AirTemperatureChangeHoldsTheAbsoluteHumidity) {
     // Pa held, RH and tw follow.
     Situation s = typed("30", "25", "50", ".1", "25", "17.9", "1.583", {kTa});
