@@ -49,7 +49,7 @@ void BM_RunPairOf480Minutes(benchmark::State& state) {
     s.value(kDuration, 3) = 180;
     s.sequenceCount = 3;
     for (auto _ : state) {
-        if (!runEngineAndShow(app, 1)) state.SkipWithError("refused");
+        if (!runEngineAndShow(app, true)) state.SkipWithError("refused");
         benchmark::DoNotOptimize(app.results.endTre[1][3]);
     }
 }

@@ -207,7 +207,7 @@ ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& l
     return t;
 }
 
-bool runEngineAndShow(App& app, int quietRun) {
+bool runEngineAndShow(App& app, bool quietRun) {
     RunResults& kept = app.results;
     const float total = totalDurationOf(app.situation);
     if (total > kMaxTotalDuration) {
@@ -232,7 +232,7 @@ bool runEngineAndShow(App& app, int quietRun) {
     }
     kept = fresh;
     resetScreen(app);
-    if (quietRun == 0) {
+    if (!quietRun) {
         const int last = lastSequenceOf(app.situation);
         for (int q = 1; q <= last; ++q) showResultsPage(app, q, last);
     }

@@ -247,6 +247,6 @@ void runAndPrintReport(App& app) {
     std::string answer = askText(d, *app.keyboard, app.labels(43));
     for (char& c : answer)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (answer == "Y" && runEngineAndShow(app, 1)) printReport(app);
+    if (answer == "Y" && runEngineAndShow(app, true)) printReport(app);
     d.clear();
 }
