@@ -1,5 +1,6 @@
 #include "fields.h"
 
+#include <array>
 #include <limits>
 #include <string>
 
@@ -11,9 +12,9 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr Range kUnlimited{-kInfinity, kInfinity};
 
-}  // namespace
-
-const std::array<Range, kFieldCount> kFieldLimits = {{
+// The fixed limits, field by field, SI; ±infinity where a field has no
+// fixed bound. tg and tr are offsets from ta.
+constexpr std::array<Range, kFieldCount> kFieldLimits = {{
     kUnlimited,          // seqNo
     {1, 1000},           // duration, min
     {15, 50},            // ta, °C
@@ -29,10 +30,12 @@ const std::array<Range, kFieldCount> kFieldLimits = {{
     {0, 4.5},            // Pa, kPa
 }};
 
+}  // namespace
+
 Range rangeOf(int field, double ta, double M) {
     const Range fixed = kFieldLimits.at(static_cast<size_t>(field));
     switch (field) {
-        // The radiant sources assessed here are no colder than the air.
+        // Hot environments: radiant temperatures from that of the air up.
         case kTg:
         case kTr: return {ta + fixed.low, ta + fixed.high};
         // A wet bulb is never warmer than the air it is in.

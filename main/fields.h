@@ -1,6 +1,4 @@
 #pragma once
-#include <array>
-
 #include "situation.h"
 
 // The limits of the 13 fields of a sequence and the clamp that applies them.
@@ -10,10 +8,6 @@
 struct Range {
     double low, high;
 };
-
-// The fixed limits, field by field (index 0..12); ±infinity where a field
-// has no fixed bound. tg and tr are given as offsets from ta.
-extern const std::array<Range, kFieldCount> kFieldLimits;
 
 // The range of field `field` (0..12) in a sequence of air temperature ta
 // (°C) and metabolic rate M (W): the fixed limits, with the bounds that
