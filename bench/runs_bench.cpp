@@ -40,16 +40,16 @@ void BM_RunPairOf480Minutes(benchmark::State& state) {
     Situation& s = app.situation;
     // A hot spell between two spells of the default climate: 240 + 60 + 180.
     for (int q = 2; q <= 3; ++q) s.sequences[static_cast<size_t>(q)] = s.sequences[1];
-    s.T(kDuration, 1) = 240;
-    s.T(kDuration, 2) = 60;
-    s.T(kTa, 2) = 38;
-    s.T(kTr, 2) = 55;
-    s.T(kPa, 2) = 3;
-    s.T(kM, 2) = 350;
-    s.T(kDuration, 3) = 180;
+    s.value(kDuration, 1) = 240;
+    s.value(kDuration, 2) = 60;
+    s.value(kTa, 2) = 38;
+    s.value(kTr, 2) = 55;
+    s.value(kPa, 2) = 3;
+    s.value(kM, 2) = 350;
+    s.value(kDuration, 3) = 180;
     s.sequenceCount = 3;
     for (auto _ : state) {
-        if (!runEngineAndShow(app, 1)) state.SkipWithError("refused");
+        if (!runEngineAndShow(app, true)) state.SkipWithError("refused");
         benchmark::DoNotOptimize(app.results.endTre[1][3]);
     }
 }

@@ -26,10 +26,10 @@ struct ScreenState {
     int selectedField = 1;
     int previousField = 1;
     std::string keyText;
-    float keyCode = 0;
-    int16_t helpMode = 0;
-    float firstKeystroke = 0;
-    float keepRunning = 1;
+    int keyCode = 0;              // the key's code, or a mark the key loop set (mainLoop.cpp)
+    bool helpMode = false;        // the status lines show the selected field's help
+    bool firstKeystroke = false;  // a digit or point was typed, and no other key since
+    bool keepRunning = true;      // false once F10 ended the program
     int16_t colourAttribute = 0;
     int16_t paletteIndex = 0;
 };

@@ -42,7 +42,7 @@ void openAssistantScreen(App& app) {
 
 // Field 10 of the current sequence takes tr; the globe temperature follows.
 void storeMeanRadiant(Situation& s, float tr) {
-    s.T(kTr, s.currentSequence) = tr;
+    s.value(kTr, s.currentSequence) = tr;
     s.ChangedFlags[kTr] = 1;
     s.skipFieldParse = 1;
     recompute(s);
@@ -94,11 +94,11 @@ void globeAssistant(App& app) {
     if (imperial) tg = fToC(tg.v);
 
     const int q = s.currentSequence;
-    Single ta = s.T(kTa, q), Va = s.T(kVa, q);
+    Single ta = s.value(kTa, q), Va = s.value(kVa, q);
     if (Va == 0) Va = 0.01f;
     std::optional<float> tr = globeMeanRadiant(D.v, tg.v, ta.v, Va.v);
     if (!tr) throw std::runtime_error("Globe: no mean radiant temperature for these readings");
-    s.T(kVa, q) = Va.v;
+    s.value(kVa, q) = Va.v;
     storeMeanRadiant(s, round1(*tr));
 }
 
@@ -136,6 +136,6 @@ void planeRadiantAssistant(App& app) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 
     float tr = planeMeanRadiant(tpr, posture, answer == "Y");
-    s.T(kPosture, s.currentSequence) = static_cast<float>(posture);
+    s.value(kPosture, s.currentSequence) = static_cast<float>(posture);
     storeMeanRadiant(s, round2(tr));
 }

@@ -30,8 +30,9 @@ constexpr float kTreLimit = 38.0f;
 std::vector<WorkSequence> workSequencesOf(const Situation& s) {
     std::vector<WorkSequence> sequences;
     for (int q = 1; q <= s.sequenceCount; ++q)
-        sequences.push_back({s.T(kDuration, q), s.T(kTa, q), s.T(kPa, q), s.T(kTr, q), s.T(kVa, q), s.T(kM, q),
-                             s.T(kW, q), s.T(kPosture, q), s.T(kIcl, q)});
+        sequences.push_back({s.value(kDuration, q), s.value(kTa, q), s.value(kPa, q), s.value(kTr, q),
+                             s.value(kVa, q), s.value(kM, q), s.value(kW, q), s.value(kPosture, q),
+                             s.value(kIcl, q)});
     return sequences;
 }
 
@@ -149,13 +150,13 @@ void showResultsPage(App& app, int q, int last) {
 
 float totalDurationOf(const Situation& s) {
     Single total = 0;
-    for (int q = 1; q <= s.sequenceCount; ++q) total = total + s.T(kDuration, q);
+    for (int q = 1; q <= s.sequenceCount; ++q) total = total + s.value(kDuration, q);
     return total.v;
 }
 
 int lastSequenceOf(const Situation& s) {
     int last = s.sequenceCount;
-    while (last > 0 && s.T(kDuration, last) == 0) --last;
+    while (last > 0 && s.value(kDuration, last) == 0) --last;
     return last;
 }
 
@@ -165,7 +166,7 @@ RunReadBack readRunOutput(const Situation& s, const std::string& flag) {
     MinuteSeriesReader series(minuteSeriesName(flag));
     float tre = kStartTre, loss = 0;
     for (int q = 1; q <= s.sequenceCount; ++q) {
-        const double minutes = roundHalfEven(s.T(kDuration, q));
+        const double minutes = roundHalfEven(s.value(kDuration, q));
         for (double m = 1; m <= minutes; ++m) {
             const SeriesRow row = series.readRow();
             tre = columnValue(row, kColumnTre);
@@ -194,7 +195,7 @@ ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& l
     return t;
 }
 
-bool runEngineAndShow(App& app, int quietRun) {
+bool runEngineAndShow(App& app, bool quietRun) {
     RunResults& kept = app.results;
     const float total = totalDurationOf(app.situation);
     if (total > kMaxMinutes) {
@@ -206,7 +207,7 @@ bool runEngineAndShow(App& app, int quietRun) {
     // holds a negative one, which would let the total pass while another
     // sequence asks for more rows than any file or engine can hold.
     for (int q = 1; q <= app.situation.sequenceCount; ++q)
-        if (app.situation.T(kDuration, q) < 0)
+        if (app.situation.value(kDuration, q) < 0)
             throw std::runtime_error("Negative duration in sequence " + std::to_string(q) + ": nothing was run");
     RunResults fresh;
     fresh.totalDuration = total;
@@ -219,7 +220,7 @@ bool runEngineAndShow(App& app, int quietRun) {
     }
     kept = fresh;
     resetScreen(app);
-    if (quietRun == 0) {
+    if (!quietRun) {
         const int last = lastSequenceOf(app.situation);
         for (int q = 1; q <= last; ++q) showResultsPage(app, q, last);
     }

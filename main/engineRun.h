@@ -19,14 +19,14 @@ int lastSequenceOf(const Situation& s);
 // Refuses a total above kMaxMinutes with its screen (returns false, writes
 // and starts nothing). Otherwise runs the engine twice and reads back both
 // results and minute-series files; returns true, with app.results replaced,
-// the screen reset to the 640 × 480 canvas and, when quietRun is 0, the
+// the screen reset to the 640 × 480 canvas and, unless quietRun, the
 // results pages shown. Ends on the profile's canvas, cleared. When a run
 // fails (the engine cannot start, ends with an error, or leaves an output
 // that cannot be read) app.results keeps the previous pair and a
 // std::runtime_error carries the engine's message, after the screen reset.
 // A negative duration (only a damaged file holds one) is refused the same
 // way before anything is written or started.
-bool runEngineAndShow(App& app, int quietRun);
+bool runEngineAndShow(App& app, bool quietRun);
 
 // What one run left, read from "ZEL-" + flag + ".ASC" and ".G57": the seven
 // results values, and the rectal temperature and water loss at the end of

@@ -6,6 +6,7 @@
 #include "app.h"
 #include "console.h"
 #include "display.h"
+#include "fields.h"
 #include "files.h"
 #include "help.h"
 #include "keyboard.h"
@@ -257,10 +258,10 @@ void nextSequence(App& app) {
     recompute(s);
     if (s.sequenceCount <= s.currentSequence) {
         ++s.sequenceCount;
-        s.T(kPosture, s.sequenceCount) = 1;
+        s.value(kPosture, s.sequenceCount) = 1;
     }
     ++s.currentSequence;
-    s.T(kSeqNo, s.currentSequence) = s.currentSequence;
+    s.value(kSeqNo, s.currentSequence) = s.currentSequence;
     s.skipFieldParse = 1;
     recompute(s);
     paint(app, false, true);
@@ -272,7 +273,7 @@ void previousSequence(App& app) {
     s.currentSequence = sequenceOnScreen(s);
     recompute(s);
     --s.currentSequence;
-    s.T(kSeqNo, s.currentSequence) = s.currentSequence;
+    s.value(kSeqNo, s.currentSequence) = s.currentSequence;
     s.skipFieldParse = 1;
     recompute(s);
     paint(app, false, true);

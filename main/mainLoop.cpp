@@ -8,6 +8,7 @@
 #include "display.h"
 #include "engineRun.h"
 #include "entryScreen.h"
+#include "fields.h"
 #include "help.h"
 #include "keyboard.h"
 #include "keys.h"
@@ -22,6 +23,12 @@ namespace {
 constexpr int kDot = 46;
 constexpr int kMaxTypedLength = 6;
 constexpr int kPalettePositions = 15;
+
+// Marks the key loop puts in place of the key code: help mode was just
+// entered, or an assistant or help screen was shown and the data-entry
+// screen is to be repainted.
+constexpr int kEnteredHelp = -2;
+constexpr int kBackFromHelpScreen = -1;
 
 // Where the highlight goes from field 1..12 (row 0 unused).
 struct Moves {
@@ -54,9 +61,9 @@ void editField(App& app, int code) {
     } else {
         if (sc.selectedField == kPosture) return;
         // The first digit or point typed into a field replaces its text.
-        if (sc.firstKeystroke == 0) text.clear();
+        if (!sc.firstKeystroke) text.clear();
         if (text.size() < kMaxTypedLength) text += sc.keyText;
-        sc.firstKeystroke = 1;
+        sc.firstKeystroke = true;
         app.situation.ChangedFlags[static_cast<size_t>(sc.selectedField)] = 1;
     }
     redrawField(app);
@@ -103,7 +110,7 @@ void repaintEntryScreen(App& app) {
 void runEngine(App& app, bool plot) {
     prepare(app);
     app.display->clear();
-    bool ran = runEngineAndShow(app, plot ? 1 : 0);
+    bool ran = runEngineAndShow(app, plot);
     if (ran && plot) launchGrapher(app);
     repaintEntryScreen(app);
 }
@@ -140,7 +147,7 @@ void normalModeKey(App& app, bool extended) {
     } else if (isKey(app, scan::F10) && extended) {
         s.currentSequence = sequenceOnScreen(s);
         recompute(s);
-        app.screen.keepRunning = 0;
+        app.screen.keepRunning = false;
     }
 }
 
@@ -149,11 +156,11 @@ void helpModeKey(App& app) {
     const int field = sc.selectedField;
     if (isKey(app, scan::F1) && field == kTg) {
         globeAssistant(app);
-        sc.keyCode = -1;
+        sc.keyCode = kBackFromHelpScreen;
     }
     if (isKey(app, scan::F1) && field == kTr) {
         planeRadiantAssistant(app);
-        sc.keyCode = -1;
+        sc.keyCode = kBackFromHelpScreen;
     }
     const char* helpFile = nullptr;
     if (isKey(app, scan::F1) && field == 7) helpFile = "AIDE1";
@@ -163,9 +170,9 @@ void helpModeKey(App& app) {
     if (isKey(app, scan::F2) && field == 9) helpFile = "AIDE5";
     if (helpFile) {
         showHelpFile(app, helpFile);
-        sc.keyCode = -1;
+        sc.keyCode = kBackFromHelpScreen;
     }
-    if (sc.keyCode == -1) {
+    if (sc.keyCode == kBackFromHelpScreen) {
         app.display->clear();
         paint(app, true, false);
         highlight(app);
@@ -174,7 +181,7 @@ void helpModeKey(App& app) {
 
 void moveHighlight(App& app) {
     ScreenState& sc = app.screen;
-    const int code = static_cast<int>(sc.keyCode);
+    const int code = sc.keyCode;
     if (code != scan::Home && code != scan::End && code != scan::Left && code != scan::Right &&
         code != scan::Up && code != scan::Down)
         return;
@@ -194,22 +201,23 @@ void dispatch(App& app, bool extended) {
     ScreenState& sc = app.screen;
     if (app.setup.colourOption == 1 && sc.keyText == "+") nextColour(app);
     if (app.setup.colourOption == 1 && sc.keyText == "-") previousColour(app);
-    if (sc.helpMode == 1 && sc.keyCode == chars::Esc) {
-        sc.helpMode = 0;
+    if (sc.helpMode && sc.keyCode == chars::Esc) {
+        sc.helpMode = false;
         showNormalStatusLines(app);
     }
-    if (sc.helpMode == 0 && sc.keyCode == scan::F1) {
-        sc.helpMode = 1;
-        sc.keyCode = -2;
+    if (!sc.helpMode && sc.keyCode == scan::F1) {
+        sc.helpMode = true;
+        sc.keyCode = kEnteredHelp;
     }
-    if (sc.helpMode == 0)
+    if (!sc.helpMode)
         normalModeKey(app, extended);
     else
         helpModeKey(app);
     sc.previousField = sc.selectedField;
-    sc.firstKeystroke = 0;
+    sc.firstKeystroke = false;
     moveHighlight(app);
-    if (sc.helpMode == 1 && (sc.keyCode == -2 || sc.keyCode == -1 || sc.selectedField != sc.previousField))
+    if (sc.helpMode &&
+        (sc.keyCode == kEnteredHelp || sc.keyCode == kBackFromHelpScreen || sc.selectedField != sc.previousField))
         showFieldHelp(app);
 }
 
@@ -219,7 +227,7 @@ void handleKey(App& app, const Key& typed) {
     const Key key = upperCased(typed);
     ScreenState& sc = app.screen;
     sc.keyText = key.text;
-    sc.keyCode = static_cast<float>(key.code);
+    sc.keyCode = key.code;
 
     if (sc.selectedField == kPosture && key.code == chars::Space) {
         std::string& posture = app.situation.FieldText[kPosture];
@@ -236,12 +244,12 @@ void handleKey(App& app, const Key& typed) {
         // One operation failed (a help file missing, a file that cannot be
         // written): say so and go on with the situation as it is.
         sc.previousField = sc.selectedField;
-        sc.firstKeystroke = 0;
+        sc.firstKeystroke = false;
         showOperationError(app, e.what());
     }
     highlight(app);
 }
 
 void runMainLoop(App& app) {
-    while (app.screen.keepRunning == 1) handleKey(app, app.keyboard->waitKey());
+    while (app.screen.keepRunning) handleKey(app, app.keyboard->waitKey());
 }

@@ -20,9 +20,9 @@ float predictedDissatisfied(float PMV) {
 }
 
 Comfort computeComfort(const Situation& s, int sequence) {
-    const Single ta = s.T(kTa, sequence), tr = s.T(kTr, sequence), Pa = s.T(kPa, sequence);
-    const Single Icl = s.T(kIcl, sequence), Va = s.T(kVa, sequence);
-    const Single M = s.T(kM, sequence), W = s.T(kW, sequence);
+    const Single ta = s.value(kTa, sequence), tr = s.value(kTr, sequence), Pa = s.value(kPa, sequence);
+    const Single Icl = s.value(kIcl, sequence), Va = s.value(kVa, sequence);
+    const Single M = s.value(kM, sequence), W = s.value(kW, sequence);
 
     // Watts of the whole body per square metre of a 1.8 m² body.
     Single Marea = M / 1.8f;

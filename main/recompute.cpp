@@ -94,99 +94,152 @@ float wetBulbFromPa(float ta, float Pa) {
 
 namespace {
 
+// The working copies of one sequence's climate: a derived value is stored
+// rounded in SequenceTable while its working copy keeps it unrounded.
+struct Climate {
+    Single ta, Va, tg, tr, RH, tw, Pa;
+};
+
+// The field of the radiant pair and the field of the humidity triple that
+// the others are derived from.
+enum class RadiantSource { kNone, kGlobe, kMeanRadiant };
+enum class HumiditySource { kNone, kRelativeHumidity, kWetBulb, kVapourPressure };
+struct Sources {
+    RadiantSource radiant = RadiantSource::kNone;
+    HumiditySource humidity = HumiditySource::kNone;
+};
+
+// Which fields win, from the changed flags. A change of ta or Va refreshes
+// the radiant pair, from tr when it differs from ta, else from tg; a change
+// of ta holds the absolute humidity (Pa, else tw, else RH) so that the
+// relative values follow. tr wins over tg; Pa over tw over RH. A field that
+// holds 0 (tg also when ta is 0) gives nothing.
+Sources whichFieldsWin(const std::array<int16_t, kFieldCount>& flag, const Climate& c) {
+    bool tg = flag[kTg] != 0, tr = flag[kTr] != 0;
+    bool RH = flag[kRH] != 0, tw = flag[kTw] != 0, Pa = flag[kPa] != 0;
+    if ((flag[kTa] || flag[kVa]) && !tr && !tg) {
+        if (c.tr != c.ta)
+            tr = true;
+        else if (c.tg != c.ta)
+            tg = true;
+    }
+    if (flag[kTa] && !tw && !RH && !Pa) {
+        if (c.Pa != 0)
+            Pa = true;
+        else if (c.tw != 0)
+            tw = true;
+        else if (c.RH != 0)
+            RH = true;
+    }
+    Sources from;
+    if (tr) {
+        if (c.tr != 0) from.radiant = RadiantSource::kMeanRadiant;
+    } else if (tg) {
+        if (c.tg != 0 && c.ta != 0) from.radiant = RadiantSource::kGlobe;
+    }
+    if (Pa) {
+        if (c.Pa != 0) from.humidity = HumiditySource::kVapourPressure;
+    } else if (tw) {
+        if (c.tw != 0) from.humidity = HumiditySource::kWetBulb;
+    } else if (RH) {
+        if (c.RH != 0) from.humidity = HumiditySource::kRelativeHumidity;
+    }
+    return from;
+}
+
+// Mean radiant temperature from the temperature of the standard 0.15 m globe
+// (ISO 7726, Annex B), with the larger of forced and natural convection.
+void deriveFromGlobe(Situation& s, int q, Climate& c) {
+    const double D = 15.0 / 100;
+    Single h = 1.1f * pw(c.Va, 0.6f) / (0.95f * pw(D, 0.4f));
+    Single hn = 0.25f * pw(ab(c.tg - c.ta) / D, 0.25f) / 0.95f;
+    if (h < hn) h = hn;
+    double fourth = pw((c.tg + 273) / 100, 4) + (c.tg - c.ta) * h;
+    // A globe colder than the air by more than its radiation can carry has
+    // no real radiant temperature: tr is then left as it is.
+    if (fourth >= 0) {
+        c.tr = 100 * pw(fourth, 0.25f) - 273;
+        s.value(kTr, q) = round1(c.tr.v);
+    }
+}
+
+void deriveFromMeanRadiant(Situation& s, int q, Climate& c) {
+    c.tg = globeFromTr(c.tr.v, c.ta.v, c.Va.v);
+    s.value(kTg, q) = round1(c.tg.v);
+}
+
+void deriveWetBulb(Situation& s, int q, Climate& c) {
+    c.tw = wetBulbFromPa(c.ta.v, c.Pa.v);
+    s.value(kTw, q) = round1(c.tw.v);
+}
+
+// Air that would hold more water than at saturation: RH 100 % and the
+// vapour pressure of saturated air.
+void cutToSaturation(Situation& s, int q, Climate& c) {
+    c.RH = 100;
+    s.value(kRH, q) = 100;
+    c.Pa = round3(static_cast<float>(Psat(c.ta) * c.RH / 100));
+    s.value(kPa, q) = round3(c.Pa.v);
+}
+
+void deriveFromRelativeHumidity(Situation& s, int q, Climate& c) {
+    c.Pa = round3(static_cast<float>(Psat(c.ta) * c.RH / 100));
+    s.value(kPa, q) = c.Pa.v;
+    deriveWetBulb(s, q, c);
+}
+
+// The psychrometer formula Pa = Psat(tw) - (ta - tw) / 15; the entered wet
+// bulb stays unless the air comes out above saturation.
+void deriveFromWetBulb(Situation& s, int q, Climate& c) {
+    c.Pa = Psat(c.tw) - (c.ta - c.tw) / 15;
+    s.value(kPa, q) = round3(c.Pa.v);
+    c.RH = std::floor(100 / Psat(c.ta) * c.Pa + 0.5);
+    s.value(kRH, q) = c.RH.v;
+    if (c.RH > 100) {
+        cutToSaturation(s, q, c);
+        deriveWetBulb(s, q, c);
+    }
+}
+
+void deriveFromVapourPressure(Situation& s, int q, Climate& c) {
+    c.RH = std::floor(100 / Psat(c.ta) * c.Pa + 0.5);
+    if (c.RH > 100) cutToSaturation(s, q, c);
+    s.value(kRH, q) = c.RH.v;
+    deriveWetBulb(s, q, c);
+}
+
+void deriveFrom(const Sources& from, Situation& s, int q, Climate& c) {
+    switch (from.radiant) {
+        case RadiantSource::kGlobe: deriveFromGlobe(s, q, c); break;
+        case RadiantSource::kMeanRadiant: deriveFromMeanRadiant(s, q, c); break;
+        case RadiantSource::kNone: break;
+    }
+    switch (from.humidity) {
+        case HumiditySource::kRelativeHumidity: deriveFromRelativeHumidity(s, q, c); break;
+        case HumiditySource::kWetBulb: deriveFromWetBulb(s, q, c); break;
+        case HumiditySource::kVapourPressure: deriveFromVapourPressure(s, q, c); break;
+        case HumiditySource::kNone: break;
+    }
+}
+
 // Derives the dependent climate quantities of sequence q from the entered
-// ones, as the changed flags say; leaves the unrounded working copies.
+// ones, as the changed flags say; leaves the unrounded working copies. Still
+// air is taken as 0.01 m/s, and a relative humidity above 100 % as 100 %
+// entered anew.
 void derive(Situation& s, int q) {
-    auto& flag = s.ChangedFlags;
-    Single ta = s.T(kTa, q), Va = s.T(kVa, q), tg = s.T(kTg, q), tr = s.T(kTr, q);
-    Single RH = s.T(kRH, q), tw = s.T(kTw, q), Pa = s.T(kPa, q);
-
-    if (Va == 0) {
-        Va = 0.01f;
-        s.T(kVa, q) = 0.01f;
+    Climate c{s.value(kTa, q), s.value(kVa, q), s.value(kTg, q), s.value(kTr, q),
+              s.value(kRH, q), s.value(kTw, q), s.value(kPa, q)};
+    if (c.Va == 0) {
+        c.Va = 0.01f;
+        s.value(kVa, q) = 0.01f;
     }
-    if (RH > 100) {
-        RH = 100;
-        flag[kRH] = 1;
-        s.T(kRH, q) = 100;
+    if (c.RH > 100) {
+        c.RH = 100;
+        s.ChangedFlags[kRH] = 1;
+        s.value(kRH, q) = 100;
     }
-    // A change of ta or Va refreshes the radiant pair, from tr when it differs
-    // from ta, else from tg.
-    if ((flag[kTa] || flag[kVa]) && !flag[kTr] && !flag[kTg]) {
-        if (tr != ta)
-            flag[kTr] = 1;
-        else if (tg != ta)
-            flag[kTg] = 1;
-    }
-    // A change of ta holds the absolute humidity; the relative values follow.
-    if (flag[kTa] && !flag[kTw] && !flag[kRH] && !flag[kPa]) {
-        if (Pa != 0) {
-            RH = 0;
-            tw = 0;
-            flag[kPa] = 1;
-        } else if (tw != 0) {
-            RH = 0;
-            flag[kTw] = 1;
-        } else if (RH != 0) {
-            flag[kRH] = 1;
-        }
-    }
-    // tr wins over tg; Pa over tw over RH.
-    if (flag[kTg] && flag[kTr]) flag[kTg] = 0;
-    if (flag[kRH] && flag[kTw]) flag[kRH] = 0;
-    if (flag[kRH] && flag[kPa]) flag[kRH] = 0;
-    if (flag[kPa] && flag[kTw]) flag[kTw] = 0;
-
-    if (flag[kTg] && tg != 0 && ta != 0) {
-        const double D = 15.0 / 100;
-        Single h = 1.1f * pw(Va, 0.6f) / (0.95f * pw(D, 0.4f));
-        Single hn = 0.25f * pw(ab(tg - ta) / D, 0.25f) / 0.95f;
-        if (h < hn) h = hn;
-        double fourth = pw((tg + 273) / 100, 4) + (tg - ta) * h;
-        // A globe colder than the air by more than its radiation can carry
-        // has no real radiant temperature: tr is then left as it is.
-        if (fourth >= 0) {
-            tr = 100 * pw(fourth, 0.25f) - 273;
-            s.T(kTr, q) = round1(tr.v);
-        }
-    }
-    if (flag[kTr] && tr != 0) {
-        tg = globeFromTr(tr.v, ta.v, Va.v);
-        s.T(kTg, q) = round1(tg.v);
-    }
-    if (flag[kRH] && RH != 0) {
-        Pa = round3(static_cast<float>(Psat(ta) * RH / 100));
-        s.T(kPa, q) = Pa.v;
-        tw = wetBulbFromPa(ta.v, Pa.v);
-        s.T(kTw, q) = round1(tw.v);
-    }
-    if (flag[kTw] && tw != 0) {
-        Pa = Psat(tw) - (ta - tw) / 15;
-        s.T(kPa, q) = round3(Pa.v);
-        RH = std::floor(100 / Psat(ta) * Pa + 0.5);
-        s.T(kRH, q) = RH.v;
-        if (RH > 100) {
-            RH = 100;
-            s.T(kRH, q) = 100;
-            Pa = round3(static_cast<float>(Psat(ta) * RH / 100));
-            s.T(kPa, q) = round3(Pa.v);
-            tw = wetBulbFromPa(ta.v, Pa.v);
-            s.T(kTw, q) = round1(tw.v);
-        }
-    }
-    if (flag[kPa] && Pa != 0) {
-        RH = std::floor(100 / Psat(ta) * Pa + 0.5);
-        if (RH > 100) {
-            RH = 100;
-            s.T(kRH, q) = 100;
-            Pa = round3(static_cast<float>(Psat(ta) * RH / 100));
-            s.T(kPa, q) = round3(Pa.v);
-        }
-        s.T(kRH, q) = RH.v;
-        tw = wetBulbFromPa(ta.v, Pa.v);
-        s.T(kTw, q) = round1(tw.v);
-    }
-    s.working = {static_cast<int16_t>(q), ta.v, Va.v, tg.v, tr.v, RH.v, tw.v, Pa.v};
+    deriveFrom(whichFieldsWin(s.ChangedFlags, c), s, q, c);
+    s.working = {static_cast<int16_t>(q), c.ta.v, c.Va.v, c.tg.v, c.tr.v, c.RH.v, c.tw.v, c.Pa.v};
 }
 
 }  // namespace
@@ -198,7 +251,7 @@ void recompute(Situation& s) {
             imperialTextsToSI(s);
         } else {
             for (int i = 0; i < kFieldCount; ++i)
-                s.T(i, q) = static_cast<float>(valueOfFieldText(s.FieldText[static_cast<size_t>(i)]));
+                s.value(i, q) = static_cast<float>(valueOfFieldText(s.FieldText[static_cast<size_t>(i)]));
         }
     }
     s.skipFieldParse = 0;
@@ -208,6 +261,6 @@ void recompute(Situation& s) {
         siToImperialTexts(s);
     } else {
         for (int i = 0; i < kFieldCount; ++i)
-            s.FieldText[static_cast<size_t>(i)] = textOfValue(s.T(i, q));
+            s.FieldText[static_cast<size_t>(i)] = textOfValue(s.value(i, q));
     }
 }

@@ -145,26 +145,26 @@ void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTab
         return imperial ? round1(static_cast<float>(perArea * static_cast<double>(kBtuPerW)))
                         : static_cast<float>(perArea * static_cast<double>(kBodySurface));
     };
-    const float Va = s.T(kVa, q), Pa = s.T(kPa, q);
-    const float posture = s.T(kPosture, q);
+    const float Va = s.value(kVa, q), Pa = s.value(kPa, q);
+    const float posture = s.value(kPosture, q);
 
     p.newLine();
     p.line(label(74) + stringForm(static_cast<float>(q)) + label(75) + printForm(static_cast<float>(last)) + label(76));
-    valueLine(p, label(77), s.T(kDuration, q), unit(1));
-    valueLine(p, label(78), temperature(s.T(kTa, q)), unit(2));
+    valueLine(p, label(77), s.value(kDuration, q), unit(1));
+    valueLine(p, label(78), temperature(s.value(kTa, q)), unit(2));
     valueLine(p, label(79), imperial ? round1(static_cast<float>(Va * static_cast<double>(kFpmPerMs))) : Va, unit(3));
-    valueLine(p, label(80), temperature(s.T(kTg, q)), unit(2));
-    valueLine(p, label(81), temperature(s.T(kTr, q)), unit(2));
-    valueLine(p, label(82), temperature(s.T(kTw, q)), unit(2));
+    valueLine(p, label(80), temperature(s.value(kTg, q)), unit(2));
+    valueLine(p, label(81), temperature(s.value(kTr, q)), unit(2));
+    valueLine(p, label(82), temperature(s.value(kTw, q)), unit(2));
     valueLine(p, label(83), round3(imperial ? static_cast<float>(Pa * static_cast<double>(kPsiPerKPa)) : Pa), unit(4));
-    valueLine(p, label(84), s.T(kRH, q), unit(5));
+    valueLine(p, label(84), s.value(kRH, q), unit(5));
     valueLine(p, label(85), power(comfort.Marea), unit(6));
     valueLine(p, label(86), power(comfort.Warea), unit(6));
     p.zone();
     p.text(label(87));
     p.column(52);
     p.line(posture == 1 ? label.fixed(33) : posture == 2 ? label.fixed(34) : std::string(8, ' '));
-    valueLine(p, label(88), s.T(kIcl, q), unit(7));
+    valueLine(p, label(88), s.value(kIcl, q), unit(7));
 
     p.zone();
     p.text(" PMV =" + stringForm(round2(comfort.PMV)));
@@ -199,7 +199,7 @@ void showFirstSequence(Situation& s) {
     if (isImperial(s.units)) {
         siToImperialTexts(s);
     } else {
-        for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.T(i, 1));
+        for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.value(i, 1));
     }
 }
 
@@ -247,6 +247,6 @@ void runAndPrintReport(App& app) {
     std::string answer = askText(d, *app.keyboard, app.labels(43));
     for (char& c : answer)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (answer == "Y" && runEngineAndShow(app, 1)) printReport(app);
+    if (answer == "Y" && runEngineAndShow(app, true)) printReport(app);
     d.clear();
 }

@@ -52,9 +52,13 @@ struct Situation {
     int16_t units = kUnitsSI;
     WorkingClimate working;
 
-    // T(i, s): field i of sequence s.
-    float& T(int i, int s) { return sequences.at(static_cast<size_t>(s)).at(static_cast<size_t>(i)); }
-    float T(int i, int s) const { return sequences.at(static_cast<size_t>(s)).at(static_cast<size_t>(i)); }
+    // Field `field` (0..12) of sequence `sequence` (1..20), SI.
+    float& value(int field, int sequence) {
+        return sequences.at(static_cast<size_t>(sequence)).at(static_cast<size_t>(field));
+    }
+    float value(int field, int sequence) const {
+        return sequences.at(static_cast<size_t>(sequence)).at(static_cast<size_t>(field));
+    }
 };
 
 // The texts of a new situation: SI values of one consistent climate (25 °C

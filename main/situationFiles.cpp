@@ -99,7 +99,7 @@ void readSequences(ListReader& in, Situation& s, int16_t count, bool imperialFil
             s.currentSequence = static_cast<int16_t>(q);
             imperialTextsToSI(s);
         } else {
-            for (int i = 0; i < kFieldCount; ++i) s.T(i, q) = static_cast<float>(readValue(in));
+            for (int i = 0; i < kFieldCount; ++i) s.value(i, q) = static_cast<float>(readValue(in));
         }
     }
 }
@@ -128,7 +128,7 @@ std::string situationFileText(const Situation& s, int16_t units) {
     out += printForm(s.sequenceCount) + "," + printForm(imperial ? 1 : 0) + "\r\n";
     for (int q = 1; q <= s.sequenceCount; ++q) {
         for (int i = 0; i < kFieldCount; ++i) {
-            float x = s.T(i, q);
+            float x = s.value(i, q);
             if (imperial) x = static_cast<float>(valueOfFieldText(siToImperialText(i, x)));
             if (i > 0) out += ",";
             appendPrintForm(out, x);
@@ -139,7 +139,7 @@ std::string situationFileText(const Situation& s, int16_t units) {
 }
 
 void dropTrailingEmptySequences(Situation& s) {
-    while (s.sequenceCount > 1 && s.T(kDuration, s.sequenceCount) == 0) --s.sequenceCount;
+    while (s.sequenceCount > 1 && s.value(kDuration, s.sequenceCount) == 0) --s.sequenceCount;
 }
 
 Situation situationFromText(const std::string& bytes, const std::string& name, const Situation& current) {
@@ -165,7 +165,7 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
     if (isImperial(s.units)) {
         siToImperialTexts(s);
     } else {
-        for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.T(i, 1));
+        for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.value(i, 1));
     }
     return s;
 }

@@ -20,7 +20,7 @@ void setDefaultSituation(App& app) {
     for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = kDefaultFieldText[static_cast<size_t>(i)];
     if (isImperial(s.units)) {
         for (int i = 0; i < kFieldCount; ++i)
-            s.T(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[static_cast<size_t>(i)]));
+            s.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[static_cast<size_t>(i)]));
         s.skipFieldParse = 1;
     }
 }

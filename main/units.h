@@ -5,7 +5,7 @@
 
 #include "situation.h"
 
-// Field texts and values, the two unit systems, rounding, and field limits.
+// Field texts and values, the two unit systems, and rounding.
 // SequenceTable always holds SI values; only FieldText follows `units`
 // (0 SI; 1 imperial; any other value is taken as SI).
 
@@ -44,8 +44,3 @@ void siToImperialTexts(Situation& s);
 // vapour pressure, relative humidity, power, clothing. Code page 437 bytes.
 extern const std::array<std::pair<const char*, const char*>, 8> UnitNames;
 
-// Applies the limits of field i (0..12) to its text in FieldText and rewrites
-// the text. When the value was clamped, sets the field's changed flag, runs
-// recompute and returns true. In imperial display the limits apply to the
-// value converted to SI; only a clamped value is converted back into the text.
-bool clampField(Situation& s, int i);

@@ -16,12 +16,12 @@ constexpr int kPassLimit = 10000;
 }  // namespace
 
 HeatStress computeWBGT(const Situation& s, int sequence) {
-    const Single ta = s.T(kTa, sequence), tr = s.T(kTr, sequence), Pa = s.T(kPa, sequence);
-    Single Va = s.T(kVa, sequence);
+    const Single ta = s.value(kTa, sequence), tr = s.value(kTr, sequence), Pa = s.value(kPa, sequence);
+    Single Va = s.value(kVa, sequence);
     const bool fresh = s.working.sequence == sequence;
-    const Single tg = fresh ? s.working.tg : s.T(kTg, sequence);
-    const Single tw = fresh ? s.working.tw : s.T(kTw, sequence);
-    const Single Marea = s.T(kM, sequence) / 1.8f;
+    const Single tg = fresh ? s.working.tg : s.value(kTg, sequence);
+    const Single tw = fresh ? s.working.tw : s.value(kTw, sequence);
+    const Single Marea = s.value(kM, sequence) / 1.8f;
 
     if (Va == 0) Va = 0.01f;
     // Heat balance of the wetted natural wet-bulb sensor: convection hw, mass

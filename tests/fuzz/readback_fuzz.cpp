@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const float rows = static_cast<float>(std::clamp(lines - 1, 1L, 1000L));
     Situation s;
     s.sequenceCount = 3;
-    s.T(kDuration, 1) = rows - 1;
-    s.T(kDuration, 2) = 0;
-    s.T(kDuration, 3) = 1;
+    s.value(kDuration, 1) = rows - 1;
+    s.value(kDuration, 2) = 0;
+    s.value(kDuration, 3) = 1;
     try {
         readRunOutput(s, "N");
     } catch (const FileError& e) {

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeFile("ZEL-N.ASC", data, size);
     Situation s;
     s.sequenceCount = 2;
-    s.T(kDuration, 1) = 2;
-    s.T(kDuration, 2) = 1;
+    s.value(kDuration, 1) = 2;
+    s.value(kDuration, 2) = 1;
     try {
         readRunOutput(s, "N");
     } catch (const FileError& e) {

@@ -53,7 +53,9 @@ TEST(PlaneMeanRadiant, WeightsOfEachPostureAndAnswer) {
 
 namespace {
 
-float T(const Rig& rig, int field) { return rig.app.situation.T(field, rig.app.situation.currentSequence); }
+float valueOnScreen(const Rig& rig, int field) {
+    return rig.app.situation.value(field, rig.app.situation.currentSequence);
+}
 
 }  // namespace
 
@@ -64,11 +66,11 @@ TEST(GlobeAssistant, StoresTrRoundedAndDerivesTheStandardGlobe) {
     rig.backend.seen.clear();
     rig.queue("15\r30\r");
     globeAssistant(rig.app);
-    EXPECT_EQ(T(rig, kTr), 32.8f);
+    EXPECT_EQ(valueOnScreen(rig, kTr), 32.8f);
     EXPECT_EQ(rig.text(kTr), "32.8");
-    EXPECT_EQ(T(rig, kVa), 0.01f);  // still air is taken as 0.01 m/s, and kept
-    EXPECT_EQ(T(rig, kTg), round1(globeFromTr(32.8f, 25, 0.01f)));
-    EXPECT_NE(T(rig, kTg), 25.0f);
+    EXPECT_EQ(valueOnScreen(rig, kVa), 0.01f);  // still air is taken as 0.01 m/s, and kept
+    EXPECT_EQ(valueOnScreen(rig, kTg), round1(globeFromTr(32.8f, 25, 0.01f)));
+    EXPECT_NE(valueOnScreen(rig, kTg), 25.0f);
     // The prompts as the user saw them.
     EXPECT_EQ(trimmed(rig.rowWhenKey(2, 8)), "              L54? 15");
     EXPECT_EQ(trimmed(rig.rowWhenKey(4, 10)), "              L56\xF8" "C: ? 3");
@@ -82,7 +84,7 @@ TEST(GlobeAssistant, ImperialEntriesAreFeetAndFahrenheit) {
     rig.queue("0.5\r104\r");  // 15.24 cm, 40 °C
     globeAssistant(rig.app);
     // 15.24 cm gives 58.18 where 15 cm would give 58.29.
-    EXPECT_EQ(T(rig, kTr), 58.2f);
+    EXPECT_EQ(valueOnScreen(rig, kTr), 58.2f);
     EXPECT_EQ(rig.text(kTr), "136.8");
     EXPECT_EQ(trimmed(rig.rowWhenKey(0, 8)), "              L55?");
 }
@@ -123,10 +125,10 @@ TEST(PlaneRadiantAssistant, SixDirectionsPostureAndOrientation) {
     rig.queue("40\r30\r30\r30\r30\r30\r3\r1\ry\r");
     planeRadiantAssistant(rig.app);
     // Seated, known orientation: 30 + 10 x 0.1286 = 31.286, to 0.01.
-    EXPECT_EQ(T(rig, kTr), 31.29f);
-    EXPECT_EQ(T(rig, kPosture), 1.0f);  // the sequence's posture is rewritten
+    EXPECT_EQ(valueOnScreen(rig, kTr), 31.29f);
+    EXPECT_EQ(valueOnScreen(rig, kPosture), 1.0f);  // the sequence's posture is rewritten
     EXPECT_EQ(rig.text(kPosture), "1");
-    EXPECT_EQ(T(rig, kTg), round1(globeFromTr(31.29f, 25, 0.1f)));
+    EXPECT_EQ(valueOnScreen(rig, kTg), round1(globeFromTr(31.29f, 25, 0.1f)));
     // Directions on rows 6..11 at column 55; the posture prompt at row 13.
     EXPECT_EQ(trimmed(rig.rowWhenKey(2, 6).substr(0, 54)), "    L57\xF8" "C");
     EXPECT_EQ(trimmed(rig.rowWhenKey(2, 6).substr(54)), "L1      : 40");

@@ -26,8 +26,8 @@ void setDurations(Situation& s, std::initializer_list<float> durations) {
     for (float d : durations) {
         ++q;
         s.sequences.at(static_cast<size_t>(q)) = s.sequences[1];
-        s.T(kSeqNo, q) = static_cast<float>(q);
-        s.T(kDuration, q) = d;
+        s.value(kSeqNo, q) = static_cast<float>(q);
+        s.value(kDuration, q) = d;
     }
     s.sequenceCount = static_cast<int16_t>(q);
 }
@@ -98,7 +98,7 @@ TEST(RunEngine, TotalsAbove1000MinutesAreRefusedWithNothingWritten) {
     rig.display.clear();  // as the key loop does before a run
     rig.backend.seen.clear();
     rig.queue("ok\r");
-    EXPECT_FALSE(runEngineAndShow(rig.app, 0));
+    EXPECT_FALSE(runEngineAndShow(rig.app, false));
     EXPECT_FALSE(std::filesystem::exists("ZEL.ASC"));
     EXPECT_EQ(rig.app.results.totalDuration, 1000.5f);
     EXPECT_EQ(rig.app.results.runResults, marked().runResults);
@@ -119,7 +119,7 @@ TEST(RunEngine, ANegativeDurationIsRefusedWithItsSequence) {
     setDurations(rig.app.situation, {1e9f, 30, -1e9f});
     rig.app.results = marked();
     try {
-        runEngineAndShow(rig.app, 0);
+        runEngineAndShow(rig.app, false);
         ADD_FAILURE() << "run";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "Negative duration in sequence 3: nothing was run");
@@ -132,7 +132,7 @@ TEST(RunEngine, ExactlyThousandMinutesRunsBothWorkersQuietly) {
     Rig rig;
     rig.start();
     setDurations(rig.app.situation, {500, 500});
-    EXPECT_TRUE(runEngineAndShow(rig.app, 1));
+    EXPECT_TRUE(runEngineAndShow(rig.app, true));
     EXPECT_EQ(rig.backend.pendingKeys(), 0u);
     for (const char* file : {"ZEL-N.ASC", "ZEL-N.G57", "ZEL-Y.ASC", "ZEL-Y.G57"})
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
@@ -162,7 +162,7 @@ TEST(RunEngine, SequencesOfNoMinuteEndInTheStateBeforeThem) {
     Rig rig;
     rig.start();
     setDurations(rig.app.situation, {0, 10, 0, 10});
-    ASSERT_TRUE(runEngineAndShow(rig.app, 1));
+    ASSERT_TRUE(runEngineAndShow(rig.app, true));
     const RunResults& r = rig.app.results;
     for (size_t run = 0; run < 2; ++run) {
         EXPECT_EQ(r.endTre[run][1], 36.8f);
@@ -183,7 +183,7 @@ TEST(RunEngine, PagesUpToTheLastSequenceWithMinutesAndF1ShowsHelp) {
     rig.backend.press(scan::F1);  // page 1: help, whose page waits for a key
     rig.queue("x");
     rig.queue("q");  // page 2
-    ASSERT_TRUE(runEngineAndShow(rig.app, 0));
+    ASSERT_TRUE(runEngineAndShow(rig.app, false));
     EXPECT_EQ(rig.backend.pendingKeys(), 0u);  // no third page
     ASSERT_EQ(rig.backend.seen.size(), 3u);
     EXPECT_EQ(rig.backend.seen[0].size(), 30u);  // the 640 x 480 text grid
@@ -216,7 +216,7 @@ TEST(RunEngine, EveryDurationZeroShowsNoPage) {
     Rig rig;
     rig.start();
     setDurations(rig.app.situation, {0, 0});
-    EXPECT_TRUE(runEngineAndShow(rig.app, 0));
+    EXPECT_TRUE(runEngineAndShow(rig.app, false));
     EXPECT_EQ(lastSequenceOf(rig.app.situation), 0);
     EXPECT_EQ(rig.app.results.totalDuration, 0);
 }
@@ -229,7 +229,7 @@ TEST(RunEngine, AFailedRunIsReportedAndKeepsTheEarlierResults) {
     setDurations(rig.app.situation, {2.5f, 2.5f});
     rig.app.results = marked();
     try {
-        runEngineAndShow(rig.app, 0);
+        runEngineAndShow(rig.app, false);
         ADD_FAILURE() << "shown as a result";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "Engine: zelcalc: Input past end of file: ZEL.ASC");
@@ -239,10 +239,10 @@ TEST(RunEngine, AFailedRunIsReportedAndKeepsTheEarlierResults) {
 
     // A good pair, then a failing one: the good pair stays.
     setDurations(rig.app.situation, {20});
-    ASSERT_TRUE(runEngineAndShow(rig.app, 1));
+    ASSERT_TRUE(runEngineAndShow(rig.app, true));
     const RunResults good = rig.app.results;
     setDurations(rig.app.situation, {2.5f, 2.5f});
-    EXPECT_THROW(runEngineAndShow(rig.app, 1), std::runtime_error);
+    EXPECT_THROW(runEngineAndShow(rig.app, true), std::runtime_error);
     EXPECT_TRUE(sameResults(rig.app.results, good));
 }
 
@@ -252,7 +252,7 @@ TEST(RunEngine, AnEngineThatCannotWriteItsResultsIsAFailure) {
     setDurations(rig.app.situation, {20});
     rig.app.results = marked();
     std::filesystem::create_directory("ZEL-N.ASC");
-    EXPECT_THROW(runEngineAndShow(rig.app, 1), std::runtime_error);
+    EXPECT_THROW(runEngineAndShow(rig.app, true), std::runtime_error);
     EXPECT_TRUE(sameResults(rig.app.results, marked()));
 }
 
@@ -288,7 +288,7 @@ TEST(RunEngine, CgaAndHerculesReturnToTheirOwnCanvas) {
         setDurations(rig.app.situation, {10});
         rig.backend.seen.clear();
         rig.queue("x");
-        ASSERT_TRUE(runEngineAndShow(rig.app, 0));
+        ASSERT_TRUE(runEngineAndShow(rig.app, false));
         EXPECT_EQ(rig.backend.seen.at(0).size(), 30u);  // the page on 640 x 480
         EXPECT_EQ(rig.display.mode(), code == 0 ? Mode::Hercules : Mode::CGA);
     }

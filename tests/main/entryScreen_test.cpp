@@ -32,7 +32,7 @@ TEST(EntryScreen, PgDnAfterTheLastSequenceAddsOneWithPosture1) {
     const Situation& s = rig.app.situation;
     EXPECT_EQ(s.sequenceCount, 2);
     EXPECT_EQ(s.currentSequence, 2);
-    EXPECT_EQ(s.T(kDuration, 1), 30.0f);  // the sequence left was stored
+    EXPECT_EQ(s.value(kDuration, 1), 30.0f);  // the sequence left was stored
     EXPECT_EQ(rig.row(23).substr(61, 3), "  2");
     EXPECT_EQ(rig.shownValue(kPosture), "seated  ");
     EXPECT_EQ(rig.shownValue(kDuration), "  0     ");

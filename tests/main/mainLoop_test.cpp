@@ -104,25 +104,25 @@ TEST(MainLoop, MovingClampsTheFieldLeft) {
     rig.keys({scanKey(scan::Right), ch('6'), ch('0'), scanKey(scan::Right)});
     EXPECT_EQ(rig.text(2), "50");
     EXPECT_EQ(rig.shownValue(2), "  50    ");
-    EXPECT_EQ(rig.app.situation.T(kTa, 1), 50.0f);
+    EXPECT_EQ(rig.app.situation.value(kTa, 1), 50.0f);
 }
 
 TEST(MainLoop, HelpModeShowsFieldHelpUntilEsc) {
     Rig rig;
     rig.start();
     rig.keys({F(1)});
-    EXPECT_EQ(rig.app.screen.helpMode, 1);
+    EXPECT_TRUE(rig.app.screen.helpMode);
     EXPECT_EQ(trimmed(rig.status1()), "    Help 1 a");
     EXPECT_EQ(trimmed(rig.status2()), "    Help 1 b");
     rig.keys({scanKey(scan::Down)});
     EXPECT_EQ(trimmed(rig.status1()), "    Help 4 a");
     // Normal-mode keys do nothing in help mode: F10 does not quit, PgDn does not page.
     rig.keys({F(10), scanKey(scan::PgDn), F(2)});
-    EXPECT_EQ(rig.app.screen.keepRunning, 1);
+    EXPECT_TRUE(rig.app.screen.keepRunning);
     EXPECT_EQ(rig.app.situation.sequenceCount, 1);
     EXPECT_EQ(trimmed(rig.status1()), "    Help 4 a");
     rig.keys({ch(27)});
-    EXPECT_EQ(rig.app.screen.helpMode, 0);
+    EXPECT_FALSE(rig.app.screen.helpMode);
     EXPECT_EQ(trimmed(rig.status1()), "    F1 Help  F2 Compute  F3 Indices");
     EXPECT_EQ(trimmed(rig.status2()), "    F10 End");
 }
@@ -145,7 +145,7 @@ TEST(MainLoop, HelpModeOpensTheHelpFilesOfItsFields) {
         EXPECT_EQ(rig.backend.pendingKeys(), 0u);
         EXPECT_NE(rig.row(7).find("Time  (min)"), std::string::npos);
         EXPECT_EQ(trimmed(rig.status1()), "    Help " + std::to_string(c.field) + " a");
-        EXPECT_EQ(rig.app.screen.helpMode, 1);
+        EXPECT_TRUE(rig.app.screen.helpMode);
     }
 }
 
@@ -157,7 +157,7 @@ TEST(MainLoop, AMissingHelpFileIsReportedAndTheSituationKept) {
     rig.app.screen.selectedField = 7;
     rig.keys({F(1), F(1)});
     EXPECT_EQ(trimmed(rig.status1()), "    File not found: AIDE1.XX");
-    EXPECT_EQ(rig.app.screen.keepRunning, 1);
+    EXPECT_TRUE(rig.app.screen.keepRunning);
     EXPECT_EQ(rig.text(1), "30");
     EXPECT_EQ(rig.app.situation.ChangedFlags[1], 1);
     // The loop goes on: Esc, then typing works as before.
@@ -169,11 +169,11 @@ TEST(MainLoop, OnlyTheF10KeyEndsTheLoop) {
     Rig rig;
     rig.start();
     rig.keys({ch('D'), ch('d')});
-    EXPECT_EQ(rig.app.screen.keepRunning, 1);
+    EXPECT_TRUE(rig.app.screen.keepRunning);
     rig.keys({ch('9'), F(10), ch('1')});
-    EXPECT_EQ(rig.app.screen.keepRunning, 0);
+    EXPECT_FALSE(rig.app.screen.keepRunning);
     EXPECT_EQ(rig.backend.pendingKeys(), 1u);  // nothing read after F10
-    EXPECT_EQ(rig.app.situation.T(kDuration, 1), 9.0f);  // F10 stores the sequence
+    EXPECT_EQ(rig.app.situation.value(kDuration, 1), 9.0f);  // F10 stores the sequence
 }
 
 TEST(MainLoop, PlusCyclesThePaletteAndMinusGoesBackwards) {
@@ -240,7 +240,7 @@ TEST(MainLoop, F9SavesAndAFailedSaveKeepsTheSituation) {
     EXPECT_NE(rig.status1().find("Name refused"), std::string::npos) << rig.status1();
     EXPECT_EQ(rig.text(1), "9");
     EXPECT_EQ(rig.shownValue(1), "  9     ");
-    EXPECT_EQ(rig.app.screen.keepRunning, 1);
+    EXPECT_TRUE(rig.app.screen.keepRunning);
     rig.backend.add(F(9));
     rig.queue("furnace\r");
     rig.run();

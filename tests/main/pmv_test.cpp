@@ -8,13 +8,13 @@ namespace {
 
 Situation sequence1(float ta, float tr, float Pa, float Va, float M, float W, float Icl) {
     Situation s;
-    s.T(kTa, 1) = ta;
-    s.T(kTr, 1) = tr;
-    s.T(kPa, 1) = Pa;
-    s.T(kVa, 1) = Va;
-    s.T(kM, 1) = M;
-    s.T(kW, 1) = W;
-    s.T(kIcl, 1) = Icl;
+    s.value(kTa, 1) = ta;
+    s.value(kTr, 1) = tr;
+    s.value(kPa, 1) = Pa;
+    s.value(kVa, 1) = Va;
+    s.value(kM, 1) = M;
+    s.value(kW, 1) = W;
+    s.value(kIcl, 1) = Icl;
     return s;
 }
 

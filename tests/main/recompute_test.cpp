@@ -45,14 +45,14 @@ TEST(Recompute, HumidityFromEachOfItsThreeForms) {
     recompute(s);
     expectTexts(s, {"30", "50", ".1", "30", "22", "2.12"}, "RH given");
     EXPECT_NEAR(s.working.tw, 22.046, 0.005);
-    EXPECT_EQ(s.T(kPa, 1), 2.12f);
+    EXPECT_EQ(s.value(kPa, 1), 2.12f);
 
     // The same air by its wet bulb and by its vapour pressure.
     s = typed("30", "30", "0", ".1", "30", "22", "0", {kTw});
     recompute(s);
     EXPECT_EQ(s.FieldText[kTw], "22");  // the entered wet bulb is kept
     EXPECT_EQ(s.FieldText[kRH], "50");
-    EXPECT_NEAR(s.T(kPa, 1), Psat(22) - 8.0 / 15, 0.0006);
+    EXPECT_NEAR(s.value(kPa, 1), Psat(22) - 8.0 / 15, 0.0006);
 
     s = typed("30", "30", "0", ".1", "30", "0", "2.12", {kPa});
     recompute(s);
@@ -65,19 +65,19 @@ TEST(Recompute, SaturationCutsHumidityTo100Percent) {
     Situation s = typed("30", "30", "0", ".1", "30", "0", "4.5", {kPa});
     recompute(s);
     EXPECT_EQ(s.FieldText[kRH], "100");
-    EXPECT_EQ(s.T(kPa, 1), PaSat);
+    EXPECT_EQ(s.value(kPa, 1), PaSat);
     EXPECT_EQ(s.FieldText[kTw], "30");
 
     s = typed("30", "30", "0", ".1", "30", "31", "0", {kTw});
     recompute(s);
     EXPECT_EQ(s.FieldText[kRH], "100");
-    EXPECT_EQ(s.T(kPa, 1), PaSat);
+    EXPECT_EQ(s.value(kPa, 1), PaSat);
     EXPECT_EQ(s.FieldText[kTw], "30");
 
     s = typed("30", "30", "120", ".1", "30", "0", "0", {});
     recompute(s);
     EXPECT_EQ(s.FieldText[kRH], "100");
-    EXPECT_EQ(s.T(kPa, 1), PaSat);
+    EXPECT_EQ(s.value(kPa, 1), PaSat);
 }
 
 TEST(Recompute, PrecedenceTrOverTgAndPaOverTwOverRH) {
@@ -97,6 +97,18 @@ TEST(Recompute, PrecedenceTrOverTgAndPaOverTwOverRH) {
     EXPECT_EQ(s.FieldText[kTw], "22");
 }
 
+TEST(Recompute, AWinningFieldThatHoldsZeroDerivesNothing) {
+    // tr and Pa win but hold 0: the losing tg and RH do not stand in.
+    Situation s = typed("30", "50", "90", ".1", "0", "25", "0", {kTg, kTr, kRH, kPa});
+    recompute(s);
+    expectTexts(s, {"50", "90", ".1", "0", "25", "0"}, "zero winners");
+
+    // A globe with the air at 0 gives no radiant temperature either.
+    s = typed("0", "50", "50", ".1", "40", "0", "0", {kTg});
+    recompute(s);
+    EXPECT_EQ(s.FieldText[kTr], "40");
+}
+
 TEST(Recompute, AirTemperatureChangeHoldsTheAbsoluteHumidity) {
     // Pa held, RH and tw follow.
     Situation s = typed("30", "25", "50", ".1", "25", "17.9", "1.583", {kTa});
@@ -109,7 +121,7 @@ TEST(Recompute, AirTemperatureChangeHoldsTheAbsoluteHumidity) {
     s = typed("30", "25", "50", ".1", "25", "17.9", "0", {kTa});
     recompute(s);
     EXPECT_EQ(s.FieldText[kTw], "17.9");
-    EXPECT_NEAR(s.T(kPa, 1), Psat(17.9f) - (30 - 17.9f) / 15, 0.0006);
+    EXPECT_NEAR(s.value(kPa, 1), Psat(17.9f) - (30 - 17.9f) / 15, 0.0006);
     EXPECT_NE(s.FieldText[kRH], "50");
 }
 
@@ -119,14 +131,14 @@ TEST(Recompute, RadiantRefreshAfterAirTemperatureOrVelocity) {
     Situation s = typed("35", "30", "50", ".1", "30", "0", "0", {kTa});
     recompute(s);
     EXPECT_EQ(s.FieldText[kTr], "30");
-    EXPECT_GT(s.T(kTg, 1), 30);
-    EXPECT_LT(s.T(kTg, 1), 35);
+    EXPECT_GT(s.value(kTg, 1), 30);
+    EXPECT_LT(s.value(kTg, 1), 35);
 
     // Va changed with tr = ta and tg ≠ ta: tg is held and tr follows.
     s = typed("30", "40", "50", "1", "30", "0", "0", {kVa});
     recompute(s);
     EXPECT_EQ(s.FieldText[kTg], "40");
-    EXPECT_GT(s.T(kTr, 1), 40);
+    EXPECT_GT(s.value(kTr, 1), 40);
 
     // tg equal to ta gives tr equal to ta.
     s = typed("30", "30", "50", ".1", "45", "0", "0", {kTg});
@@ -149,7 +161,7 @@ TEST(Recompute, WithoutFlagsOnlyTakesOverAndGivesBack) {
     s.FieldText[kPosture] = "02";
     recompute(s);
     expectTexts(s, {"25", "50", ".01", "40", "10", "1"}, "no flags");  // Va 0 stored as 0.01
-    EXPECT_EQ(s.T(kVa, 1), 0.01f);
+    EXPECT_EQ(s.value(kVa, 1), 0.01f);
     EXPECT_EQ(s.FieldText[kIcl], ".6");
     EXPECT_EQ(s.FieldText[kPosture], "2");
     for (int16_t f : s.ChangedFlags) EXPECT_EQ(f, 0);
@@ -157,7 +169,7 @@ TEST(Recompute, WithoutFlagsOnlyTakesOverAndGivesBack) {
 
 TEST(Recompute, SkipFieldParseKeepsTheTableAndGivesItBack) {
     Situation s = typed("30", "30", "50", ".1", "30", "0", "0", {});
-    s.T(kTa, 1) = 40;
+    s.value(kTa, 1) = 40;
     s.skipFieldParse = 1;
     recompute(s);
     EXPECT_EQ(s.FieldText[kTa], "40");
@@ -170,13 +182,13 @@ TEST(Recompute, ImperialTextsAreReadAndWrittenInImperialUnits) {
     s.FieldText[kRH] = "50";
     s.FieldText[kM] = "63.2";
     recompute(s);
-    EXPECT_EQ(s.T(kTa, 1), 35);
-    EXPECT_EQ(s.T(kVa, 1), 0.1f);
-    EXPECT_EQ(s.T(kM, 1), 200);
+    EXPECT_EQ(s.value(kTa, 1), 35);
+    EXPECT_EQ(s.value(kVa, 1), 0.1f);
+    EXPECT_EQ(s.value(kM, 1), 200);
     EXPECT_EQ(s.FieldText[kTa], "95");
     EXPECT_EQ(s.FieldText[kVa], "20");
-    EXPECT_EQ(s.FieldText[kPa], siToImperialText(kPa, s.T(kPa, 1)));
-    EXPECT_EQ(s.FieldText[kTw], textOfValue(cToF(s.T(kTw, 1))));
+    EXPECT_EQ(s.FieldText[kPa], siToImperialText(kPa, s.value(kPa, 1)));
+    EXPECT_EQ(s.FieldText[kTw], textOfValue(cToF(s.value(kTw, 1))));
 }
 
 // tr from tg by the globe balance (forced or natural convection at 0.15 m).

@@ -148,7 +148,7 @@ TEST(ReportText, ImperialValuesAndIndices) {
 TEST(ReportText, EveryDurationZeroPrintsNothing) {
     Rig rig;
     rig.start();
-    rig.app.situation.T(kDuration, 1) = 0;
+    rig.app.situation.value(kDuration, 1) = 0;
     EXPECT_EQ(reportText(rig.app.situation, rig.app.labels, hotResults(), kDate), "");
 }
 
@@ -189,7 +189,7 @@ TEST(RunAndPrintReport, OnlyYesRunsAndPrintsAndARefusedRunPrintsNothing) {
         SCOPED_TRACE(c.typed);
         Rig rig;
         rig.start();
-        rig.app.situation.T(kDuration, 1) = c.duration;
+        rig.app.situation.value(kDuration, 1) = c.duration;
         rig.queue(c.typed);
         runAndPrintReport(rig.app);
         EXPECT_EQ(std::filesystem::exists("OUTPUT.PRN"), c.printed);

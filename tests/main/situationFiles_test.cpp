@@ -27,8 +27,8 @@ const char* const kDefaultFile =
 // Adds sequence q with the duration and the climate of sequence 1.
 void addSequence(Situation& s, int q, float duration) {
     s.sequences.at(static_cast<size_t>(q)) = s.sequences[1];
-    s.T(kSeqNo, q) = static_cast<float>(q);
-    s.T(kDuration, q) = duration;
+    s.value(kSeqNo, q) = static_cast<float>(q);
+    s.value(kDuration, q) = duration;
     s.sequenceCount = static_cast<int16_t>(q);
 }
 
@@ -139,8 +139,8 @@ TEST(SaveAndLoad, RoundTripsInBothUnitSystems) {
                 Rig rig;
                 rig.start(3, 1, saveUnits);
                 addSequence(rig.app.situation, 2, 30);
-                rig.app.situation.T(kTa, 2) = 35;
-                rig.app.situation.T(kM, 2) = 300;
+                rig.app.situation.value(kTa, 2) = 35;
+                rig.app.situation.value(kM, 2) = 300;
                 rig.queue("Hot\r");
                 saveSituation(rig.app);
                 EXPECT_EQ(rig.app.situation.fileLabel, "File : Hot");
@@ -162,10 +162,10 @@ TEST(SaveAndLoad, RoundTripsInBothUnitSystems) {
                 EXPECT_EQ(s.sequences, saved.sequences);
             } else {
                 // Imperial texts carry fewer digits: 1.583 kPa comes back as 1.586.
-                EXPECT_EQ(s.T(kTa, 2), 35.0f);
-                EXPECT_EQ(s.T(kM, 2), 300.0f);
-                EXPECT_EQ(s.T(kVa, 1), .1f);
-                EXPECT_EQ(s.T(kPa, 1), 1.586f);
+                EXPECT_EQ(s.value(kTa, 2), 35.0f);
+                EXPECT_EQ(s.value(kM, 2), 300.0f);
+                EXPECT_EQ(s.value(kVa, 1), .1f);
+                EXPECT_EQ(s.value(kPa, 1), 1.586f);
             }
             EXPECT_EQ(rig.text(kTa), loadUnits ? "77" : "25");
             EXPECT_EQ(listRow(rig, 7), " 1   : Hot");
@@ -194,7 +194,7 @@ TEST(Save, DropsTrailingSequencesOfNoDurationAndShowsTheSameSequence) {
 
     // One sequence always stays.
     Situation empty = s;
-    for (int q = 1; q <= 3; ++q) empty.T(kDuration, q) = 0;
+    for (int q = 1; q <= 3; ++q) empty.value(kDuration, q) = 0;
     dropTrailingEmptySequences(empty);
     EXPECT_EQ(empty.sequenceCount, 1);
 }

@@ -36,9 +36,9 @@ TEST(StartUp, ImperialDisplayShowsTheDefaultsConverted) {
     EXPECT_EQ(rig.shownValue(kM), "  63.2  ");
     EXPECT_EQ(rig.shownValue(kPa), "  .23   ");
     EXPECT_EQ(rig.row(7).substr(26, 12), "ta  (F)     ");  // the imperial caption
-    EXPECT_EQ(s.T(kTa, 1), 25.0f);
-    EXPECT_EQ(s.T(kM, 1), 200.0f);
-    EXPECT_FLOAT_EQ(s.T(kPa, 1), 1.583f);
+    EXPECT_EQ(s.value(kTa, 1), 25.0f);
+    EXPECT_EQ(s.value(kM, 1), 200.0f);
+    EXPECT_FLOAT_EQ(s.value(kPa, 1), 1.583f);
 }
 
 TEST(StartUp, IntroductionThenItsHelpFile) {

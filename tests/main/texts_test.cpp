@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fields.h"
 #include "files.h"
 #include "listinput.h"
 #include "profile.h"
@@ -193,22 +194,22 @@ TEST(ExampleSituations, LoadWithinTheFieldLimits) {
         s.sequenceCount = static_cast<int16_t>(count);
         double total = 0;
         for (int n = 1; n <= count; ++n)
-            for (int i = 0; i < kFieldCount; ++i) s.T(i, n) = static_cast<float>(in.readNumber());
+            for (int i = 0; i < kFieldCount; ++i) s.value(i, n) = static_cast<float>(in.readNumber());
         EXPECT_TRUE(in.atEnd()) << example;
 
         for (int n = 1; n <= count; ++n) {
             SCOPED_TRACE(std::string(example) + " sequence " + std::to_string(n));
-            EXPECT_EQ(s.T(kSeqNo, n), n);
-            total += s.T(kDuration, n);
-            for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.T(i, n));
+            EXPECT_EQ(s.value(kSeqNo, n), n);
+            total += s.value(kDuration, n);
+            for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.value(i, n));
             s.currentSequence = static_cast<int16_t>(n);
-            for (int i = 1; i < kFieldCount; ++i) EXPECT_FALSE(clampField(s, i)) << "field " << i << " clamped";
+            for (int i = 1; i < kFieldCount; ++i) EXPECT_FALSE(clampField(s, i).changed()) << "field " << i << " clamped";
 
             Situation derived = s;
             derived.ChangedFlags[kPa] = 1;
             recompute(derived);
-            EXPECT_EQ(derived.T(kRH, n), s.T(kRH, n));
-            EXPECT_EQ(derived.T(kTw, n), s.T(kTw, n));
+            EXPECT_EQ(derived.value(kRH, n), s.value(kRH, n));
+            EXPECT_EQ(derived.value(kTw, n), s.value(kTw, n));
         }
         EXPECT_LE(total, 1000) << example;
     }

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include "recompute.h"
-
 namespace {
 
 struct RoundCase {
@@ -64,14 +60,15 @@ TEST(Units, ImperialConversionsOfSingleFields) {
 TEST(Units, ImperialStartShowsTheDefaultsConverted) {
     Situation s;
     s.units = kUnitsImperial;
-    for (int i = 0; i < kFieldCount; ++i) s.T(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
+    for (int i = 0; i < kFieldCount; ++i)
+        s.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
     siToImperialTexts(s);
     const char* shown[] = {"1", "480", "77", "77", "50", "20", "63.2", "0", "2", ".6", "77", "64.2", ".23"};
     for (int i = 0; i < kFieldCount; ++i) EXPECT_EQ(s.FieldText[i], shown[i]) << "field " << i;
     imperialTextsToSI(s);
-    EXPECT_EQ(s.T(kTa, 1), 25);
-    EXPECT_EQ(s.T(kTw, 1), 17.89f);  // 64.2 °F read back
-    EXPECT_EQ(s.T(kPa, 1), 1.586f);  // .23 psi read back
+    EXPECT_EQ(s.value(kTa, 1), 25);
+    EXPECT_EQ(s.value(kTw, 1), 17.89f);  // 64.2 °F read back
+    EXPECT_EQ(s.value(kPa, 1), 1.586f);  // .23 psi read back
 }
 
 TEST(Units, UnitNamesAreCodePage437) {
@@ -81,122 +78,6 @@ TEST(Units, UnitNamesAreCodePage437) {
     EXPECT_STREQ(UnitNames[3].second, "fpm");
     EXPECT_STREQ(UnitNames[4].second, "psi");
     EXPECT_STREQ(UnitNames[7].first, "Clo");
-}
-
-// A situation as after start-up: the defaults taken over and given back.
-Situation started(int16_t units) {
-    Situation s;
-    s.units = units;
-    for (int i = 0; i < kFieldCount; ++i) s.FieldText[i] = kDefaultFieldText[i];
-    if (units == kUnitsImperial) {
-        for (int i = 0; i < kFieldCount; ++i) s.T(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
-        s.skipFieldParse = 1;
-    }
-    recompute(s);
-    return s;
-}
-
-struct ClampCase {
-    int field;
-    const char* typed;
-    const char* result;
-    bool changed;
-};
-
-TEST(ClampField, EachLimitInSI) {
-    const ClampCase cases[] = {
-        {kDuration, "1001", "1000", true}, {kDuration, "0", "1", true}, {kDuration, "", "1", true},
-        {kDuration, "2.5", "3", true},     {kDuration, "480", "480", false},
-        {kTa, "60", "50", true},           {kTa, "10", "15", true},     {kTa, "35", "35", false},
-        {kTg, "86", "85", true},           {kTg, "20", "25", true},     // ta 25: ta + 60 and ta
-        {kRH, "101", "100", true},         {kRH, "-1", "0", true},      {kRH, "007", "7", false},
-        {kVa, "3.5", "3", true},           {kVa, "1.2.3", "1.2", false},
-        {kM, "451", "450", true},          {kM, "99", "100", true},     {kM, "", "100", true},
-        {kW, "201", "0", true},            {kW, "-5", "0", true},       {kW, "200", "200", false},
-        {kIcl, "1.6", "1.5", true},        {kIcl, "-.1", "0", true},    {kIcl, "0.6", ".6", false},
-        {kTr, "85.5", "85", true},         {kTr, "24", "25", true},
-        {kTw, "26", "25", true},           {kTw, "-1", "0", true},
-        {kPa, "4.6", "3.166", true},  // 4.5, then cut to saturation at 25 °C
-        {kPa, "-1", "0", true},
-        {kSeqNo, "01", "1", false},        {kPosture, "02", "2", false},
-    };
-    for (const ClampCase& c : cases) {
-        Situation s = started(kUnitsSI);
-        s.FieldText[c.field] = c.typed;
-        EXPECT_EQ(clampField(s, c.field), c.changed) << "field " << c.field << " typed " << c.typed;
-        EXPECT_EQ(s.FieldText[c.field], c.result) << "field " << c.field << " typed " << c.typed;
-    }
-}
-
-TEST(ClampField, VelocityClampedToZeroIsStoredAsOneCentimetrePerSecond) {
-    Situation s = started(kUnitsSI);
-    s.FieldText[kVa] = "-1";
-    EXPECT_TRUE(clampField(s, kVa));
-    EXPECT_EQ(s.FieldText[kVa], ".01");
-    EXPECT_EQ(s.T(kVa, 1), 0.01f);
-}
-
-TEST(ClampField, AClampRecomputesAndAnUnclampedValueDoesNot) {
-    // ta 60 becomes 50 and the recompute derives tg from tr and holds Pa.
-    Situation s = started(kUnitsSI);
-    s.FieldText[kTa] = "60";
-    ASSERT_TRUE(clampField(s, kTa));
-    EXPECT_EQ(s.T(kTa, 1), 50);
-    EXPECT_EQ(s.FieldText[kTr], "25");
-    EXPECT_NE(s.FieldText[kTg], "25");
-    EXPECT_EQ(s.FieldText[kPa], "1.583");
-    EXPECT_NE(s.FieldText[kRH], "50");
-    for (int16_t f : s.ChangedFlags) EXPECT_EQ(f, 0);
-
-    // ta 35 is within limits: no recompute, the table keeps the old value.
-    s = started(kUnitsSI);
-    s.FieldText[kTa] = "35";
-    EXPECT_FALSE(clampField(s, kTa));
-    EXPECT_EQ(s.FieldText[kTa], "35");
-    EXPECT_EQ(s.T(kTa, 1), 25);
-    EXPECT_EQ(s.FieldText[kTg], "25");
-    EXPECT_EQ(s.ChangedFlags[kTa], 0);
-}
-
-TEST(ClampField, LimitsOfRelatedFieldsReadTheTextsOnScreen) {
-    Situation s = started(kUnitsSI);
-    s.FieldText[kTa] = "40";  // typed, not yet recomputed
-    s.FieldText[kTw] = "45";
-    EXPECT_TRUE(clampField(s, kTw));
-    EXPECT_EQ(s.FieldText[kTw], "40");
-
-    s = started(kUnitsSI);
-    s.FieldText[kM] = "300";
-    s.FieldText[kW] = "250";
-    EXPECT_FALSE(clampField(s, kW));
-    s.FieldText[kW] = "301";
-    EXPECT_TRUE(clampField(s, kW));
-    EXPECT_EQ(s.FieldText[kW], "0");
-}
-
-TEST(ClampField, ImperialLimitsApplyToTheSIValue) {
-    const ClampCase cases[] = {
-        {kTa, "130", "122", true},    // 54.44 °C → 50 °C
-        {kTa, "0", "59", true},       // 0 °F is 0 °C here → 15 °C
-        {kTa, "95", "95", false},     // 35 °C
-        {kVa, "25", "25", false},     // 0.13 m/s; would read 26 converted back
-        {kVa, "700", "590", true},    // 3.56 m/s → 3 m/s
-        {kM, "200", "142.2", true},   // 632.9 W → 450 W
-        {kM, "63.2", "63.2", false},
-        {kW, "64", "0", true},        // 202.5 W above M 200 W
-        {kPa, "1", ".459", true},     // 6.897 kPa → 4.5 kPa, cut to saturation
-        {kPa, ".2", ".2", false},
-        {kTg, "70", "77", true},      // below ta (77 °F)
-        {kRH, "007", "7", false},     // no unit: rewritten as in SI
-        {kDuration, "0", "1", true},
-    };
-    for (const ClampCase& c : cases) {
-        Situation s = started(kUnitsImperial);
-        ASSERT_EQ(s.FieldText[kTa], "77");
-        s.FieldText[c.field] = c.typed;
-        EXPECT_EQ(clampField(s, c.field), c.changed) << "field " << c.field << " typed " << c.typed;
-        EXPECT_EQ(s.FieldText[c.field], c.result) << "field " << c.field << " typed " << c.typed;
-    }
 }
 
 }  // namespace

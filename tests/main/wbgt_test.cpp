@@ -11,22 +11,22 @@ namespace {
 
 Situation sequence1(float ta, float tg, float tr, float tw, float Pa, float Va, float M) {
     Situation s;
-    s.T(kTa, 1) = ta;
-    s.T(kTg, 1) = tg;
-    s.T(kTr, 1) = tr;
-    s.T(kTw, 1) = tw;
-    s.T(kPa, 1) = Pa;
-    s.T(kVa, 1) = Va;
-    s.T(kM, 1) = M;
+    s.value(kTa, 1) = ta;
+    s.value(kTg, 1) = tg;
+    s.value(kTr, 1) = tr;
+    s.value(kTw, 1) = tw;
+    s.value(kPa, 1) = Pa;
+    s.value(kVa, 1) = Va;
+    s.value(kM, 1) = M;
     return s;
 }
 
 // Residual of the natural wet-bulb heat balance at t.
 double balanceResidual(const Situation& s, double t) {
-    double Va = s.T(kVa, 1) == 0 ? 0.01f : s.T(kVa, 1);
+    double Va = s.value(kVa, 1) == 0 ? 0.01f : s.value(kVa, 1);
     double hw = 4.182 * std::pow(Va, 0.444), kw = 10.282 * std::pow(Va, 0.421);
     double ke = 7.5 * kw / hw, kr = 1e-8 / hw;
-    double sum = kr * std::pow(s.T(kTr, 1) + 273.0, 4) + s.T(kTa, 1) + ke * s.T(kPa, 1);
+    double sum = kr * std::pow(s.value(kTr, 1) + 273.0, 4) + s.value(kTa, 1) + ke * s.value(kPa, 1);
     return sum - kr * std::pow(t + 273, 4) - ke * Psat(t) - t;
 }
 
@@ -60,9 +60,9 @@ TEST(WBGT, NaturalWetBulbSolvesItsHeatBalance) {
 TEST(WBGT, IndoorWeightingOfWetBulbAndGlobe) {
     Situation s = sequence1(30, 30, 30, 22, 2.12f, 0.1f, 200);
     float tnw = computeWBGT(s, 1).tnw;
-    s.T(kTg, 1) = tnw;  // with tg = tnw the WBGT is tnw
+    s.value(kTg, 1) = tnw;  // with tg = tnw the WBGT is tnw
     EXPECT_FLOAT_EQ(computeWBGT(s, 1).WBGT, tnw);
-    s.T(kTg, 1) = tnw + 10;
+    s.value(kTg, 1) = tnw + 10;
     EXPECT_FLOAT_EQ(computeWBGT(s, 1).WBGT, tnw + 3);
 }
 
@@ -73,14 +73,14 @@ TEST(WBGT, UsesTheUnroundedGlobeAndWetBulbOfTheLastRecompute) {
     s.FieldText[kTr] = "40";
     s.ChangedFlags[kTa] = 1;
     recompute(s);  // tg from tr, tw from the held Pa: both stored rounded
-    ASSERT_NE(s.working.tg, s.T(kTg, 1));
+    ASSERT_NE(s.working.tg, s.value(kTg, 1));
     HeatStress fresh = computeWBGT(s, 1);
     EXPECT_FLOAT_EQ(fresh.WBGT - 0.7f * fresh.tnw, static_cast<float>(0.3f * static_cast<double>(s.working.tg)));
 
     // Another sequence's working copies are not used.
     s.working.sequence = 2;
     HeatStress stored = computeWBGT(s, 1);
-    EXPECT_FLOAT_EQ(stored.WBGT - 0.7f * stored.tnw, static_cast<float>(0.3f * static_cast<double>(s.T(kTg, 1))));
+    EXPECT_FLOAT_EQ(stored.WBGT - 0.7f * stored.tnw, static_cast<float>(0.3f * static_cast<double>(s.value(kTg, 1))));
 }
 
 TEST(IndexStatusText, ShowsTheRoundedIndices) {

@@ -36,13 +36,13 @@ double saturationKPa(double t) { return std::exp(16.6536 - 4030.183 / (t + 235))
 TEST(ISO7730TableD1, PMVAndPPD) {
     for (const TableRow& r : kTableD1) {
         Situation s;
-        s.T(kTa, 1) = r.ta;
-        s.T(kTr, 1) = r.tr;
-        s.T(kVa, 1) = r.va;
-        s.T(kPa, 1) = static_cast<float>(r.RH / 100 * saturationKPa(r.ta));
-        s.T(kM, 1) = static_cast<float>(r.met * 58.15 * 1.8);
-        s.T(kW, 1) = 0;
-        s.T(kIcl, 1) = r.clo;
+        s.value(kTa, 1) = r.ta;
+        s.value(kTr, 1) = r.tr;
+        s.value(kVa, 1) = r.va;
+        s.value(kPa, 1) = static_cast<float>(r.RH / 100 * saturationKPa(r.ta));
+        s.value(kM, 1) = static_cast<float>(r.met * 58.15 * 1.8);
+        s.value(kW, 1) = 0;
+        s.value(kIcl, 1) = r.clo;
         Comfort c = computeComfort(s, 1);
         SCOPED_TRACE(testing::Message() << "ta " << r.ta << " tr " << r.tr << " va " << r.va << " RH " << r.RH
                                         << " met " << r.met << " clo " << r.clo);

@@ -1,0 +1,99 @@
+#include "fields.h"
+
+#include <array>
+#include <limits>
+#include <string>
+
+#include "recompute.h"
+#include "units.h"
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr Range kUnlimited{-kInfinity, kInfinity};
+
+// The fixed limits, field by field, SI; ±infinity where a field has no
+// fixed bound. tg and tr are offsets from ta.
+constexpr std::array<Range, kFieldCount> kFieldLimits = {{
+    kUnlimited,          // seqNo
+    {1, 1000},           // duration, min
+    {15, 50},            // ta, °C
+    {0, 60},             // tg, °C above ta
+    {0, 100},            // RH, %
+    {0, 3},              // Va, m/s
+    {100, 450},          // M, W
+    {0, kInfinity},      // W, W; at most M
+    kUnlimited,          // posture
+    {0, 1.5},            // Icl, clo
+    {0, 60},             // tr, °C above ta
+    {0, kInfinity},      // tw, °C; at most ta
+    {0, 4.5},            // Pa, kPa
+}};
+
+}  // namespace
+
+Range rangeOf(int field, double ta, double M) {
+    const Range fixed = kFieldLimits.at(static_cast<size_t>(field));
+    switch (field) {
+        // Hot environments: radiant temperatures from that of the air up.
+        case kTg:
+        case kTr: return {ta + fixed.low, ta + fixed.high};
+        // A wet bulb is never warmer than the air it is in.
+        case kTw: return {fixed.low, ta};
+        // External work is a part of the metabolic rate.
+        case kW: return {fixed.low, M};
+        default: return fixed;
+    }
+}
+
+Clamp clampValue(int field, double x, double ta, double M) {
+    const Range r = rangeOf(field, ta, M);
+    Clamp c{x, x, Bound::kNone};
+    if (c.after > r.high) {
+        // External work above the metabolic rate cannot be told apart from a
+        // mistyped value: it is taken as none.
+        c.after = field == kW ? 0 : r.high;
+        c.bound = Bound::kHigh;
+    }
+    if (c.after < r.low) {
+        c.after = r.low;
+        c.bound = Bound::kLow;
+    }
+    // A fractional duration would end the engine's minute input early.
+    if (field == kDuration) c.after = round0(static_cast<float>(c.after));
+    return c;
+}
+
+namespace {
+
+// The SI value of field i's text in the display unit system.
+double siValueOfField(const Situation& s, int i) {
+    double v = valueOfFieldText(s.FieldText[static_cast<size_t>(i)]);
+    return isImperial(s.units) ? imperialToSI(i, v) : v;
+}
+
+// Fields whose value reads the same in both unit systems.
+bool isUnitFree(int field) {
+    return field == kSeqNo || field == kDuration || field == kRH || field == kPosture || field == kIcl;
+}
+
+}  // namespace
+
+Clamp clampField(Situation& s, int i) {
+    const Clamp c = clampValue(i, siValueOfField(s, i), siValueOfField(s, kTa), siValueOfField(s, kM));
+    std::string& text = s.FieldText[static_cast<size_t>(i)];
+    // An imperial text that was not clamped stays as typed: converting it to
+    // SI and back could alter it (25 fpm would come back as 26).
+    if (!isImperial(s.units)) {
+        text = textOfValue(static_cast<float>(c.after));
+    } else if (c.changed()) {
+        text = siToImperialText(i, static_cast<float>(c.after));
+    } else if (isUnitFree(i)) {
+        text = textOfValue(static_cast<float>(c.after));
+    }
+    if (c.changed()) {
+        s.ChangedFlags[static_cast<size_t>(i)] = 1;
+        recompute(s);
+    }
+    return c;
+}

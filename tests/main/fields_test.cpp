@@ -1,0 +1,163 @@
+#include "fields.h"
+
+#include <gtest/gtest.h>
+
+#include "recompute.h"
+#include "units.h"
+
+namespace {
+
+TEST(FieldLimits, DependentBoundsFollowTaAndM) {
+    // ta 35 °C, M 300 W.
+    struct Case {
+        int field;
+        double low, high;
+    } cases[] = {
+        {kTg, 35, 95}, {kTr, 35, 95}, {kTw, 0, 35}, {kW, 0, 300}, {kTa, 15, 50}, {kM, 100, 450},
+    };
+    for (const Case& c : cases) {
+        const Range r = rangeOf(c.field, 35, 300);
+        EXPECT_EQ(r.low, c.low) << "field " << c.field;
+        EXPECT_EQ(r.high, c.high) << "field " << c.field;
+    }
+}
+
+TEST(FieldLimits, TheClampSaysWhichBoundItApplied) {
+    // ta 35 °C, M 200 W.
+    struct Case {
+        int field;
+        double x, after;
+        Bound bound;
+    } cases[] = {
+        {kTr, 0, 35, Bound::kLow},      {kTg, 100, 95, Bound::kHigh},  {kM, 900, 450, Bound::kHigh},
+        {kW, 250, 0, Bound::kHigh},     {kW, -5, 0, Bound::kLow},      {kTw, 36, 35, Bound::kHigh},
+        {kDuration, 2.5, 3, Bound::kNone}, {kDuration, 0.4, 1, Bound::kLow}, {kRH, 50, 50, Bound::kNone},
+        {kPosture, 7, 7, Bound::kNone}, {kSeqNo, -3, -3, Bound::kNone},
+    };
+    for (const Case& c : cases) {
+        const Clamp clamp = clampValue(c.field, c.x, 35, 200);
+        EXPECT_EQ(clamp.before, c.x) << "field " << c.field << " value " << c.x;
+        EXPECT_EQ(clamp.after, c.after) << "field " << c.field << " value " << c.x;
+        EXPECT_EQ(clamp.bound, c.bound) << "field " << c.field << " value " << c.x;
+        EXPECT_EQ(clamp.changed(), c.after != c.x) << "field " << c.field << " value " << c.x;
+    }
+}
+
+// A situation as after start-up: the defaults taken over and given back.
+Situation started(int16_t units) {
+    Situation s;
+    s.units = units;
+    for (int i = 0; i < kFieldCount; ++i) s.FieldText[i] = kDefaultFieldText[i];
+    if (units == kUnitsImperial) {
+        for (int i = 0; i < kFieldCount; ++i)
+        s.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
+        s.skipFieldParse = 1;
+    }
+    recompute(s);
+    return s;
+}
+
+struct ClampCase {
+    int field;
+    const char* typed;
+    const char* result;
+    bool changed;
+};
+
+TEST(ClampField, EachLimitInSI) {
+    const ClampCase cases[] = {
+        {kDuration, "1001", "1000", true}, {kDuration, "0", "1", true}, {kDuration, "", "1", true},
+        {kDuration, "2.5", "3", true},     {kDuration, "480", "480", false},
+        {kTa, "60", "50", true},           {kTa, "10", "15", true},     {kTa, "35", "35", false},
+        {kTg, "86", "85", true},           {kTg, "20", "25", true},     // ta 25: ta + 60 and ta
+        {kRH, "101", "100", true},         {kRH, "-1", "0", true},      {kRH, "007", "7", false},
+        {kVa, "3.5", "3", true},           {kVa, "1.2.3", "1.2", false},
+        {kM, "451", "450", true},          {kM, "99", "100", true},     {kM, "", "100", true},
+        {kW, "201", "0", true},            {kW, "-5", "0", true},       {kW, "200", "200", false},
+        {kIcl, "1.6", "1.5", true},        {kIcl, "-.1", "0", true},    {kIcl, "0.6", ".6", false},
+        {kTr, "85.5", "85", true},         {kTr, "24", "25", true},
+        {kTw, "26", "25", true},           {kTw, "-1", "0", true},
+        {kPa, "4.6", "3.166", true},  // 4.5, then cut to saturation at 25 °C
+        {kPa, "-1", "0", true},
+        {kSeqNo, "01", "1", false},        {kPosture, "02", "2", false},
+    };
+    for (const ClampCase& c : cases) {
+        Situation s = started(kUnitsSI);
+        s.FieldText[c.field] = c.typed;
+        EXPECT_EQ(clampField(s, c.field).changed(), c.changed) << "field " << c.field << " typed " << c.typed;
+        EXPECT_EQ(s.FieldText[c.field], c.result) << "field " << c.field << " typed " << c.typed;
+    }
+}
+
+TEST(ClampField, VelocityClampedToZeroIsStoredAsOneCentimetrePerSecond) {
+    Situation s = started(kUnitsSI);
+    s.FieldText[kVa] = "-1";
+    EXPECT_TRUE(clampField(s, kVa).changed());
+    EXPECT_EQ(s.FieldText[kVa], ".01");
+    EXPECT_EQ(s.value(kVa, 1), 0.01f);
+}
+
+TEST(ClampField, AClampRecomputesAndAnUnclampedValueDoesNot) {
+    // ta 60 becomes 50 and the recompute derives tg from tr and holds Pa.
+    Situation s = started(kUnitsSI);
+    s.FieldText[kTa] = "60";
+    ASSERT_TRUE(clampField(s, kTa).changed());
+    EXPECT_EQ(s.value(kTa, 1), 50);
+    EXPECT_EQ(s.FieldText[kTr], "25");
+    EXPECT_NE(s.FieldText[kTg], "25");
+    EXPECT_EQ(s.FieldText[kPa], "1.583");
+    EXPECT_NE(s.FieldText[kRH], "50");
+    for (int16_t f : s.ChangedFlags) EXPECT_EQ(f, 0);
+
+    // ta 35 is within limits: no recompute, the table keeps the old value.
+    s = started(kUnitsSI);
+    s.FieldText[kTa] = "35";
+    EXPECT_FALSE(clampField(s, kTa).changed());
+    EXPECT_EQ(s.FieldText[kTa], "35");
+    EXPECT_EQ(s.value(kTa, 1), 25);
+    EXPECT_EQ(s.FieldText[kTg], "25");
+    EXPECT_EQ(s.ChangedFlags[kTa], 0);
+}
+
+TEST(ClampField, LimitsOfRelatedFieldsReadTheTextsOnScreen) {
+    Situation s = started(kUnitsSI);
+    s.FieldText[kTa] = "40";  // typed, not yet recomputed
+    s.FieldText[kTw] = "45";
+    EXPECT_TRUE(clampField(s, kTw).changed());
+    EXPECT_EQ(s.FieldText[kTw], "40");
+
+    s = started(kUnitsSI);
+    s.FieldText[kM] = "300";
+    s.FieldText[kW] = "250";
+    EXPECT_FALSE(clampField(s, kW).changed());
+    s.FieldText[kW] = "301";
+    EXPECT_TRUE(clampField(s, kW).changed());
+    EXPECT_EQ(s.FieldText[kW], "0");
+}
+
+TEST(ClampField, ImperialLimitsApplyToTheSIValue) {
+    const ClampCase cases[] = {
+        {kTa, "130", "122", true},    // 54.44 °C → 50 °C
+        {kTa, "0", "59", true},       // 0 °F is 0 °C here → 15 °C
+        {kTa, "95", "95", false},     // 35 °C
+        {kVa, "25", "25", false},     // 0.13 m/s; would read 26 converted back
+        {kVa, "700", "590", true},    // 3.56 m/s → 3 m/s
+        {kM, "200", "142.2", true},   // 632.9 W → 450 W
+        {kM, "63.2", "63.2", false},
+        {kW, "64", "0", true},        // 202.5 W above M 200 W
+        {kPa, "1", ".459", true},     // 6.897 kPa → 4.5 kPa, cut to saturation
+        {kPa, ".2", ".2", false},
+        {kTg, "70", "77", true},      // below ta (77 °F)
+        {kRH, "007", "7", false},     // no unit: rewritten as in SI
+        {kDuration, "0", "1", true},
+    };
+    for (const ClampCase& c : cases) {
+        Situation s = started(kUnitsImperial);
+        ASSERT_EQ(s.FieldText[kTa], "77");
+        s.FieldText[c.field] = c.typed;
+        EXPECT_EQ(clampField(s, c.field).changed(), c.changed) << "field " << c.field << " typed " << c.typed;
+        EXPECT_EQ(s.FieldText[c.field], c.result) << "field " << c.field << " typed " << c.typed;
+    }
+}
+
+}  // namespace
