@@ -83,14 +83,14 @@ void globeAssistant(App& app) {
     openAssistantScreen(app);
 
     d.locate(8, 15);
-    Single D = askNumber(d, *app.keyboard, app.labels(imperial ? 55 : 54));
+    Single D = askNumber(d, *app.keyboard, app.labels(imperial ? lbl::kGlobeDiameterImperial : lbl::kGlobeDiameterSI));
     if (imperial) D = D * kCentimetresPerFoot;
     if (D == 0) return;
     if (D < 0) throw std::runtime_error("Globe: the diameter must be positive");
     D = D / 100;
 
     d.locate(10, 15);
-    Single tg = askNumber(d, *app.keyboard, app.labels(56) + temperatureUnit(app), ": ? ");
+    Single tg = askNumber(d, *app.keyboard, app.labels(lbl::kGlobeTemperature) + temperatureUnit(app), ": ? ");
     if (imperial) tg = fToC(tg.v);
 
     const int q = s.currentSequence;
@@ -113,12 +113,12 @@ void planeRadiantAssistant(App& app) {
     for (int i = 1; i <= 6; ++i) {
         d.locate(5 + i, 5);
         if (i == 1) {
-            d.print(app.labels(57) + temperatureUnit(app));
+            d.print(app.labels(lbl::kPlaneHeading) + temperatureUnit(app));
             d.moveToColumn(55);
         } else {
             d.print(std::string(50, ' '));
         }
-        Single t = askNumber(d, *app.keyboard, app.labels.fixed(i), " : ");
+        Single t = askNumber(d, *app.keyboard, app.labels.fixed(lbl::kFirstDirection + i - 1), " : ");
         tpr[static_cast<size_t>(i - 1)] = t.v;
         if (tpr[0] == 0) return;
         if (imperial) tpr[static_cast<size_t>(i - 1)] = fToC(t.v);
@@ -127,11 +127,11 @@ void planeRadiantAssistant(App& app) {
     int posture = 0;
     while (posture != 1 && posture != 2) {
         d.locate(13, 10);
-        double entered = roundHalfEven(askNumber(d, *app.keyboard, app.labels(58)));
+        double entered = roundHalfEven(askNumber(d, *app.keyboard, app.labels(lbl::kPlanePosture)));
         if (entered == 1 || entered == 2) posture = static_cast<int>(entered);
     }
     d.locate(15, 10);
-    std::string answer = askText(d, *app.keyboard, app.labels(59));
+    std::string answer = askText(d, *app.keyboard, app.labels(lbl::kPlaneOrientation));
     for (char& c : answer)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 

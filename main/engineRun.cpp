@@ -44,14 +44,14 @@ void refuseDuration(App& app) {
     d.newLine();
     for (int i = 0; i < 3; ++i) d.newLine();
     d.moveToColumn(15);
-    d.print(app.labels(105));
+    d.print(app.labels(lbl::kTooLongFirst));
     d.newLine();
     d.moveToColumn(15);
-    d.print(app.labels(106));
+    d.print(app.labels(lbl::kTooLongSecond));
     d.newLine();
     d.newLine();
     d.moveToColumn(15);
-    askText(d, *app.keyboard, app.labels(107));
+    askText(d, *app.keyboard, app.labels(lbl::kTooLongPrompt));
     d.clear();
 }
 
@@ -85,12 +85,16 @@ void runOnce(App& app, const std::string& flag, int run, RunResults& into) {
     into.endLoss[r] = back.endLoss;
 }
 
-// Back from the engine: text mode, then the 640 × 480 canvas of the pages
-// with the drawing colour of the installation.
+// The results pages are laid out for the 640 × 480 canvas whatever the
+// profile chosen at start.
+constexpr Mode kResultsPageMode = Mode::VGA;
+
+// Back from the engine: text mode, then the canvas of the pages with the
+// drawing colour of the installation.
 void resetScreen(App& app) {
     Display& d = *app.display;
     d.setMode(Mode::Text);
-    d.setMode(Mode::VGA);
+    d.setMode(kResultsPageMode);
     if (app.screen.colourAttribute != 0) d.setDrawColour(app.screen.colourAttribute);
 }
 
@@ -106,36 +110,36 @@ void showResultsPage(App& app, int q, int last) {
     const RunResults& r = app.results;
     const ResultTexts n = resultTexts(r, 0, q, label), y = resultTexts(r, 1, q, label);
 
-    d.printAt(2, 25, label(108));
-    d.printAt(6, 1, label(74) + stringForm(static_cast<float>(q)) + label(75) + printForm(static_cast<float>(last)) +
-                        label(76));
-    d.printAt(8, 10, label(90));
-    at(d, 60, label(91));
-    at(d, 68, label(92));
-    d.printAt(10, 10, label(93));
+    d.printAt(2, 25, label(lbl::kResultsTitle));
+    d.printAt(6, 1, label(lbl::kSequence) + stringForm(static_cast<float>(q)) + label(lbl::kSequenceOf) + printForm(static_cast<float>(last)) +
+                        label(lbl::kSequenceEnd));
+    d.printAt(8, 10, label(lbl::kResultsHeading));
+    at(d, 60, label(lbl::kUnacclimatised));
+    at(d, 68, label(lbl::kAcclimatised));
+    d.printAt(10, 10, label(lbl::kWaterLoss));
     at(d, 60, n.waterLoss);
     at(d, 68, y.waterLoss);
-    d.printAt(11, 10, label(94));
+    d.printAt(11, 10, label(lbl::kRectalTemperature));
     at(d, 60, n.tre);
     at(d, 68, y.tre);
-    d.printAt(13, 10, label(95));
-    d.printAt(14, 10, label(98));
-    at(d, 47, label(91) + ": " + n.dlimtre);
+    d.printAt(13, 10, label(lbl::kAllowableHeading));
+    d.printAt(14, 10, label(lbl::kTreLimit));
+    at(d, 47, label(lbl::kUnacclimatised) + ": " + n.dlimtre);
     d.printAt(15, 10, std::string(29, ' '));
-    at(d, 47, label(92) + ": " + y.dlimtre);
-    d.printAt(17, 10, label(99));
-    d.printAt(18, 10, std::string(6, ' ') + printForm(r.runResults[0][kDmax50]) + label(100));
-    at(d, 47, label(91) + ": " + n.loss50);
+    at(d, 47, label(lbl::kAcclimatised) + ": " + y.dlimtre);
+    d.printAt(17, 10, label(lbl::kLossLimitsHeading));
+    d.printAt(18, 10, std::string(6, ' ') + printForm(r.runResults[0][kDmax50]) + label(lbl::kLossAverage));
+    at(d, 47, label(lbl::kUnacclimatised) + ": " + n.loss50);
     d.printAt(19, 10, std::string(26, ' '));
-    at(d, 47, label(92) + ": " + y.loss50);
-    d.printAt(20, 10, std::string(6, ' ') + printForm(r.runResults[0][kDmax95]) + label(101));
-    at(d, 47, label(91) + ": " + n.loss95);
+    at(d, 47, label(lbl::kAcclimatised) + ": " + y.loss50);
+    d.printAt(20, 10, std::string(6, ' ') + printForm(r.runResults[0][kDmax95]) + label(lbl::kLoss95));
+    at(d, 47, label(lbl::kUnacclimatised) + ": " + n.loss95);
     d.printAt(21, 10, std::string(26, ' '));
-    at(d, 47, label(92) + ": " + y.loss95);
-    d.printAt(23, 10, label(102));
-    at(d, 60, label(91));
-    at(d, 68, label(92));
-    d.printAt(24, 10, label(103));
+    at(d, 47, label(lbl::kAcclimatised) + ": " + y.loss95);
+    d.printAt(23, 10, label(lbl::kAllowableDuration));
+    at(d, 60, label(lbl::kUnacclimatised));
+    at(d, 68, label(lbl::kAcclimatised));
+    d.printAt(24, 10, label(lbl::kAllowableRule));
     at(d, 60, n.overall);
     at(d, 68, y.overall);
     d.rect(3, 70, 620, 400);
@@ -183,7 +187,7 @@ ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& l
     const ResultValues& res = r.runResults[k];
     const float tre = r.endTre[k][q], loss = r.endLoss[k][q];
     auto limitText = [&labels](bool passed, float minute) {
-        return passed ? labels(96) + stringForm(round0(minute)) : labels(97);
+        return passed ? labels(lbl::kReachedAt) + stringForm(round0(minute)) : labels(lbl::kNotReached);
     };
     ResultTexts t;
     t.waterLoss = printForm(round0(loss));
@@ -215,7 +219,7 @@ bool runEngineAndShow(App& app, bool quietRun) {
         for (int run = 0; run < 2; ++run) runOnce(app, kFlags[run], run, fresh);
     } catch (...) {
         resetScreen(app);
-        if (app.profile->kind != ProfileKind::VGA) openGraphicsScreen(app);
+        if (app.profile->mode != kResultsPageMode) openGraphicsScreen(app);
         throw;
     }
     kept = fresh;
@@ -224,6 +228,6 @@ bool runEngineAndShow(App& app, bool quietRun) {
         const int last = lastSequenceOf(app.situation);
         for (int q = 1; q <= last; ++q) showResultsPage(app, q, last);
     }
-    if (app.profile->kind != ProfileKind::VGA) openGraphicsScreen(app);
+    if (app.profile->mode != kResultsPageMode) openGraphicsScreen(app);
     return true;
 }

@@ -31,9 +31,9 @@ const char* const kNoFileLabel = "File    :";
 Display& screenOf(App& app) { return *app.display; }
 const FieldPlace& placeOf(const App& app, int field) { return app.profile->fields.at(static_cast<size_t>(field)); }
 
-// Caption of field i in the display unit system (labels 7..19 SI, 20..32 imperial).
+// Caption of field i in the display unit system.
 std::string captionOf(const App& app, int field) {
-    return app.labels.fixed((isImperial(app.situation.units) ? 20 : 7) + field);
+    return app.labels.fixed((isImperial(app.situation.units) ? lbl::kFirstCaptionImperial : lbl::kFirstCaptionSI) + field);
 }
 
 std::string rightTrimmed(std::string text) {
@@ -90,19 +90,15 @@ int16_t sequenceOnScreen(const Situation& s) {
 
 void openGraphicsScreen(App& app) {
     Display& d = screenOf(app);
-    switch (app.profile->kind) {
-        case ProfileKind::Hercules: d.setMode(Mode::Hercules); break;
-        case ProfileKind::CGA: d.setMode(Mode::CGA); break;
-        case ProfileKind::VGA: d.setMode(Mode::VGA); break;
-    }
-    app.screen.colourAttribute = app.setup.colourOption == 1 && app.profile->kind == ProfileKind::VGA ? 3 : 0;
+    d.setMode(app.profile->mode);
+    app.screen.colourAttribute = app.setup.colourOption == 1 && app.profile->canvas.colour ? 3 : 0;
     if (app.screen.colourAttribute != 0) d.setDrawColour(app.screen.colourAttribute);
 }
 
 void drawBanner(App& app) {
     Display& d = screenOf(app);
     const DisplayProfile& p = *app.profile;
-    d.printAt(p.bannerRow, 15, app.labels.fixed(35));
+    d.printAt(p.bannerRow, 15, app.labels.fixed(lbl::kBanner));
     d.rect(100, p.bannerTop, 550, p.bannerBottom);
 }
 
@@ -110,8 +106,8 @@ std::string fieldValueText(const App& app, int field) {
     const std::string& text = app.situation.FieldText.at(static_cast<size_t>(field));
     if (field == kPosture) {
         double v = valueOfFieldText(text);
-        if (v == 1) return app.labels.fixed(33);
-        if (v == 2) return app.labels.fixed(34);
+        if (v == 1) return app.labels.fixed(lbl::kSeated);
+        if (v == 2) return app.labels.fixed(lbl::kStanding);
         return std::string(8, ' ');
     }
     std::string shown = "  " + text;
@@ -181,8 +177,8 @@ void drawStatusFrame(App& app) {
 void showNormalStatusLines(App& app) {
     const DisplayProfile& p = *app.profile;
     blankStatusLines(app);
-    screenOf(app).printAt(p.status1Row, kStatusColumn, app.labels(38));
-    screenOf(app).printAt(p.status2Row, kStatusColumn, app.labels(39));
+    screenOf(app).printAt(p.status1Row, kStatusColumn, app.labels(lbl::kStatusLine1));
+    screenOf(app).printAt(p.status2Row, kStatusColumn, app.labels(lbl::kStatusLine2));
     drawStatusFrame(app);
 }
 
@@ -220,9 +216,9 @@ void showIndices(App& app) {
         paint(app, false, false);
 
         blankStatusLines(app);
-        d.printAt(p.status1Row, kStatusColumn, indexStatusText(comfort, stress, s.units, app.labels(89)));
-        d.printAt(p.status2Row, kStatusColumn, app.labels(40));
-        d.printAt(p.status2Row, 43, app.labels(41));
+        d.printAt(p.status1Row, kStatusColumn, indexStatusText(comfort, stress, s.units, app.labels(lbl::kWbgtReference)));
+        d.printAt(p.status2Row, kStatusColumn, app.labels(lbl::kIndexKeysLeft));
+        d.printAt(p.status2Row, 43, app.labels(lbl::kIndexKeysRight));
         drawStatusFrame(app);
 
         const int code = app.keyboard->waitKey().code;
@@ -242,8 +238,8 @@ void editTitle(App& app) {
     Situation& s = app.situation;
     d.clear();
     drawBanner(app);
-    d.printAt(8, 16, app.labels(44) + s.situationTitle);
-    d.printAt(10, 5, app.labels(45) + "? ");
+    d.printAt(8, 16, app.labels(lbl::kTitleHeading) + s.situationTitle);
+    d.printAt(10, 5, app.labels(lbl::kTitlePrompt) + "? ");
     std::string line = readLine(d, *app.keyboard);
     d.clear();
     if (!line.empty()) s.situationTitle = line.substr(0, kTitleLength);

@@ -10,7 +10,8 @@ struct Situation;
 // and two status lines. Positions come from the display profile in force.
 
 // Switches to the profile's graphics canvas and chooses the drawing colour
-// (palette attribute 3 with colour on VGA, else the standard foreground).
+// (palette attribute 3 with the colour option on a colour canvas, else the
+// standard foreground).
 void openGraphicsScreen(App& app);
 
 // The banner (label 35) at its row and column 15, with its frame.

@@ -36,14 +36,14 @@ void writeLine(Display& d, const std::string& text) {
     d.newLine();
 }
 
-// Banner (label 35) at the help pages' banner row, its frame on VGA only,
+// Banner (label 35) at the help pages' banner row, framed where the profile frames it,
 // then an empty line and the header lines.
 void beginPage(App& app, const std::vector<std::string>& header) {
     Display& d = *app.display;
     const DisplayProfile& p = *app.profile;
     d.clear();
-    d.printAt(p.helpBannerRow, 15, app.labels.fixed(35));
-    if (p.kind == ProfileKind::VGA) d.rect(100, p.bannerTop, 550, p.bannerBottom);
+    d.printAt(p.helpBannerRow, 15, app.labels.fixed(lbl::kBanner));
+    if (p.framedHelpBanner) d.rect(100, p.bannerTop, 550, p.bannerBottom);
     d.newLine();
     d.newLine();
     for (const std::string& line : header) writeLine(d, line);
@@ -75,11 +75,11 @@ void showIntroduction(App& app) {
     Display& d = *app.display;
     const LabelTable& label = app.labels;
     d.clear();
-    d.printAt(4, 15, label(61));
-    d.printAt(8, 15, label(62));
-    d.printAt(10, 15, label(63));
-    d.printAt(11, 15, label(64));
-    for (int n = 65; n <= 71; ++n) d.printAt(13 + (n - 65), 15, label(n));
+    d.printAt(4, 15, label(lbl::kIntroTitle));
+    d.printAt(8, 15, label(lbl::kIntroSubtitle));
+    d.printAt(10, 15, label(lbl::kIntroStandards1));
+    d.printAt(11, 15, label(lbl::kIntroStandards2));
+    for (int n = lbl::kIntroBodyFirst; n <= lbl::kIntroBodyLast; ++n) d.printAt(13 + (n - lbl::kIntroBodyFirst), 15, label(n));
     app.keyboard->waitKey();
     showHelpFile(app, "AIDEINTR");
 }

@@ -9,9 +9,9 @@ namespace {
 // Width of the fixed copy of label n (1..35): direction names, captions,
 // posture names, banner.
 size_t fixedWidth(int n) {
-    if (n <= 6) return 7;
-    if (n <= 32) return 12;
-    if (n <= 34) return 8;
+    if (n < lbl::kFirstCaptionSI) return 7;
+    if (n < lbl::kSeated) return 12;
+    if (n < lbl::kBanner) return 8;
     return 50;
 }
 
@@ -27,7 +27,7 @@ LabelTable readLabels(const std::string& suffixWithDot) {
     const std::string name = "nom" + suffixWithDot;
     ListReader in(readDataFile(name), name);
     LabelTable labels;
-    for (int i = 1; i <= 108; ++i) {
+    for (int i = 1; i <= lbl::kCount; ++i) {
         int16_t number = 0;
         try {
             number = in.readInteger();

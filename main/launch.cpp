@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kQuestionLabel = 104;
 constexpr const char* kGrapherProgram = "GRAFZEL.EXE";
 
 std::string upperCase(std::string text) {
@@ -34,7 +33,7 @@ void launchGrapher(App& app) {
     Display& display = *app.display;
     drawBanner(app);
     display.locate(10, 1);
-    std::string answer = upperCase(askText(display, *app.keyboard, app.labels(kQuestionLabel)));
+    std::string answer = upperCase(askText(display, *app.keyboard, app.labels(lbl::kGrapherQuestion)));
     if (answer == "Y" || answer == "N") {
         writeHandOffFile(answer, app.results.totalDuration);
         std::string failure;

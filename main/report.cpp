@@ -80,25 +80,25 @@ std::string dateText(const Date& date) {
 
 void heading(Paper& p, const Situation& s, const LabelTable& label, const Date& date) {
     p.zone();
-    p.line(label(61));
+    p.line(label(lbl::kIntroTitle));
     p.newLine();
     p.zone();
-    p.line(label(62));
+    p.line(label(lbl::kIntroSubtitle));
     p.newLine();
     p.zone();
-    p.line(label(63));
+    p.line(label(lbl::kIntroStandards1));
     p.zone();
-    p.line(label(64));
+    p.line(label(lbl::kIntroStandards2));
     p.newLine();
-    for (int n = 65; n <= 71; ++n) {
+    for (int n = lbl::kIntroBodyFirst; n <= lbl::kIntroBodyLast; ++n) {
         p.zone();
         p.line(label(n));
     }
     p.newLine();
-    p.text(label(72));
+    p.text(label(lbl::kReportDate));
     p.zone();
     p.line(dateText(date));
-    p.text(label(73) + s.situationTitle);
+    p.text(label(lbl::kReportTitle) + s.situationTitle);
     p.zone();
     p.zone();
     p.line(s.fileLabel);
@@ -149,22 +149,22 @@ void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTab
     const float posture = s.value(kPosture, q);
 
     p.newLine();
-    p.line(label(74) + stringForm(static_cast<float>(q)) + label(75) + printForm(static_cast<float>(last)) + label(76));
-    valueLine(p, label(77), s.value(kDuration, q), unit(1));
-    valueLine(p, label(78), temperature(s.value(kTa, q)), unit(2));
-    valueLine(p, label(79), imperial ? round1(static_cast<float>(Va * static_cast<double>(kFpmPerMs))) : Va, unit(3));
-    valueLine(p, label(80), temperature(s.value(kTg, q)), unit(2));
-    valueLine(p, label(81), temperature(s.value(kTr, q)), unit(2));
-    valueLine(p, label(82), temperature(s.value(kTw, q)), unit(2));
-    valueLine(p, label(83), round3(imperial ? static_cast<float>(Pa * static_cast<double>(kPsiPerKPa)) : Pa), unit(4));
-    valueLine(p, label(84), s.value(kRH, q), unit(5));
-    valueLine(p, label(85), power(comfort.Marea), unit(6));
-    valueLine(p, label(86), power(comfort.Warea), unit(6));
+    p.line(label(lbl::kSequence) + stringForm(static_cast<float>(q)) + label(lbl::kSequenceOf) + printForm(static_cast<float>(last)) + label(lbl::kSequenceEnd));
+    valueLine(p, label(lbl::kDuration), s.value(kDuration, q), unit(1));
+    valueLine(p, label(lbl::kAirTemperature), temperature(s.value(kTa, q)), unit(2));
+    valueLine(p, label(lbl::kAirVelocity), imperial ? round1(static_cast<float>(Va * static_cast<double>(kFpmPerMs))) : Va, unit(3));
+    valueLine(p, label(lbl::kGlobeTemperatureCaption), temperature(s.value(kTg, q)), unit(2));
+    valueLine(p, label(lbl::kMeanRadiant), temperature(s.value(kTr, q)), unit(2));
+    valueLine(p, label(lbl::kWetBulb), temperature(s.value(kTw, q)), unit(2));
+    valueLine(p, label(lbl::kVapourPressure), round3(imperial ? static_cast<float>(Pa * static_cast<double>(kPsiPerKPa)) : Pa), unit(4));
+    valueLine(p, label(lbl::kRelativeHumidity), s.value(kRH, q), unit(5));
+    valueLine(p, label(lbl::kMetabolicRate), power(comfort.Marea), unit(6));
+    valueLine(p, label(lbl::kExternalWork), power(comfort.Warea), unit(6));
     p.zone();
-    p.text(label(87));
+    p.text(label(lbl::kPosture));
     p.column(52);
-    p.line(posture == 1 ? label.fixed(33) : posture == 2 ? label.fixed(34) : std::string(8, ' '));
-    valueLine(p, label(88), s.value(kIcl, q), unit(7));
+    p.line(posture == 1 ? label.fixed(lbl::kSeated) : posture == 2 ? label.fixed(lbl::kStanding) : std::string(8, ' '));
+    valueLine(p, label(lbl::kClothing), s.value(kIcl, q), unit(7));
 
     p.zone();
     p.text(" PMV =" + stringForm(round2(comfort.PMV)));
@@ -173,24 +173,24 @@ void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTab
     p.zone();
     p.text(" WBGT =" + stringForm(round1(temperature(stress.WBGT))));
     p.column(34);
-    p.line(label(89) + stringForm(round1(temperature(stress.WBGTref))));
+    p.line(label(lbl::kWbgtReference) + stringForm(round1(temperature(stress.WBGTref))));
 
     const ResultTexts n = resultTexts(r, 0, q, label), y = resultTexts(r, 1, q, label);
-    resultsLine(p, label(90), label(91), label(92));
-    resultsLine(p, label(93), n.waterLoss, y.waterLoss);
-    resultsLine(p, label(94), n.tre, y.tre);
+    resultsLine(p, label(lbl::kResultsHeading), label(lbl::kUnacclimatised), label(lbl::kAcclimatised));
+    resultsLine(p, label(lbl::kWaterLoss), n.waterLoss, y.waterLoss);
+    resultsLine(p, label(lbl::kRectalTemperature), n.tre, y.tre);
     p.zone();
-    p.line(label(95));
-    limitLine(p, label(98), label(91), n.dlimtre);
-    limitLine(p, std::string(29, ' '), label(92), y.dlimtre);
+    p.line(label(lbl::kAllowableHeading));
+    limitLine(p, label(lbl::kTreLimit), label(lbl::kUnacclimatised), n.dlimtre);
+    limitLine(p, std::string(29, ' '), label(lbl::kAcclimatised), y.dlimtre);
     p.zone();
-    p.line(label(99));
-    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][kDmax50]) + label(100), label(91), n.loss50);
-    limitLine(p, std::string(26, ' '), label(92), y.loss50);
-    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][kDmax95]) + label(101), label(91), n.loss95);
-    limitLine(p, std::string(26, ' '), label(92), y.loss95);
-    resultsLine(p, label(102), label(91), label(92));
-    resultsLine(p, label(103), n.overall, y.overall);
+    p.line(label(lbl::kLossLimitsHeading));
+    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][kDmax50]) + label(lbl::kLossAverage), label(lbl::kUnacclimatised), n.loss50);
+    limitLine(p, std::string(26, ' '), label(lbl::kAcclimatised), y.loss50);
+    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][kDmax95]) + label(lbl::kLoss95), label(lbl::kUnacclimatised), n.loss95);
+    limitLine(p, std::string(26, ' '), label(lbl::kAcclimatised), y.loss95);
+    resultsLine(p, label(lbl::kAllowableDuration), label(lbl::kUnacclimatised), label(lbl::kAcclimatised));
+    resultsLine(p, label(lbl::kAllowableRule), n.overall, y.overall);
 }
 
 // Sequence 1 current again, its field texts in the display unit system.
@@ -227,7 +227,7 @@ std::string reportText(Situation& s, const LabelTable& labels, const RunResults&
 void printReport(App& app) {
     Display& d = *app.display;
     drawBanner(app);
-    d.printAt(10, 10, app.labels(60));
+    d.printAt(10, 10, app.labels(lbl::kReportNotice));
     d.present();
     const std::string bytes = reportText(app.situation, app.labels, app.results, today());
     if (bytes.empty()) return;
@@ -244,7 +244,7 @@ void runAndPrintReport(App& app) {
     Display& d = *app.display;
     drawBanner(app);
     d.locate(10, 1);
-    std::string answer = askText(d, *app.keyboard, app.labels(43));
+    std::string answer = askText(d, *app.keyboard, app.labels(lbl::kPrintQuestion));
     for (char& c : answer)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (answer == "Y" && runEngineAndShow(app, true)) printReport(app);

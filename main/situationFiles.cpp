@@ -74,13 +74,13 @@ std::optional<std::string> chooseFileToLoad(App& app, const std::vector<std::str
     if (names.size() <= kListed) {
         for (;;) {
             d.locate(23, 10);
-            double k = roundHalfEven(askNumber(d, *app.keyboard, app.labels(47), ": "));
+            double k = roundHalfEven(askNumber(d, *app.keyboard, app.labels(lbl::kLoadNumberPrompt), ": "));
             if (k == 0) return std::nullopt;
             if (k >= 1 && k <= static_cast<double>(names.size())) return names[static_cast<size_t>(k) - 1];
         }
     }
-    d.printAt(23, 3, app.labels(48));
-    d.printAt(24, 10, app.labels(49));
+    d.printAt(23, 3, app.labels(lbl::kLoadTooMany));
+    d.printAt(24, 10, app.labels(lbl::kLoadNamePrompt));
     d.nextZone();
     return askText(d, *app.keyboard, "");
 }
@@ -173,26 +173,26 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
 bool isAcceptableName(const std::string& name) { return name.find_first_of("/\\") == std::string::npos; }
 
 void loadSituation(App& app) {
-    const std::vector<std::string> names = showList(app, 46);
+    const std::vector<std::string> names = showList(app, lbl::kLoadHeading);
     const std::optional<std::string> name = chooseFileToLoad(app, names);
     if (name && !name->empty()) {
         checkName(*name);
         const std::string file = *name + kExtension;
         Situation loaded = situationFromText(readWholeFile(file), file, app.situation);
-        loaded.fileLabel = app.labels(50) + *name;
+        loaded.fileLabel = app.labels(lbl::kLoadedPrefix) + *name;
         app.situation = loaded;
     } else if (name) {
-        app.situation.fileLabel = app.labels(50);  // an empty name loads nothing
+        app.situation.fileLabel = app.labels(lbl::kLoadedPrefix);  // an empty name loads nothing
     }
     backToEntryScreen(app);
 }
 
 void saveSituation(App& app) {
-    const std::vector<std::string> names = showList(app, 51);
+    const std::vector<std::string> names = showList(app, lbl::kSaveHeading);
     Display& d = *app.display;
-    if (names.size() > kListed) d.printAt(23, 5, app.labels(52));
+    if (names.size() > kListed) d.printAt(23, 5, app.labels(lbl::kSaveTooMany));
     d.locate(23, 10);
-    const std::string name = askText(d, *app.keyboard, app.labels(53));
+    const std::string name = askText(d, *app.keyboard, app.labels(lbl::kSaveNamePrompt));
     if (!name.empty()) {
         checkName(name);
         Situation saved = app.situation;

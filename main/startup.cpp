@@ -15,8 +15,8 @@ namespace {
 void setDefaultSituation(App& app) {
     Situation& s = app.situation;
     s.units = app.setup.units;
-    s.situationTitle = app.labels(36);
-    s.fileLabel = app.labels(37);
+    s.situationTitle = app.labels(lbl::kInitialTitle);
+    s.fileLabel = app.labels(lbl::kInitialFileLabel);
     for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = kDefaultFieldText[static_cast<size_t>(i)];
     if (isImperial(s.units)) {
         for (int i = 0; i < kFieldCount; ++i)

@@ -7,13 +7,6 @@
 
 namespace {
 
-const ModeGeometry kGeometry[] = {
-    {720, 348, 80, 25, 9, 14, false},  // Hercules
-    {640, 200, 80, 25, 8, 8, false},   // CGA
-    {640, 480, 80, 30, 8, 16, true},   // VGA
-    {640, 400, 80, 25, 8, 16, true},   // text mode
-};
-
 // The 16 standard colours of a colour adapter, 0xRRGGBB.
 const uint32_t kStandardColours[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
@@ -27,8 +20,6 @@ uint32_t scale6(int v) {
 }
 
 }  // namespace
-
-const ModeGeometry& geometryOf(Mode mode) { return kGeometry[static_cast<int>(mode)]; }
 
 uint32_t Frame::colourAt(int x, int y) const {
     if (trueColour) return 0xFF000000u | image[static_cast<size_t>(y) * imageWidth + x];
@@ -44,7 +35,7 @@ void Display::setMode(Mode mode) {
     frame_.height = g.height;
     frame_.pixels.assign(static_cast<size_t>(g.width) * g.height, 0);
     restorePalette();
-    drawColour_ = mode == Mode::VGA ? 15 : mode == Mode::Text ? 7 : 1;
+    drawColour_ = g.drawColour;
     clear();
 }
 

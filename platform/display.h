@@ -4,21 +4,7 @@
 #include <vector>
 
 #include "backend.h"
-
-// The screen modes: three graphics canvases with an 80-column text grid and
-// an 80 × 25 text mode.
-enum class Mode { Hercules, CGA, VGA, Text };
-
-struct ModeGeometry {
-    int width, height;           // canvas pixels
-    int columns, rows;           // text grid
-    int cellWidth, cellHeight;   // pixels of one character cell
-    bool colour;                 // 16 palette colours; otherwise monochrome
-};
-// Hercules 720 × 348, cells 9 × 14, 80 × 25 (the last row loses its 2 bottom
-// pixel rows, as on the adapter); CGA 640 × 200, 8 × 8, 80 × 25; VGA 640 × 480,
-// 8 × 16, 80 × 30; Text 640 × 400, 8 × 16, 80 × 25.
-const ModeGeometry& geometryOf(Mode mode);
+#include "displayprofiles.h"
 
 // One program's screen: an 8-bit indexed canvas, the text grid written on it
 // (kept as bytes for tests), a text cursor and a 256-entry palette. Rows and
@@ -57,8 +43,8 @@ public:
     // Cursor to the next column 14k + 1; a new line when that passes the width.
     void nextZone();
 
-    // Drawing colour (palette index) of text and outlines. Default: 15 (VGA),
-    // 1 (monochrome), 7 (text mode).
+    // Drawing colour (palette index) of text and outlines. Default: the
+    // mode's own (geometryOf).
     void setDrawColour(int colour);
     int drawColour() const { return drawColour_; }
 

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::require(s.units == 0 || s.units == 1, "unit system other than SI or imperial");
         fuzz::require(s.languageSuffix.size() >= 1 && s.languageSuffix[0] == '.', "suffix without its dot");
         const DisplayProfile& p = profileFor(s.displayCode);
-        fuzz::require(p.width > 0 && p.height > 0, "profile without a canvas");
+        fuzz::require(p.canvas.width > 0 && p.canvas.height > 0, "profile without a canvas");
     } catch (const FileError& e) {
         fuzz::expectNamed(e);
     }

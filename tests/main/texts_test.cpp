@@ -74,7 +74,7 @@ TEST(LabelFiles, CaptionsFitBesideTheirFrames) {
                 const FieldPlace& f = p.fields[static_cast<size_t>(field)];
                 size_t room = 12;
                 if (f.captionRow == f.valueRow) {
-                    int frameColumn = f.frameX / p.cellWidth + 1;
+                    int frameColumn = f.frameX / p.canvas.cellWidth + 1;
                     room = static_cast<size_t>(frameColumn - f.captionColumn);
                 }
                 for (int first : {7, 20}) {
