@@ -4,14 +4,15 @@
 #include <string>
 
 #include "exchange/minuteseries.h"
+#include "languages.h"
 
 // The grapher's one chart state: what was loaded from the minute series, the
 // chart settings kept between drawings, and the key loop's counters. The
 // plotted column is one of kColumnTre, kColumnSweatOutput, kColumnWaterLoss.
 
 struct GrapherLabels {
-    std::string waterLoss = "Water loss (g)";
-    std::string time = "Time (min)";
+    std::string waterLoss = kLanguages[0].waterLossLabel;
+    std::string time = kLanguages[0].timeLabel;
 };
 
 struct ChartSettings {

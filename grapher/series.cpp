@@ -7,15 +7,8 @@
 inline constexpr const char* kSetupFile = "SETUP.DAT";
 
 GrapherLabels labelsFor(const std::string& languageCode) {
-    std::string code = languageCode;
-    for (char& c : code)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    GrapherLabels labels;
-    if (code == "FR") {
-        labels.waterLoss = "Perte hydrique (g)";
-        labels.time = "Temps (min)";
-    }
-    return labels;
+    const LanguageTexts& language = languageTexts(languageCode);
+    return {language.waterLossLabel, language.timeLabel};
 }
 
 std::string readLanguageCode() {

@@ -5,7 +5,8 @@
 
 // Start-up of the grapher: language, hand-off file and the minute series.
 
-// The labels of a language code: "FR" (any case) French, anything else English.
+// The labels of a language code (any case) of the language list; English
+// for a code the list does not hold.
 GrapherLabels labelsFor(const std::string& languageCode);
 
 // The language code of "SETUP.DAT" (current folder first, then the installed

@@ -7,6 +7,7 @@
 #include "console.h"
 #include "display.h"
 #include "entryScreen.h"
+#include "languages.h"
 #include "listinput.h"
 #include "recompute.h"
 #include "single.h"
@@ -86,7 +87,7 @@ void globeAssistant(App& app) {
     Single D = askNumber(d, *app.keyboard, app.labels(imperial ? lbl::kGlobeDiameterImperial : lbl::kGlobeDiameterSI));
     if (imperial) D = D * kCentimetresPerFoot;
     if (D == 0) return;
-    if (D < 0) throw std::runtime_error("Globe: the diameter must be positive");
+    if (D < 0) throw ProgramError(&LanguageTexts::globeDiameterNotPositive);
     D = D / 100;
 
     d.locate(10, 15);
@@ -97,7 +98,7 @@ void globeAssistant(App& app) {
     Single ta = s.value(kTa, q), Va = s.value(kVa, q);
     if (Va == 0) Va = 0.01f;
     std::optional<float> tr = globeMeanRadiant(D.v, tg.v, ta.v, Va.v);
-    if (!tr) throw std::runtime_error("Globe: no mean radiant temperature for these readings");
+    if (!tr) throw ProgramError(&LanguageTexts::globeWithoutMeanRadiant);
     s.value(kVa, q) = Va.v;
     storeMeanRadiant(s, round1(*tr));
 }

@@ -14,6 +14,7 @@
 #include "help.h"
 #include "keyboard.h"
 #include "keys.h"
+#include "languages.h"
 #include "listinput.h"
 #include "printform.h"
 #include "single.h"
@@ -55,10 +56,10 @@ void refuseDuration(App& app) {
     d.clear();
 }
 
-std::string engineFailure(const ChildResult& result) {
+ProgramError engineFailure(const ChildResult& result) {
     std::string said = result.errorOutput.substr(0, result.errorOutput.find_first_of("\r\n"));
-    if (said.empty()) said = "ended with status " + std::to_string(result.status);
-    return "Engine: " + said;
+    if (said.empty()) return ProgramError(&LanguageTexts::engineEndedWith, std::to_string(result.status));
+    return ProgramError(&LanguageTexts::engineFailed, said);
 }
 
 // One engine run with the flag; its outputs read back into `into`.
@@ -70,14 +71,14 @@ void runOnce(App& app, const std::string& flag, int run, RunResults& into) {
     try {
         result = runSibling(kEngineProgram, [&d] { d.keepAlive(); });
     } catch (const FileError& e) {
-        throw std::runtime_error(std::string("Engine: ") + e.what());
+        throw ProgramError(&LanguageTexts::engineFailed, e.what());
     }
-    if (result.status != 0) throw std::runtime_error(engineFailure(result));
+    if (result.status != 0) throw engineFailure(result);
     RunReadBack back;
     try {
         back = readRunOutput(s, flag);
     } catch (const FileError& e) {
-        throw std::runtime_error(std::string("Engine output: ") + e.what());
+        throw ProgramError(&LanguageTexts::engineOutputFailed, e.what());
     }
     const size_t r = static_cast<size_t>(run);
     into.runResults[r] = back.results;
@@ -212,7 +213,7 @@ bool runEngineAndShow(App& app, bool quietRun) {
     // sequence asks for more rows than any file or engine can hold.
     for (int q = 1; q <= app.situation.sequenceCount; ++q)
         if (app.situation.value(kDuration, q) < 0)
-            throw std::runtime_error("Negative duration in sequence " + std::to_string(q) + ": nothing was run");
+            throw ProgramError(&LanguageTexts::negativeDuration, std::to_string(q));
     RunResults fresh;
     fresh.totalDuration = total;
     try {

@@ -1,5 +1,6 @@
 #include "launch.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "app.h"
@@ -9,6 +10,7 @@
 #include "entryScreen.h"
 #include "exchange/handoff.h"
 #include "fileerror.h"
+#include "languages.h"
 
 namespace {
 
@@ -21,10 +23,10 @@ std::string upperCase(std::string text) {
 }
 
 // What the grapher said on its way out: its first line of error output.
-std::string grapherFailure(const ChildResult& result) {
+ProgramError grapherFailure(const ChildResult& result) {
     std::string said = result.errorOutput.substr(0, result.errorOutput.find_first_of("\r\n"));
-    if (said.empty()) said = "ended with status " + std::to_string(result.status);
-    return "Grapher: " + said;
+    if (said.empty()) return ProgramError(&LanguageTexts::grapherEndedWith, std::to_string(result.status));
+    return ProgramError(&LanguageTexts::grapherFailed, said);
 }
 
 }  // namespace
@@ -36,18 +38,18 @@ void launchGrapher(App& app) {
     std::string answer = upperCase(askText(display, *app.keyboard, app.labels(lbl::kGrapherQuestion)));
     if (answer == "Y" || answer == "N") {
         writeHandOffFile(answer, app.results.totalDuration);
-        std::string failure;
+        std::optional<ProgramError> failure;
         try {
             ChildResult result = runSibling(kGrapherProgram, [&display] { display.keepAlive(); });
             if (result.status != 0) failure = grapherFailure(result);
         } catch (const FileError& e) {
-            failure = std::string("Grapher: ") + e.what();
+            failure = ProgramError(&LanguageTexts::grapherFailed, e.what());
         }
         // Back from the grapher's screen: text mode, then the graphics canvas
         // with the drawing colour of the installation.
         display.setMode(Mode::Text);
         openGraphicsScreen(app);
-        if (!failure.empty()) throw std::runtime_error(failure);
+        if (failure) throw *failure;
     }
     display.clear();
 }

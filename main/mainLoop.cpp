@@ -245,7 +245,8 @@ void handleKey(App& app, const Key& typed) {
         // written): say so and go on with the situation as it is.
         sc.previousField = sc.selectedField;
         sc.firstKeystroke = false;
-        showOperationError(app, e.what());
+        const auto* own = dynamic_cast<const ProgramError*>(&e);
+        showOperationError(app, own ? own->in(languageOf(app.setup)) : e.what());
     }
     highlight(app);
 }

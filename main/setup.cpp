@@ -3,6 +3,11 @@
 #include "files.h"
 #include "listinput.h"
 
+const LanguageTexts& languageOf(const Setup& setup) {
+    const std::string& suffix = setup.languageSuffix;
+    return languageTexts(suffix.empty() ? suffix : suffix.substr(1));
+}
+
 Setup readSetup() {
     const std::string name = "SETUP.DAT";
     ListReader in(readDataFile(name), name);

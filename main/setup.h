@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "languages.h"
+
 // Installation choices from "SETUP.DAT": display adapter, colours, report
 // destination, unit system and language.
 struct Setup {
@@ -14,6 +16,9 @@ struct Setup {
 };
 
 inline constexpr int16_t kReportToFile = 177;
+
+// The texts of the setup's language (its suffix without the dot).
+const LanguageTexts& languageOf(const Setup& setup);
 
 // Reads "SETUP.DAT" (current folder first, then the installed one).
 // FileError when it is missing or ends before its six items.

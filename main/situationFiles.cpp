@@ -64,7 +64,7 @@ void backToEntryScreen(App& app) {
 }
 
 void checkName(const std::string& name) {
-    if (!isAcceptableName(name)) throw SituationFileError("Name refused (a name in this folder, no path): " + name);
+    if (!isAcceptableName(name)) throw SituationFileError(&LanguageTexts::nameRefused, name);
 }
 
 // The file's choice of the user: a number of the list, or a typed name when
@@ -153,13 +153,13 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
         s.situationTitle = in.readLine();
         const int16_t count = in.readInteger();
         const int16_t flag = in.readInteger();
-        if (count > kMaxSequences) throw SituationFileError("More than 20 sequences: " + name);
-        if (count < 1 || (flag != 0 && flag != 1)) throw SituationFileError("Not a situation file: " + name);
+        if (count > kMaxSequences) throw SituationFileError(&LanguageTexts::tooManySequences, name);
+        if (count < 1 || (flag != 0 && flag != 1)) throw SituationFileError(&LanguageTexts::notASituationFile, name);
         readSequences(in, s, count, flag == 1);
         s.sequenceCount = count;
     } catch (const FileError& e) {
         if (e.message() == kInputPastEnd) throw;
-        throw SituationFileError("Not a situation file: " + name);
+        throw SituationFileError(&LanguageTexts::notASituationFile, name);
     }
     s.currentSequence = 1;
     if (isImperial(s.units)) {
@@ -200,7 +200,7 @@ void saveSituation(App& app) {
         try {
             writeWholeFile(name + kExtension, situationFileText(saved, saved.units));
         } catch (const FileError& e) {
-            throw SituationFileError(std::string("Save failed, the earlier file is kept: ") + e.what());
+            throw SituationFileError(&LanguageTexts::saveFailed, e.what());
         }
         app.situation.sequenceCount = saved.sequenceCount;
     }

@@ -1,9 +1,9 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app.h"
+#include "languages.h"
 
 // Situation files name + ".SUR" in the current folder: line 1 the title;
 // line 2 the number of sequences and the unit flag (" 3 , 0 "); then one
@@ -11,8 +11,8 @@
 // Flag 0: the SI values; flag 1: the values of the imperial field texts.
 
 // A situation file that cannot be taken: its reason is the message.
-struct SituationFileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct SituationFileError : ProgramError {
+    using ProgramError::ProgramError;
 };
 
 // The base names of the situation files of the current folder (any case of

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+// The languages of the suite and the texts of the programs that are not in
+// the label and help files: one row of kLanguages per language, shared by
+// the main program (its own messages) and the grapher (its axis labels).
+// A language whose texts are not in the list reads its label and help files
+// all the same, and these texts in the first language of the list.
+struct LanguageTexts {
+    const char* code;  // the setup file's language code, upper case ("FR")
+
+    // Grapher: title of the water-loss chart and label of the time axis.
+    const char* waterLossLabel;
+    const char* timeLabel;
+
+    // Messages of the main program; "{}" stands for the detail given.
+    const char* globeDiameterNotPositive;
+    const char* globeWithoutMeanRadiant;
+    const char* engineFailed;        // detail: what the engine or the system said
+    const char* engineEndedWith;     // detail: the engine's exit status
+    const char* engineOutputFailed;  // detail: the file error
+    const char* grapherFailed;       // detail: what the grapher or the system said
+    const char* grapherEndedWith;    // detail: the grapher's exit status
+    const char* negativeDuration;    // detail: the sequence number
+    const char* nameRefused;         // detail: the typed name
+    const char* tooManySequences;    // detail: the file name
+    const char* notASituationFile;   // detail: the file name
+    const char* saveFailed;          // detail: the file error
+};
+
+extern const LanguageTexts kLanguages[];
+extern const size_t kLanguageCount;
+
+// The row of a language code (letters a-z taken in upper case); the first
+// row for a code the list does not hold.
+const LanguageTexts& languageTexts(const std::string& code);
+
+// A message of the texts above: "{}" in it replaced by the detail.
+using Message = const char* LanguageTexts::*;
+std::string messageText(const LanguageTexts& language, Message message, const std::string& detail = "");
+
+// A failure the user is told of in his language: what() holds the message
+// in the first language of the list; in() gives it in another one.
+class ProgramError : public std::runtime_error {
+public:
+    explicit ProgramError(Message message, const std::string& detail = "");
+    std::string in(const LanguageTexts& language) const { return messageText(language, message_, detail_); }
+
+private:
+    Message message_;
+    std::string detail_;
+};

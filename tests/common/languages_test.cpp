@@ -1,0 +1,51 @@
+#include "languages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The messages that carry a detail, and those that do not.
+const Message kWithDetail[] = {
+    &LanguageTexts::engineFailed,     &LanguageTexts::engineEndedWith,   &LanguageTexts::engineOutputFailed,
+    &LanguageTexts::grapherFailed,    &LanguageTexts::grapherEndedWith,  &LanguageTexts::negativeDuration,
+    &LanguageTexts::nameRefused,      &LanguageTexts::tooManySequences,  &LanguageTexts::notASituationFile,
+    &LanguageTexts::saveFailed,
+};
+const Message kWithoutDetail[] = {
+    &LanguageTexts::waterLossLabel, &LanguageTexts::timeLabel, &LanguageTexts::globeDiameterNotPositive,
+    &LanguageTexts::globeWithoutMeanRadiant,
+};
+
+// Every language of the list has every text, each detail with its place.
+TEST(Languages, EveryLanguageHasEveryText) {
+    for (size_t i = 0; i < kLanguageCount; ++i) {
+        const LanguageTexts& language = kLanguages[i];
+        const char* code = language.code;
+        EXPECT_EQ(&languageTexts(code), &language);
+        for (Message m : kWithDetail) {
+            const std::string text = language.*m;
+            EXPECT_NE(text.find("{}"), std::string::npos) << code << ": " << text;
+            EXPECT_EQ(text.find("{}"), text.rfind("{}")) << code << ": " << text;
+        }
+        for (Message m : kWithoutDetail) {
+            ASSERT_NE(language.*m, nullptr) << code;
+            EXPECT_FALSE(std::string(language.*m).empty()) << code;
+            EXPECT_EQ(std::string(language.*m).find("{}"), std::string::npos) << code;
+        }
+    }
+}
+
+// A failure reads in the first language, and in any other on request.
+TEST(Languages, ProgramErrorInTheLanguageAsked) {
+    const ProgramError e(&LanguageTexts::negativeDuration, "3");
+    EXPECT_EQ(std::string(e.what()), "Negative duration in sequence 3: nothing was run");
+    LanguageTexts other = languageTexts("EN");
+    other.negativeDuration = "Durée négative à la séquence {} : rien n'a été simulé";
+    EXPECT_EQ(e.in(other), "Durée négative à la séquence 3 : rien n'a été simulé");
+    EXPECT_EQ(ProgramError(&LanguageTexts::globeDiameterNotPositive).what(),
+              std::string("Globe: the diameter must be positive"));
+}
+
+}  // namespace
