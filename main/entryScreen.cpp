@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kStatusColumn = 5;
 constexpr int kStatusWidth = 74;        // columns 5..78 lie inside the status frame
 constexpr int kFieldFrameWidth = 88;
 constexpr int kSeqNoFrameWidth = 44;
@@ -83,6 +82,8 @@ std::string fitStatus(const std::string& text) { return text.substr(0, 80 - kSta
 
 }  // namespace
 
+int statusFrameRight(const DisplayProfile& p) { return pixel(630 + 1.7f * p.xoff); }
+
 int16_t sequenceOnScreen(const Situation& s) {
     double v = roundHalfEven(valueOfFieldText(s.FieldText[kSeqNo]));
     return static_cast<int16_t>(std::clamp(v, 1.0, static_cast<double>(kMaxSequences)));
@@ -98,8 +99,8 @@ void openGraphicsScreen(App& app) {
 void drawBanner(App& app) {
     Display& d = screenOf(app);
     const DisplayProfile& p = *app.profile;
-    d.printAt(p.bannerRow, 15, app.labels.fixed(lbl::kBanner));
-    d.rect(100, p.bannerTop, 550, p.bannerBottom);
+    d.printAt(p.bannerRow, kBannerColumn, app.labels.fixed(lbl::kBanner));
+    d.rect(kBannerFrameLeft, p.bannerTop, kBannerFrameRight, p.bannerBottom);
 }
 
 std::string fieldValueText(const App& app, int field) {
@@ -171,7 +172,7 @@ void blankStatusLines(App& app) {
 
 void drawStatusFrame(App& app) {
     const DisplayProfile& p = *app.profile;
-    screenOf(app).rect(10, p.statusTop, pixel(630 + 1.7f * p.xoff), p.statusBottom);
+    screenOf(app).rect(kStatusFrameLeft, p.statusTop, statusFrameRight(p), p.statusBottom);
 }
 
 void showNormalStatusLines(App& app) {
@@ -218,7 +219,7 @@ void showIndices(App& app) {
         blankStatusLines(app);
         d.printAt(p.status1Row, kStatusColumn, indexStatusText(comfort, stress, s.units, app.labels(lbl::kWbgtReference)));
         d.printAt(p.status2Row, kStatusColumn, app.labels(lbl::kIndexKeysLeft));
-        d.printAt(p.status2Row, 43, app.labels(lbl::kIndexKeysRight));
+        d.printAt(p.status2Row, kIndexKeysRightColumn, app.labels(lbl::kIndexKeysRight));
         drawStatusFrame(app);
 
         const int code = app.keyboard->waitKey().code;

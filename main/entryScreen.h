@@ -3,11 +3,24 @@
 #include <string>
 
 struct App;
+struct DisplayProfile;
 struct Situation;
 
 // The data-entry screen: 13 framed fields of the sequence on screen with
 // their captions, under the banner, with the situation title, the file name
 // and two status lines. Positions come from the display profile in force.
+
+// The banner (label 35) from column 15, framed from x 100 to 550, on every
+// profile; the status lines from column 5, in a frame from x 10 to
+// statusFrameRight; the right part of the index keys from column 43.
+inline constexpr int kBannerColumn = 15;
+inline constexpr int kBannerFrameLeft = 100;
+inline constexpr int kBannerFrameRight = 550;
+inline constexpr int kStatusColumn = 5;
+inline constexpr int kStatusFrameLeft = 10;
+inline constexpr int kIndexKeysRightColumn = 43;
+// 630 + 1.7 × the profile's horizontal offset, rounded to a pixel.
+int statusFrameRight(const DisplayProfile& p);
 
 // Switches to the profile's graphics canvas and chooses the drawing colour
 // (palette attribute 3 with the colour option on a colour canvas, else the

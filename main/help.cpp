@@ -4,6 +4,7 @@
 
 #include "app.h"
 #include "display.h"
+#include "entryScreen.h"
 #include "fileerror.h"
 #include "files.h"
 #include "keyboard.h"
@@ -42,8 +43,8 @@ void beginPage(App& app, const std::vector<std::string>& header) {
     Display& d = *app.display;
     const DisplayProfile& p = *app.profile;
     d.clear();
-    d.printAt(p.helpBannerRow, 15, app.labels.fixed(lbl::kBanner));
-    if (p.framedHelpBanner) d.rect(100, p.bannerTop, 550, p.bannerBottom);
+    d.printAt(p.helpBannerRow, kBannerColumn, app.labels.fixed(lbl::kBanner));
+    if (p.framedHelpBanner) d.rect(kBannerFrameLeft, p.bannerTop, kBannerFrameRight, p.bannerBottom);
     d.newLine();
     d.newLine();
     for (const std::string& line : header) writeLine(d, line);

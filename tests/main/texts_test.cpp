@@ -7,30 +7,55 @@
 #include <string>
 #include <vector>
 
+#include "entryScreen.h"
 #include "fields.h"
 #include "files.h"
+#include "labels.h"
+#include "languages.h"
 #include "listinput.h"
+#include "pmv.h"
 #include "profile.h"
 #include "recompute.h"
 #include "situation.h"
 #include "units.h"
+#include "wbgt.h"
 
 namespace {
 
-const char* const kLanguages[] = {".EN", ".FR"};
+// The suffixes of the languages of the suite: ".EN", ".FR".
+std::vector<std::string> suffixes() {
+    std::vector<std::string> all;
+    for (size_t i = 0; i < kLanguageCount; ++i) all.push_back(std::string(".") + kLanguages[i].code);
+    return all;
+}
 
 std::string dataFile(const std::string& name) { return readWholeFile(std::string(ZEL_BUILD_DATADIR) + "/" + name); }
 
 std::vector<std::string> labelsOf(const std::string& suffix) {
     const std::string name = "nom" + suffix;
     ListReader in(dataFile(name), name);
-    std::vector<std::string> labels(109);
-    for (int i = 1; i <= 108; ++i) {
+    std::vector<std::string> labels(lbl::kCount + 1);
+    for (int i = 1; i <= lbl::kCount; ++i) {
         EXPECT_EQ(in.readInteger(), i) << name;
         labels[static_cast<size_t>(i)] = in.readText();
     }
-    EXPECT_TRUE(in.atEnd()) << name << " holds more than 108 entries";
+    EXPECT_TRUE(in.atEnd()) << name << " holds more entries than a label file";
     return labels;
+}
+
+// The two help lines of each field 1..12 of "AIDE" + suffix, in field order.
+std::vector<std::string> fieldHelpOf(const std::string& suffix) {
+    const std::string name = "AIDE" + suffix;
+    ListReader in(dataFile(name), name);
+    std::vector<std::string> lines;
+    for (int item = 0; item < 2 * (kFieldCount - 1); ++item) lines.push_back(in.readText());
+    EXPECT_TRUE(in.atEnd()) << name;
+    return lines;
+}
+
+std::string rightTrimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
 }
 
 // The lines of a converted text, each checked to end with CR LF.
@@ -53,12 +78,12 @@ std::vector<std::string> linesOf(const std::string& name) {
 }  // namespace
 
 TEST(LabelFiles, HoldTheirEntriesInCodePage437) {
-    for (const char* suffix : kLanguages) {
+    for (const std::string& suffix : suffixes()) {
         std::vector<std::string> labels = labelsOf(suffix);
         // The degree sign is byte F8 in code page 437, not the two UTF-8 bytes.
         EXPECT_EQ(labels[9], "ta  (\xF8" "C)") << suffix;
         EXPECT_EQ(labels[22], "ta  (\xF8" "F)") << suffix;
-        linesOf(std::string("nom") + suffix);
+        linesOf("nom" + suffix);
     }
 }
 
@@ -66,10 +91,9 @@ TEST(LabelFiles, HoldTheirEntriesInCodePage437) {
 // value, left of the frame: there it must end before the column that holds the
 // frame's left edge, on every display profile.
 TEST(LabelFiles, CaptionsFitBesideTheirFrames) {
-    for (const char* suffix : kLanguages) {
+    for (const std::string& suffix : suffixes()) {
         std::vector<std::string> labels = labelsOf(suffix);
-        for (int16_t code : {0, 1, 3}) {
-            const DisplayProfile& p = profileFor(code);
+        for (const DisplayProfile& p : kDisplayProfiles) {
             for (int field = 0; field < kFieldCount; ++field) {
                 const FieldPlace& f = p.fields[static_cast<size_t>(field)];
                 size_t room = 12;
@@ -80,8 +104,57 @@ TEST(LabelFiles, CaptionsFitBesideTheirFrames) {
                 for (int first : {7, 20}) {
                     const std::string& caption = labels[static_cast<size_t>(first + field)];
                     EXPECT_LE(caption.size(), room) << suffix << " label " << first + field << " \"" << caption
-                                                    << "\" on display code " << code;
+                                                    << "\" on " << p.name;
                 }
+            }
+        }
+    }
+}
+
+// A text drawn inside a frame: from its first cell to the end of its last
+// it lies between the frame's left and right lines, on every profile (the
+// 9-pixel cells of Hercules make 80 columns wider than the frames drawn for
+// the 8-pixel ones).
+TEST(LabelFiles, FramedTextsFitTheirFramesOnEveryProfile) {
+    struct Framed {
+        std::string what, text;
+        int column, frameLeft, frameRight;
+    };
+    for (const std::string& suffix : suffixes()) {
+        const std::vector<std::string> labels = labelsOf(suffix);
+        const std::vector<std::string> help = fieldHelpOf(suffix);
+        auto label = [&labels](int n) { return labels[static_cast<size_t>(n)]; };
+        // The index line with its widest numbers: a PMV of two digits, a WBGT
+        // of three in imperial display, and the reference value at its top
+        // (34.5 °C, 94.1 °F, for no metabolic rate).
+        Comfort comfort{};
+        comfort.PMV = -12.34f;
+        comfort.PPD = 100;
+        HeatStress stress{};
+        stress.WBGT = 50.3f;
+        stress.WBGTref = 34.5f;
+        const std::string indexLine = indexStatusText(comfort, stress, kUnitsImperial, label(lbl::kWbgtReference));
+        for (const DisplayProfile& p : kDisplayProfiles) {
+            const int right = statusFrameRight(p);
+            std::vector<Framed> framed = {
+                {"banner, label 35", label(lbl::kBanner), kBannerColumn, kBannerFrameLeft, kBannerFrameRight},
+                {"label 38", label(lbl::kStatusLine1), kStatusColumn, kStatusFrameLeft, right},
+                {"label 39", label(lbl::kStatusLine2), kStatusColumn, kStatusFrameLeft, right},
+                {"label 40", label(lbl::kIndexKeysLeft), kStatusColumn, kStatusFrameLeft, right},
+                {"label 41", label(lbl::kIndexKeysRight), kIndexKeysRightColumn, kStatusFrameLeft, right},
+                {"index line", indexLine, kStatusColumn, kStatusFrameLeft, right},
+            };
+            for (size_t i = 0; i < help.size(); ++i)
+                framed.push_back({"AIDE" + suffix + " field " + std::to_string(i / 2 + 1) + " line " +
+                                      std::to_string(i % 2 + 1),
+                                  help[i], kStatusColumn, kStatusFrameLeft, right});
+            for (const Framed& f : framed) {
+                const int cell = p.canvas.cellWidth;
+                const int first = (f.column - 1) * cell;
+                const int end = (f.column - 1 + static_cast<int>(rightTrimmed(f.text).size())) * cell;
+                EXPECT_GT(first, f.frameLeft) << suffix << " " << f.what << " on " << p.name;
+                EXPECT_LE(end, f.frameRight) << suffix << " " << f.what << " \"" << f.text << "\" on " << p.name
+                                             << ": ends at x " << end << ", frame at " << f.frameRight;
             }
         }
     }
@@ -121,7 +194,7 @@ TEST(LabelFiles, EachTextFitsWhereItIsPrinted) {
         {105, 107, 64},  // column 15, the last one followed by "? "
         {108, 108, 38},  // results title inside its frame, from column 25
     };
-    for (const char* suffix : kLanguages) {
+    for (const std::string& suffix : suffixes()) {
         std::vector<std::string> labels = labelsOf(suffix);
         for (const Room& r : rooms)
             for (int n = r.first; n <= r.last; ++n)
@@ -134,8 +207,8 @@ TEST(LabelFiles, EachTextFitsWhereItIsPrinted) {
 }
 
 TEST(FieldHelpFiles, HoldTwoShortLinesPerField) {
-    for (const char* suffix : kLanguages) {
-        const std::string name = std::string("AIDE") + suffix;
+    for (const std::string& suffix : suffixes()) {
+        const std::string name = "AIDE" + suffix;
         ListReader in(dataFile(name), name);
         for (int field = 1; field <= 12; ++field)
             for (int item = 1; item <= 2; ++item) {
@@ -154,8 +227,8 @@ TEST(FieldHelpFiles, HoldTwoShortLinesPerField) {
 TEST(HelpFiles, BreakIntoPagesThatFitTheScreen) {
     const char* const bases[] = {"AIDEINTR", "AIDE1", "AIDE2", "AIDE3", "AIDE4", "AIDE5", "AIDEPMV", "AIDEWBGT", "AIDEZEL"};
     for (const char* base : bases)
-        for (const char* suffix : kLanguages) {
-            const std::string name = std::string(base) + suffix;
+        for (const std::string& suffix : suffixes()) {
+            const std::string name = base + suffix;
             std::vector<std::string> lines = linesOf(name);
             const size_t headers = std::string(base) == "AIDE5" ? 3 : 2;
             ASSERT_GT(lines.size(), headers + 1) << name;
