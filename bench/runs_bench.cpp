@@ -4,39 +4,20 @@
 // both results and minute-series files read back. Goal: under 30 ms, so the
 // pages appear at once. zelcalc must stand beside this program.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 
-#include "app.h"
-#include "display.h"
 #include "engineRun.h"
-#include "keyboard.h"
-#include "scripted.h"
-#include "startup.h"
+#include "scriptedProgram.h"
 
 namespace {
 
-void enterScratchFolder() {
-    static bool done = false;
-    if (done) return;
-    char pattern[] = "/tmp/zelrunsXXXXXX";
-    if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
-    std::ofstream("SETUP.DAT", std::ios::binary) << "3,0,1,177\r\n0\r\nEN\r\n";
-    done = true;
-}
-
 void BM_RunPairOf480Minutes(benchmark::State& state) {
-    enterScratchFolder();
-    ScriptedBackend backend;
-    Display display{backend};
-    Keyboard keyboard{backend, display};
-    App app;
-    app.display = &display;
-    app.keyboard = &keyboard;
-    backend.type(" \x1b");
-    startUp(app);
+    rig::ScratchFolder folder("zelruns");
+    std::ofstream("SETUP.DAT", std::ios::binary) << "3,0,1,177\r\n0\r\nEN\r\n";
+    rig::ScriptedProgram program;
+    program.start(" \x1b");  // leaves the introduction and its help file
+    App& app = program.app;
     Situation& s = app.situation;
     // A hot spell between two spells of the default climate: 240 + 60 + 180.
     for (int q = 2; q <= 3; ++q) s.sequences[static_cast<size_t>(q)] = s.sequences[1];

@@ -3,42 +3,23 @@
 // recompute, full paint), and from a key to its repaint. Scripted screen, the
 // build's own texts, a setup file in a scratch folder.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <string>
 
-#include "app.h"
-#include "display.h"
-#include "keyboard.h"
-#include "keys.h"
-#include "mainLoop.h"
-#include "scripted.h"
-#include "startup.h"
+#include "scriptedProgram.h"
 
 namespace {
 
+// One scratch folder for the whole run, its setup file choosing VGA, SI
+// units and English.
 void enterScratchFolder() {
-    static bool done = false;
-    if (done) return;
-    char pattern[] = "/tmp/zelbenchXXXXXX";
-    if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
+    static rig::ScratchFolder folder("zelbench");
     std::ofstream("SETUP.DAT", std::ios::binary) << "3,0,1,177\r\n0\r\nEN\r\n";
-    done = true;
 }
 
-struct Program {
-    ScriptedBackend backend;
-    Display display{backend};
-    Keyboard keyboard{backend, display};
-    App app;
-    Program() {
-        app.display = &display;
-        app.keyboard = &keyboard;
-        backend.type(" \x1b");  // leaves the introduction and its help file
-        startUp(app);
-    }
+// Started: a space leaves the introduction, Esc its help file.
+struct Program : rig::ScriptedProgram {
+    Program() { start(" \x1b"); }
 };
 
 void BM_StartToFirstScreen(benchmark::State& state) {

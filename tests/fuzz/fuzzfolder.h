@@ -2,46 +2,20 @@
 // What every fuzz target shares: one private working folder for the whole
 // process (the programs read and write their files in the current folder),
 // writing an input as a file there, and the rule for a damaged file.
-#include <dirent.h>
-#include <stdlib.h>
-#include <unistd.h>
-
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "fileerror.h"
+#include "scratchFolder.h"
 
 namespace fuzz {
 
-inline std::string& workFolder() {
-    static std::string folder;
-    return folder;
-}
-
-// The folder and the files the programs left in it, at the end of the run.
-inline void removeWorkFolder() {
-    const std::string& folder = workFolder();
-    if (DIR* d = opendir(folder.c_str())) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.') unlink((folder + "/" + e->d_name).c_str());
-        closedir(d);
-    }
-    rmdir(folder.c_str());
-}
-
-// Moves into a fresh temporary folder once; later calls do nothing.
-inline void enterWorkFolder() {
-    if (!workFolder().empty()) return;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zelfuzzXXXXXX";
-    if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) {
-        std::perror("zel fuzz: no working folder");
-        std::abort();
-    }
-    workFolder() = pattern;
-    std::atexit(removeWorkFolder);
-}
+// Moves into a fresh temporary folder once, removed with its files at the
+// end of the run; later calls do nothing.
+inline void enterWorkFolder() { static rig::ScratchFolder folder("zelfuzz"); }
 
 inline void writeFile(const std::string& name, const uint8_t* data, size_t size) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);

@@ -124,7 +124,7 @@ TEST(SituationFromText, FilesThatAreNoSituationAreRefused) {
 }
 
 TEST(SituationNames, SurFilesOfAnyCaseInNameOrder) {
-    Folder folder;
+    rig::ScratchFolder folder;
     for (const char* name : {"b.sur", "A.SUR", "c.Sur", "notes.txt", ".SUR", "a2.SUR"}) writeFile(name, "x");
     ::mkdir("d.SUR", 0755);
     EXPECT_EQ(situationNames(), (std::vector<std::string>{"A", "a2", "b", "c"}));

@@ -3,21 +3,12 @@
 // holds a small setup file, label file and help files of the language "XX"
 // (no installed text has that suffix, so only these are found).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
-#include "app.h"
-#include "display.h"
-#include "keyboard.h"
-#include "keys.h"
-#include "mainLoop.h"
-#include "scripted.h"
-#include "startup.h"
+#include "scriptedProgram.h"
 
 namespace uirig {
 
@@ -68,23 +59,6 @@ inline std::string onePageHelp(const std::string& title) {
     return title + " head 1\r\n" + title + " head 2\r\n" + title + " body\r\n\r\n";
 }
 
-class Folder {
-public:
-    Folder() {
-        char* cwd = getcwd(nullptr, 0);
-        previous_ = cwd;
-        std::free(cwd);
-        std::string pattern = ::testing::TempDir() + "zeluiXXXXXX";
-        if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) ADD_FAILURE() << "no working folder";
-    }
-    ~Folder() {
-        if (chdir(previous_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << previous_;
-    }
-
-private:
-    std::string previous_;
-};
-
 // displayCode, colourOption and units of SETUP.DAT; language XX.
 inline void writeTexts(int displayCode = 3, int colourOption = 1, int units = 0) {
     writeFile("SETUP.DAT", std::to_string(displayCode) + ",0," + std::to_string(colourOption) + ",177\r\n" +
@@ -96,31 +70,12 @@ inline void writeTexts(int displayCode = 3, int colourOption = 1, int units = 0)
     writeFile("AIDE5.XX", "AIDE5 head 1\r\nAIDE5 head 2\r\nAIDE5 head 3\r\nAIDE5 body\r\n\r\n");
 }
 
-// A scripted backend that keeps the text grid the user saw as each key was
-// read, so a test sees the screen at a pause (the index display, a help page).
-class SeeingBackend : public ScriptedBackend {
-public:
-    Key nextKey(int timeoutMs) override {
-        if (display && pendingKeys() > 0) seen.push_back(display->gridText());
-        return ScriptedBackend::nextKey(timeoutMs);
-    }
-    const Display* display = nullptr;
-    std::vector<std::vector<std::string>> seen;
-};
+// The program with its scripted screen and keyboard in a scratch folder; the
+// screen is kept as each key is read.
+struct Rig : rig::ScriptedProgram {
+    rig::ScratchFolder folder;
 
-// The program with its scripted screen and keyboard.
-struct Rig {
-    Folder folder;
-    SeeingBackend backend;
-    Display display{backend};
-    Keyboard keyboard{backend, display};
-    App app;
-
-    Rig() {
-        app.display = &display;
-        app.keyboard = &keyboard;
-        backend.display = &display;
-    }
+    Rig() { watchScreen(); }
 
     // Start-up with the texts written: one key leaves the introduction, one
     // the single page of AIDEINTR.
@@ -128,19 +83,8 @@ struct Rig {
         writeTexts(displayCode, colourOption, units);
         startWithTextsAsTheyAre();
     }
-    void startWithTextsAsTheyAre() {
-        backend.type("  ");
-        startUp(app);
-    }
+    void startWithTextsAsTheyAre() { ScriptedProgram::start("  "); }
 
-    // Runs the main loop over the keys queued until they are used up (or F10).
-    void run() {
-        backend.seen.clear();
-        try {
-            runMainLoop(app);
-        } catch (const ScriptEnded&) {
-        }
-    }
     void keys(std::initializer_list<Key> list) {
         for (const Key& k : list) backend.add(k);
         run();
@@ -161,8 +105,8 @@ struct Rig {
     const std::string& text(int field) const { return app.situation.FieldText.at(static_cast<size_t>(field)); }
 };
 
-inline Key F(int n) { return scanKey(scan::F1 + n - 1); }
-inline Key ch(char c) { return charKey(static_cast<uint8_t>(c)); }
+using rig::ch;
+using rig::F;
 
 // Text of a row without its trailing blanks.
 inline std::string trimmed(std::string s) {
