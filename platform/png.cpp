@@ -1,51 +1,38 @@
 #include "png.h"
 
-#include <zlib.h>
+#include <cairo.h>
+
+#include <cstring>
 
 #include "fileerror.h"
 #include "files.h"
 
 namespace {
 
-void put32(std::string& out, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) out += static_cast<char>((v >> s) & 0xFF);
-}
-
-// A PNG chunk: length, type, data, CRC of type and data.
-void putChunk(std::string& out, const char* type, const std::string& data) {
-    put32(out, static_cast<uint32_t>(data.size()));
-    std::string body = std::string(type, 4) + data;
-    out += body;
-    put32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size())));
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
 
+// Cairo's RGB24 pixels are 32-bit words 0x..RRGGBB, the top byte unused, as
+// given here; it writes them as an 8-bit RGB PNG.
 void writeRgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb) {
-    std::string raw;
-    raw.reserve(static_cast<size_t>(height) * (1 + 3 * width));
-    for (int y = 0; y < height; ++y) {
-        raw += '\0';  // filter type none
-        for (int x = 0; x < width; ++x) {
-            uint32_t c = rgb[static_cast<size_t>(y) * width + x];
-            raw += static_cast<char>(c >> 16 & 0xFF);
-            raw += static_cast<char>(c >> 8 & 0xFF);
-            raw += static_cast<char>(c & 0xFF);
-        }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::string png;
+    cairo_status_t status = cairo_surface_status(surface);
+    if (status == CAIRO_STATUS_SUCCESS) {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(data + static_cast<size_t>(y) * stride, rgb.data() + static_cast<size_t>(y) * width,
+                        static_cast<size_t>(width) * sizeof(uint32_t));
+        cairo_surface_mark_dirty(surface);
+        status = cairo_surface_write_to_png_stream(surface, appendToString, &png);
     }
-    uLongf size = compressBound(raw.size());
-    std::string packed(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size(), 6) != Z_OK)
-        throw FileError(kDiskFull, path);
-    packed.resize(size);
-
-    std::string header;
-    put32(header, static_cast<uint32_t>(width));
-    put32(header, static_cast<uint32_t>(height));
-    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter, no interlace
-    std::string png = "\x89PNG\r\n\x1a\n";
-    putChunk(png, "IHDR", header);
-    putChunk(png, "IDAT", packed);
-    putChunk(png, "IEND", "");
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw FileError(kDiskFull, path);
     writeWholeFile(path, png);
 }

@@ -1,7 +1,7 @@
 #include "display.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
+#include <cairo.h>
 
 #include <cstdio>
 #include <fstream>
@@ -221,6 +221,8 @@ TEST(Display, TrueColourImageIsShownUntilCleared) {
     EXPECT_EQ(s.display.frame().shownWidth(), 640);
 }
 
+// Read back through Cairo's PNG reader: an 8-bit RGB image of the shown
+// canvas whose every pixel is the colour shown there.
 TEST(Display, PngHoldsWhatIsShown) {
     Screen s(Mode::CGA);
     s.display.fillRect(3, 2, 3, 2, 1);
@@ -232,20 +234,25 @@ TEST(Display, PngHoldsWhatIsShown) {
     std::string png = ss.str();
     ASSERT_GT(png.size(), 33u);
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-    auto be32 = [&](size_t at) {
-        return uint32_t(uint8_t(png[at])) << 24 | uint8_t(png[at + 1]) << 16 | uint8_t(png[at + 2]) << 8 | uint8_t(png[at + 3]);
-    };
     EXPECT_EQ(png.substr(12, 4), "IHDR");
-    EXPECT_EQ(be32(16), 640u);
-    EXPECT_EQ(be32(20), 200u);
-    size_t idat = png.find("IDAT");
-    ASSERT_NE(idat, std::string::npos);
-    std::vector<uint8_t> raw(200 * (1 + 640 * 3));
-    uLongf rawSize = raw.size();
-    ASSERT_EQ(uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(png.data() + idat + 4), be32(idat - 4)), Z_OK);
-    ASSERT_EQ(rawSize, raw.size());
-    size_t at = 2 * (1 + 640 * 3) + 1 + 3 * 3;
-    EXPECT_EQ(raw[at], 255);
-    EXPECT_EQ(raw[at + 3], 0);
+    EXPECT_EQ(png.substr(24, 2), std::string("\x08\x02", 2));  // 8 bits, RGB
+
+    cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 200);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint32_t read = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x] & 0xFFFFFFu;
+            differing += read != (s.display.frame().colourAt(x, y) & 0xFFFFFFu);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(s.display.frame().colourAt(3, 2) >> 16 & 0xFF, 255u);
+    EXPECT_EQ(s.display.frame().colourAt(4, 2) >> 16 & 0xFF, 0u);
+    cairo_surface_destroy(image);
     std::remove(path.c_str());
 }
