@@ -2,6 +2,8 @@
 # folder; `make test` sets up, builds and runs the whole test suite.
 BUILD ?= build
 CMAKE_ARGS ?=
+# The benchmarks are built only for `make bench`.
+BENCH ?= OFF
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build run test bench clean
@@ -10,7 +12,7 @@ deps:
 	./scripts/deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_BENCH=$(BENCH) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -19,7 +21,8 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench:
+	$(MAKE) build BENCH=ON
 	./scripts/bench.sh $(BUILD)
 
 clean:

@@ -48,7 +48,7 @@ fi
 # The Google benchmarks of the engine, the main program and the grapher.
 cd "$build/bin"
 for bench in engine_bench ui_bench runs_bench grapher_bench; do
-  [ -x "$bench" ] && "./$bench"
+  "./$bench"
 done
 # Window programs need a display: a private virtual one.
 xvfb-run -a ./platform_bench

@@ -2,15 +2,15 @@
 # The checks CI runs after `make test`:
 #
 # 1. The whole test suite, end-to-end tests included, built with
-#    AddressSanitizer and UndefinedBehaviorSanitizer (GCC). Every sanitizer
-#    report fails: the test that meets it, and also a report of a program
-#    that a test starts and whose failure the caller passes over (the reports
-#    go to log files, which must stay empty).
-# 2. The libFuzzer targets built with clang (tests/fuzz): each replays its
-#    committed seed corpus, then runs a fixed number of fuzzed inputs from a
-#    fixed seed, so a run is repeatable. A crash, a hang, a leak or any
-#    sanitizer report fails; the input that caused it is kept in the target's
-#    work folder and printed in base64.
+#    AddressSanitizer and UndefinedBehaviorSanitizer (GCC) and warnings as
+#    errors. Every sanitizer report fails: the test that meets it, and also a
+#    report of a program that a test starts and whose failure the caller
+#    passes over (the reports go to log files, which must stay empty).
+# 2. The libFuzzer targets built with clang (tests/fuzz), warnings as errors:
+#    each replays its committed seed corpus, then runs a fixed number of
+#    fuzzed inputs from a fixed seed, so a run is repeatable. A crash, a hang,
+#    a leak or any sanitizer report fails; the input that caused it is kept in
+#    the target's work folder and printed in base64.
 #
 # ASAN_BUILD and FUZZ_BUILD name the build folders (build-asan, build-fuzz).
 set -euo pipefail
@@ -61,8 +61,7 @@ sanitized_tests() {
     mkdir -p "$logs"
     (
         sanitizer_env "$logs"
-        # The benchmarks are not run here, so they are not built either.
-        make test BUILD="$asan_build" CMAKE_ARGS="-DZEL_SANITIZE=ON -DZEL_BENCH=OFF"
+        make test BUILD="$asan_build" CMAKE_ARGS="-DZEL_SANITIZE=ON -DZEL_WERROR=ON"
     ) || status=1
     no_reports "$logs" || status=1
     return "$status"
@@ -94,7 +93,9 @@ fuzz_one() {
 }
 
 fuzzing() {
-    CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_FUZZ=ON -DZEL_BENCH=OFF
+    # The fuzz targets alone: no tests, so no GoogleTest.
+    CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DZEL_FUZZ=ON -DBUILD_TESTING=OFF -DZEL_WERROR=ON
     cmake --build "$fuzz_build" -j "$jobs" --target fuzz_targets
     local exe status=0 name
     for exe in "$root/$fuzz_build"/bin/*_fuzz; do
