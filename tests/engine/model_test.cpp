@@ -1,10 +1,14 @@
-// The minute step's formulas, clamps and branches, on states set up by hand.
+// The minute step's formulas, clamps and branches: on the state after a real
+// first minute, and on states set up by hand for one step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "clothing.h"
 #include "printform.h"
+#include "run.h"
 #include "subject.h"
 #include "thermoregulation.h"
 
@@ -17,24 +21,18 @@ EngineState subject(bool acclimatised) {
     return s;
 }
 
-// The skin and clothing steps of one minute from the start values, for the
-// climate given (M in W/m²).
+// The first minute of a run through the real minute step, for the climate
+// given: M in W/m², written as watts (M × Adu) as a work-sequence file holds
+// it. The state after the minute keeps every quantity of its steps.
 EngineState firstMinute(float ta, float Pa, float tr, float Va, float M, float Icl, float posture = 2) {
-    EngineState s = subject(false);
-    s.ta = ta;
-    s.Pa = Pa;
-    s.tr = tr;
-    s.Va = Va;
-    s.M = M;
-    s.Icl = Icl;
-    s.posture = posture;
-    keepStartOfMinute(s);
-    mapPosture(s);
-    computeMaximumSweatRate(s);
-    computeEquilibriumCoreTemperature(s);
-    computeSkinTemperature(s);
-    computeHeatExchange(s);
-    return s;
+    WorkSequenceInput input;
+    input.N = 1;
+    input.flag = "N";
+    input.rows.resize(2);
+    const float watts = static_cast<float>(M * subject(false).Adu);
+    const float row[11] = {1, ta, Pa, tr, Va, watts, 0, posture, Icl, 0, 0};
+    std::copy(std::begin(row), std::end(row), input.rows[1].values);
+    return simulate(input).state;
 }
 
 }  // namespace
