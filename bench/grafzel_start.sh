@@ -6,11 +6,8 @@
 # each, so the figure includes up to one dump's time).
 # Usage: bench/grafzel_start.sh <build folder> [runs]
 set -euo pipefail
-build=$(cd "${1:?build folder}" && pwd)
-runs=${2:-10}
-export ZEL_BIN="$build/bin"
-source "$(dirname "$0")/../tests/e2e/harness.sh"
-e2e_begin
+default_runs=10
+source "$(dirname "$0")/timing.sh"
 printf '3,0,1,0\r\n0\r\nEN\r\n' >SETUP.DAT
 
 # The work-sequence files the main program writes for the two runs.
@@ -32,9 +29,8 @@ chart_shown() {
     [ "$lit" -gt 10000 ]
 }
 
-total=0 best=999999 worst=0
 for ((i = 0; i < runs; i++)); do
-    start=$(date +%s%N)
+    start=$(now_ns)
     cp work-N.asc ZEL.ASC && "$ZEL_BIN/zelcalc" >/dev/null
     cp work-Y.asc ZEL.ASC && "$ZEL_BIN/zelcalc" >/dev/null
     printf 'ZEL-N.G57, 480 \r\n' >QQ.TMP
@@ -44,11 +40,8 @@ for ((i = 0; i < runs; i++)); do
     until window=$(xdotool search --onlyvisible --name '^grafzel$' 2>/dev/null); do :; done
     window=${window%%$'\n'*}
     until chart_shown "$window"; do :; done
-    ms=$((($(date +%s%N) - start) / 1000000))
-    total=$((total + ms))
-    ((ms < best)) && best=$ms
-    ((ms > worst)) && worst=$ms
+    record_run "$start"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 done
-echo "F5 to first chart: mean $((total / runs)) ms, best $best ms, worst $worst ms ($runs runs)"
+echo "F5 to first chart: $(run_summary)"

@@ -5,16 +5,12 @@
 # exists, so this bounds start to first painted data-entry screen from above).
 # Usage: bench/zel_start.sh <build folder> [runs]
 set -euo pipefail
-build=$(cd "${1:?build folder}" && pwd)
-runs=${2:-10}
-export ZEL_BIN="$build/bin"
-source "$(dirname "$0")/../tests/e2e/harness.sh"
-e2e_begin
+default_runs=10
+source "$(dirname "$0")/timing.sh"
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
 
-total=0 best=999999 worst=0
 for ((i = 0; i < runs; i++)); do
-    start=$(date +%s%N)
+    start=$(now_ns)
     "$ZEL_BIN/zel" 2>/dev/null &
     pid=$!
     E2E_PIDS+=("$pid")
@@ -25,9 +21,6 @@ for ((i = 0; i < runs; i++)); do
     xdotool windowfocus --sync "$window"
     xdotool key space Escape F10
     wait "$pid"
-    ms=$((($(date +%s%N) - start) / 1000000))
-    total=$((total + ms))
-    ((ms < best)) && best=$ms
-    ((ms > worst)) && worst=$ms
+    record_run "$start"
 done
-echo "zel start to F10 end, through the first data-entry screen: mean $((total / runs)) ms, best $best ms, worst $worst ms ($runs runs)"
+echo "zel start to F10 end, through the first data-entry screen: $(run_summary)"
