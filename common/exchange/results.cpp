@@ -5,8 +5,10 @@
 
 namespace {
 
+// The parentheses mark the split literal: the degree sign 0xF8 must end its
+// escape before the C.
 const char* const kResultLabels[kResultRowCount] = {
-    "Final Tre value (\xF8" "C)", "Total sweat loss (g)", "Dlimtre (min)", "Dlimloss50 (min)",
+    ("Final Tre value (\xF8" "C)"), "Total sweat loss (g)", "Dlimtre (min)", "Dlimloss50 (min)",
     "Dlimloss95 (min)",           "Dmax50 (g)",           "Dmax95 (g)",
 };
 
