@@ -13,25 +13,15 @@
 #include "exchange/minuteseries.h"
 #include "exchange/results.h"
 #include "fileerror.h"
+#include "scratchFolder.h"
 
 namespace {
 
 // A fresh current folder for the life of the test.
 class ExchangeFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/zel-exchange-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        folder_ = tmpl;
-        char* cwd = ::getcwd(nullptr, 0);
-        previous_ = cwd;
-        std::free(cwd);
-        ASSERT_EQ(::chdir(folder_.c_str()), 0);
-    }
-    void TearDown() override {
-        ASSERT_EQ(::chdir(previous_.c_str()), 0);
-        std::system(("rm -rf '" + folder_ + "'").c_str());
-    }
+    rig::ScratchFolder folder_{"zel-exchange-"};
+
     static void write(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
     }
@@ -41,9 +31,6 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-
-private:
-    std::string folder_, previous_;
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ TEST(EngineProgram, OutputsAreByteExact) {
     for (const char* flag : {"N", "Y"}) {
         SCOPED_TRACE(flag);
         std::string fixture = std::string(ZEL_TEST_FIXTURES) + "/three-sequences-" + flag + "/";
-        TempFolder dir;
+        rig::ScratchFolder dir;
         writeFile("ZEL.ASC", readFile(fixture + "ZEL.ASC"));
         std::string errors;
         ASSERT_EQ(runZelcalc(&errors), 0) << errors;

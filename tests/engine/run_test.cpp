@@ -49,7 +49,7 @@ std::vector<std::string> lines(const std::string& bytes) {
 }  // namespace
 
 TEST(EngineRun, NoMinutesGivesStartValues) {
-    TempFolder dir;
+    rig::ScratchFolder dir;
     EngineRun run = simulateSequences({hotSequence(0)}, "N");
     EXPECT_EQ(lines(run.minuteSeries).size(), 1u);
     EXPECT_EQ(run.results,
@@ -58,7 +58,7 @@ TEST(EngineRun, NoMinutesGivesStartValues) {
 }
 
 TEST(EngineRun, LimitsNeverReachedAreTheSequenceLength) {
-    TempFolder dir;
+    rig::ScratchFolder dir;
     EngineRun run = simulateSequences({mildSequence(60)}, "N");
     std::vector<std::string> r = lines(run.results);
     EXPECT_EQ(r[2], "Dlimtre (min), 60 ");
@@ -68,7 +68,7 @@ TEST(EngineRun, LimitsNeverReachedAreTheSequenceLength) {
 
 // Every row carries its own minute's inputs; column 1 is the engine's count.
 TEST(EngineRun, SequencesFollowEachOther) {
-    TempFolder dir;
+    rig::ScratchFolder dir;
     EngineRun run = simulateSequences({hotSequence(2), mildSequence(0), mildSequence(3)}, "N");
     auto rows = seriesRows(run.minuteSeries);
     ASSERT_EQ(rows.size(), 5u);
@@ -81,7 +81,7 @@ TEST(EngineRun, SequencesFollowEachOther) {
 }
 
 TEST(EngineRun, SeriesFileInvariants) {
-    TempFolder dir;
+    rig::ScratchFolder dir;
     EngineRun run = simulateSequences({hotSequence(90), mildSequence(30)}, "N");
     std::vector<std::string> header = lines(run.minuteSeries);
     EXPECT_EQ(header[0].rfind("\"temps (min)\",\"ta (C)\",\"Pa (kPa)\",", 0), 0u);
@@ -109,7 +109,7 @@ TEST(EngineRun, SeriesFileInvariants) {
 }
 
 TEST(EngineRun, AcclimatisationChangesOnlyTheSubjectBlock) {
-    TempFolder dir;
+    rig::ScratchFolder dir;
     auto n = seriesRows(simulateSequences({hotSequence(3)}, "N").minuteSeries);
     auto y = seriesRows(simulateSequences({hotSequence(3)}, "Y").minuteSeries);
     EXPECT_EQ(n[0][10], 0);
@@ -121,7 +121,7 @@ TEST(EngineRun, AcclimatisationChangesOnlyTheSubjectBlock) {
 
 // Both number forms of the writer, and the largest N.
 TEST(WorkSequenceReader, AcceptsWhatTheWriterWrites) {
-    TempFolder dir;
+    rig::ScratchFolder dir;
     std::vector<WorkSequence> seqs(1, {1000, 0.0123456f, 0.01234567f, 1e-8f, 1.5e8f, -0.5f, 0, 0.5f, 0.6f});
     writeWorkSequenceFile(1000, seqs, "n");
     WorkSequenceInput w = readWorkSequence("zel.asc");
@@ -163,7 +163,7 @@ TEST(WorkSequenceReader, BadInputLeavesEarlierOutputsUntouched) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder dir;
+        rig::ScratchFolder dir;
         writeFile("ZEL-N.ASC", "earlier results\r\n");
         writeFile("ZEL-N.G57", "earlier series\r\n");
         if (c.input) writeFile("ZEL.ASC", c.input);
@@ -178,7 +178,7 @@ TEST(WorkSequenceReader, BadInputLeavesEarlierOutputsUntouched) {
 }
 
 TEST(EngineProgram, LowerCaseFlagNamesItsFilesSo) {
-    TempFolder dir;
+    rig::ScratchFolder dir;
     writeWorkSequenceFile(2, {hotSequence(2)}, "y");
     std::string errors;
     ASSERT_EQ(runZelcalc(&errors), 0) << errors;

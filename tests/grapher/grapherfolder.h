@@ -9,21 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "scratchFolder.h"
+
 // Each test runs in a fresh folder of its own, as the grapher runs in the
 // folder the main program left its files in.
 class GrapherFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        char templ[] = "/tmp/grafzel-test-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        folder_ = templ;
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
+    rig::ScratchFolder folder_{"grafzel-test-"};
 
     static void write(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
@@ -66,6 +58,4 @@ protected:
         write("QQ.TMP", "ZEL-N.G57, " + std::to_string(minutes) + " \r\n");
         write("ZEL-N.G57", series(minutes, typicalValue));
     }
-
-    std::filesystem::path previous_, folder_;
 };

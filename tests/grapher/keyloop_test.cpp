@@ -268,7 +268,7 @@ protected:
         std::filesystem::create_directory("spool");
         write("spool/lp", "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/jobs\"\n");
         std::filesystem::permissions("spool/lp", std::filesystem::perms::owner_all);
-        setenv("PATH", ((folder_ / "spool").string() + ":" + savedPath_).c_str(), 1);
+        setenv("PATH", (folder_.path() + "/spool" + ":" + savedPath_).c_str(), 1);
     }
     void TearDown() override {
         setenv("PATH", savedPath_.c_str(), 1);

@@ -7,21 +7,14 @@
 #include <fstream>
 
 #include "fileerror.h"
+#include "scratchFolder.h"
 
 namespace {
 
-// A fresh empty working folder for the test; the previous one is restored.
+// A fresh empty working folder for the test.
 class LabelFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char* cwd = getcwd(nullptr, 0);
-        previous_ = cwd;
-        std::free(cwd);
-        std::string pattern = ::testing::TempDir() + "labelsXXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        ASSERT_EQ(chdir(pattern.c_str()), 0);
-    }
-    void TearDown() override { EXPECT_EQ(chdir(previous_.c_str()), 0); }
+    rig::ScratchFolder folder_{"labels"};
 
     // Lines "i,Label i" for i = 1..count, with line `special` replaced.
     static void write(int count, int special = 0, const std::string& line = "") {
@@ -29,9 +22,6 @@ protected:
         for (int i = 1; i <= count; ++i)
             out << (i == special ? line : std::to_string(i) + ",Label " + std::to_string(i)) << "\r\n";
     }
-
-private:
-    std::string previous_;
 };
 
 TEST_F(LabelFile, Reads108EntriesAndIgnoresFurtherLines) {

@@ -7,25 +7,15 @@
 #include <fstream>
 
 #include "fileerror.h"
+#include "scratchFolder.h"
 
 namespace {
 
-// A fresh empty working folder for the test; the previous one is restored.
+// A fresh empty working folder for the test.
 class SetupFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char* cwd = getcwd(nullptr, 0);
-        previous_ = cwd;
-        std::free(cwd);
-        std::string pattern = ::testing::TempDir() + "setupXXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        ASSERT_EQ(chdir(pattern.c_str()), 0);
-    }
-    void TearDown() override { EXPECT_EQ(chdir(previous_.c_str()), 0); }
+    rig::ScratchFolder folder_{"setup"};
     static void write(const std::string& bytes) { std::ofstream("SETUP.DAT", std::ios::binary) << bytes; }
-
-private:
-    std::string previous_;
 };
 
 TEST_F(SetupFile, ReadsTheSixItems) {

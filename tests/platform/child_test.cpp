@@ -9,24 +9,14 @@
 
 #include "clock.h"
 #include "fileerror.h"
+#include "scratchFolder.h"
 
 namespace {
 
 // Runs the test in a fresh temporary folder.
 class InTempFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/zel-child-XXXXXX";
-        dir_ = ::mkdtemp(name);
-        char buf[4096];
-        old_ = ::getcwd(buf, sizeof buf);
-        ASSERT_EQ(::chdir(dir_.c_str()), 0);
-    }
-    void TearDown() override {
-        ASSERT_EQ(::chdir(old_.c_str()), 0);
-        std::system(("rm -rf '" + dir_ + "'").c_str());
-    }
-    std::string dir_, old_;
+    rig::ScratchFolder folder_{"zel-child-"};
 };
 
 }  // namespace

@@ -1,16 +1,17 @@
 #pragma once
-#include <dirent.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace rig {
 
 // A fresh folder under $TMPDIR (or /tmp), the current folder for the life of
 // the object (the programs read and write their files there), removed with
-// its files (and empty folders) afterwards.
+// all it holds afterwards.
 class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& prefix = "zelrig") {
@@ -26,16 +27,9 @@ public:
         path_ = pattern;
     }
     ~ScratchFolder() {
-        if (chdir(previous_.c_str()) != 0) return;
-        if (DIR* d = opendir(path_.c_str())) {
-            while (dirent* e = readdir(d)) {
-                const std::string name = e->d_name;
-                const std::string file = path_ + "/" + name;
-                if (name != "." && name != ".." && unlink(file.c_str()) != 0) rmdir(file.c_str());
-            }
-            closedir(d);
-        }
-        rmdir(path_.c_str());
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+        std::filesystem::remove_all(path_, ignored);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -5,45 +5,34 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "exchange/results.h"
 #include "exchange/worksequence.h"
+#include "scratchFolder.h"
 #include "subject.h"
 #include "table.h"
 
 namespace {
 
-// The results file of the case's run; false when zelcalc fails.
+// The results file of the case's run in a scratch folder; false when
+// zelcalc fails.
 bool runCase(const validation::Row& c, ResultValues& results) {
+    rig::ScratchFolder folder("zel-iso7933-");
     const std::string flag = c.text("acclimatised");
-    char folder[] = "/tmp/zel-iso7933-XXXXXX";
-    if (!::mkdtemp(folder)) return false;
-    char* previous = ::getcwd(nullptr, 0);
-    bool ran = false;
-    if (::chdir(folder) == 0) {
-        EngineState subject;
-        setSubject(subject, false);
-        auto in = [&](const char* column) { return static_cast<float>(c.number(column)); };
-        float watts = static_cast<float>(in("M_Wm2") * subject.Adu);
-        writeWorkSequenceFile(
-            480, {{480, in("ta_C"), in("pa_kPa"), in("tr_C"), in("va_ms"), watts, 0, in("posture"), in("Icl_clo")}}, flag);
-        int status = std::system("\"" ZELCALC_PATH "\"");
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            results = readResultsFile(flag);
-            ran = true;
-        }
-        for (const char* name : {"ZEL.ASC", "ZEL-N.ASC", "ZEL-N.G57", "ZEL-Y.ASC", "ZEL-Y.G57"}) ::unlink(name);
-        if (::chdir(previous) != 0) ran = false;
-    }
-    std::free(previous);
-    ::rmdir(folder);
-    return ran;
+    EngineState subject;
+    setSubject(subject, false);
+    auto in = [&](const char* column) { return static_cast<float>(c.number(column)); };
+    float watts = static_cast<float>(in("M_Wm2") * subject.Adu);
+    writeWorkSequenceFile(
+        480, {{480, in("ta_C"), in("pa_kPa"), in("tr_C"), in("va_ms"), watts, 0, in("posture"), in("Icl_clo")}}, flag);
+    int status = std::system("\"" ZELCALC_PATH "\"");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    results = readResultsFile(flag);
+    return true;
 }
 
 // The results compared, with the table's column of each; its bound is in
