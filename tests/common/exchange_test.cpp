@@ -21,16 +21,6 @@ namespace {
 class ExchangeFolder : public ::testing::Test {
 protected:
     rig::ScratchFolder folder_{"zel-exchange-"};
-
-    static void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    static std::string read(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
 };
 
 }  // namespace
@@ -48,7 +38,7 @@ TEST_F(ExchangeFolder, ResultsFileRowsGoBackToTheirRows) {
     EXPECT_EQ(text,
               "Final Tre value (\xF8" "C), 38.25 \r\nTotal sweat loss (g), 4321.5 \r\nDlimtre (min), 95 \r\n"
               "Dlimloss50 (min), 480 \r\nDlimloss95 (min), 299.5 \r\nDmax50 (g), 5625 \r\nDmax95 (g), 3750 \r\n");
-    write("zel-n.asc", text);  // found whatever the case
+    rig::writeFile("zel-n.asc", text);  // found whatever the case
     EXPECT_EQ(readResultsFile("N"), values);
     try {
         readResultsFile("Y");
@@ -94,7 +84,7 @@ TEST_F(ExchangeFolder, MinuteSeriesRowsComeBackAsWritten) {
     std::string secondRow;
     appendMinuteSeriesRow(secondRow, second);
     secondRow.replace(secondRow.find(','), 1, "\r\n");  // the same 57 values over two lines
-    write(minuteSeriesName("N"), bytes + secondRow);
+    rig::writeFile(minuteSeriesName("N"), bytes + secondRow);
     MinuteSeriesReader in("zel-n.g57");
     EXPECT_EQ(in.readRow(), first);
     EXPECT_EQ(columnValue(in.readRow(), kColumnWaterLoss), -0.5f);
@@ -109,7 +99,7 @@ TEST_F(ExchangeFolder, MinuteSeriesRowsComeBackAsWritten) {
 
 TEST_F(ExchangeFolder, HandOffFileNamesTheSeriesAndItsMinutes) {
     writeHandOffFile("Y", 480);
-    EXPECT_EQ(read(kHandOffFile), "ZEL-Y.G57, 480 \r\n");
+    EXPECT_EQ(rig::readFile(kHandOffFile), "ZEL-Y.G57, 480 \r\n");
     const HandOff h = readHandOffFile();
     EXPECT_EQ(h.seriesFile, minuteSeriesName("Y"));
     EXPECT_EQ(h.n, 480);

@@ -17,14 +17,6 @@ class GrapherFolder : public ::testing::Test {
 protected:
     rig::ScratchFolder folder_{"grafzel-test-"};
 
-    static void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    static std::string read(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
     // A minute series of rows rows: 57 quoted names (one holding a comma),
     // then the value of column c in row i from valueOf(i, c), in print form
     // with the separators the engine writes.
@@ -54,8 +46,8 @@ protected:
 
     // The files the main program leaves for a run of minutes minutes.
     void prepareRun(int minutes, const std::string& language = "EN") {
-        write("SETUP.DAT", "3,0,1,0\r\n0\r\n" + language + "\r\n");
-        write("QQ.TMP", "ZEL-N.G57, " + std::to_string(minutes) + " \r\n");
-        write("ZEL-N.G57", series(minutes, typicalValue));
+        rig::writeFile("SETUP.DAT", "3,0,1,0\r\n0\r\n" + language + "\r\n");
+        rig::writeFile("QQ.TMP", "ZEL-N.G57, " + std::to_string(minutes) + " \r\n");
+        rig::writeFile("ZEL-N.G57", series(minutes, typicalValue));
     }
 };

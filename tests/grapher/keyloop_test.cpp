@@ -266,7 +266,7 @@ protected:
         KeyLoop::SetUp();
         savedPath_ = getenv("PATH");
         std::filesystem::create_directory("spool");
-        write("spool/lp", "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/jobs\"\n");
+        rig::writeFile("spool/lp", "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/jobs\"\n");
         std::filesystem::permissions("spool/lp", std::filesystem::perms::owner_all);
         setenv("PATH", (folder_.path() + "/spool" + ":" + savedPath_).c_str(), 1);
     }
@@ -294,8 +294,8 @@ TEST_F(Printing, F10AtThePromptWritesAHardcopyAndAsksAgain) {
     run();  // ends at the prompt shown again
     std::vector<std::string> status = {"Hardcopy written to GRAF0001.PDF and sent to the printer", kPrintPrompt};
     EXPECT_EQ(screen->statusLines(), status);
-    EXPECT_EQ(read("GRAF0001.PDF").substr(0, 5), "%PDF-");
-    EXPECT_EQ(read("spool/jobs"), "GRAF0001.PDF\n");
+    EXPECT_EQ(rig::readFile("GRAF0001.PDF").substr(0, 5), "%PDF-");
+    EXPECT_EQ(rig::readFile("spool/jobs"), "GRAF0001.PDF\n");
 
     start(100);
     press(scan::F10, 3);
@@ -303,7 +303,7 @@ TEST_F(Printing, F10AtThePromptWritesAHardcopyAndAsksAgain) {
     run();  // ends polling in the grapher again
     EXPECT_TRUE(std::filesystem::exists("GRAF0002.PDF"));
     EXPECT_TRUE(std::filesystem::exists("GRAF0003.PDF"));
-    EXPECT_EQ(read("spool/jobs"), "GRAF0001.PDF\nGRAF0002.PDF\nGRAF0003.PDF\n");
+    EXPECT_EQ(rig::readFile("spool/jobs"), "GRAF0001.PDF\nGRAF0002.PDF\nGRAF0003.PDF\n");
     // Back in the grapher: redrawn with its key help.
     EXPECT_EQ(g.chart.printFlag, 0);
     EXPECT_EQ(drawings(), 1u);
@@ -323,12 +323,12 @@ TEST_F(Printing, AnotherKeyAtThePromptPrintsNothing) {
 }
 
 TEST_F(Printing, HardcopyTakesTheNextFreeNumberAndNeedsNoSpooler) {
-    write("graf0001.pdf", "kept");
-    write("spool/lp", "#!/bin/sh\nexit 1\n");
+    rig::writeFile("graf0001.pdf", "kept");
+    rig::writeFile("spool/lp", "#!/bin/sh\nexit 1\n");
     start(100);
     press(scan::F10, 2);
     run();
-    EXPECT_EQ(read("graf0001.pdf"), "kept");
+    EXPECT_EQ(rig::readFile("graf0001.pdf"), "kept");
     EXPECT_EQ(screen->statusLines().at(0), "Hardcopy written to GRAF0002.PDF; the printer did not take it");
 
     setenv("PATH", "/nonexistent", 1);

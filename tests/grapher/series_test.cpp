@@ -26,11 +26,11 @@ TEST(GrapherLabels, FrenchOnlyForFrInAnyCase) {
 }
 
 TEST_F(Series, LanguageCodeIsTheSixthItemOfTheSetupFile) {
-    write("SETUP.DAT", "3,0,1,0\r\n0\r\nfr\r\n");
+    rig::writeFile("SETUP.DAT", "3,0,1,0\r\n0\r\nfr\r\n");
     EXPECT_EQ(readLanguageCode(), "fr");
-    write("SETUP.DAT", "3\r\n0\r\n1\r\n177\r\n1\r\n\"EN\"\r\n");
+    rig::writeFile("SETUP.DAT", "3\r\n0\r\n1\r\n177\r\n1\r\n\"EN\"\r\n");
     EXPECT_EQ(readLanguageCode(), "EN");
-    write("SETUP.DAT", "3,0,1,0\r\n0\r\n");
+    rig::writeFile("SETUP.DAT", "3,0,1,0\r\n0\r\n");
     EXPECT_THROW(readLanguageCode(), FileError);
 }
 
@@ -44,7 +44,7 @@ TEST_F(Series, HandOffFileGivesNameAndCountWithinTheArrays) {
         {"ZEL-N.G57, 1E+05 \r\n", 1000}, {"ZEL-N.G57, 0 \r\n", 0},    {"ZEL-N.G57,-20 \r\n", 0},
     };
     for (const Case& c : cases) {
-        write("qq.tmp", c.line);
+        rig::writeFile("qq.tmp", c.line);
         Grapher g;
         readHandOff(g);
         EXPECT_EQ(g.n, c.n) << c.line;
@@ -61,7 +61,7 @@ TEST_F(Series, HandOffFileGivesNameAndCountWithinTheArrays) {
 }
 
 TEST_F(Series, LoadReadsExactlyNRowsOfThePlottedColumn) {
-    write("ZEL-N.G57", series(90, typicalValue));
+    rig::writeFile("ZEL-N.G57", series(90, typicalValue));
     for (int column : {55, 56, 57}) {
         Grapher g;
         g.seriesFile = "zel-n.g57";  // found whatever the case
@@ -77,8 +77,8 @@ TEST_F(Series, LoadReadsExactlyNRowsOfThePlottedColumn) {
 }
 
 TEST_F(Series, RowsSpreadOverSeveralLinesLoadTheSame) {
-    write("one.G57", series(5, typicalValue));
-    write("many.G57", series(5, typicalValue, 10));
+    rig::writeFile("one.G57", series(5, typicalValue));
+    rig::writeFile("many.G57", series(5, typicalValue, 10));
     Grapher a, b;
     a.seriesFile = "one.G57";
     b.seriesFile = "many.G57";
@@ -99,7 +99,7 @@ TEST_F(Series, ShortOrBrokenSeriesStopsWithTheFileError) {
         {series(60, [](int i, int c) { return i == 30 && c == 3 ? NAN : typicalValue(i, c); }), kNotANumber},
     };
     for (const Case& c : cases) {
-        write("ZEL-N.G57", c.bytes);
+        rig::writeFile("ZEL-N.G57", c.bytes);
         Grapher g;
         g.seriesFile = "ZEL-N.G57";
         g.n = 60;

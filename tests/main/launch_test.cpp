@@ -12,11 +12,6 @@ using namespace uirig;
 
 namespace {
 
-std::string readFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Runs launchGrapher with the typed answer; the grapher's error, or "".
 std::string launch(Rig& rig, const std::string& typed) {
     rig.queue(typed);

@@ -13,11 +13,6 @@ using namespace uirig;
 
 namespace {
 
-std::string readFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 const Date kDate = {3, 7, 1994};
 
 // Three sequences of a hot job (SI values as stored) and a fourth of no

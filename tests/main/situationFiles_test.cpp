@@ -12,11 +12,6 @@ using namespace uirig;
 
 namespace {
 
-std::string readFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::string fixture(const std::string& name) { return readFile(std::string(ZEL_TEST_FIXTURES) + "/" + name); }
 
 const char* const kDefaultFile =

@@ -12,10 +12,8 @@
 
 namespace uirig {
 
-inline void writeFile(const std::string& name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary);
-    out << bytes;
-}
+using rig::readFile;
+using rig::writeFile;
 
 // Label n reads "Ln" except where a test needs a known text.
 inline std::string labelText(int n) {

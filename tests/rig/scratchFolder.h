@@ -1,9 +1,12 @@
 #pragma once
+// A scratch working folder, and whole files read and written in it.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -38,5 +41,16 @@ public:
 private:
     std::string path_, previous_;
 };
+
+// The whole bytes of a file in the current folder ("" when it cannot be read).
+inline std::string readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Creates or replaces a file with the bytes given.
+inline void writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 }  // namespace rig
