@@ -198,6 +198,22 @@ e2e_wait_new_text() {
 }
 e2e_text_differs() { [ "$(cat "$E2E_WORK/.screen.txt")" != "$1" ]; }
 
+# e2e_type_sequence DURATION TA TG RH VA M ICL: types fields 1 to 7 and 9 of
+# the current sequence from field 1 in the main program, W 0. F2 after the air
+# temperature, so that the mean radiant temperature follows it before the
+# globe temperature is typed.
+e2e_type_sequence() {
+    e2e_keys Home
+    e2e_type "$1"; e2e_keys Right
+    e2e_type "$2"; e2e_keys F2 Right
+    e2e_type "$3"; e2e_keys Right
+    e2e_type "$4"; e2e_keys Right
+    e2e_type "$5"; e2e_keys Right
+    e2e_type "$6"; e2e_keys Right
+    e2e_type "0"; e2e_keys Right Right
+    e2e_type "$7"; e2e_keys Home F2
+}
+
 # e2e_keep FILE...: keeps screenshots as build artefacts, in the folder
 # "screenshots" beside the programs' folder (or $E2E_SHOTS).
 e2e_keep() {

@@ -21,28 +21,14 @@ e2e_type "Imperial two-sequence journey"
 e2e_keys Return
 e2e_wait_text 'Imperial two-sequence journey'
 
-# type_sequence DURATION TA TG RH VA M ICL: fields 1 to 7 and 9 from field 1.
-# F2 after the air temperature: the mean radiant temperature then follows it
-# before the globe temperature is typed.
-type_sequence() {
-    e2e_keys Home
-    e2e_type "$1"; e2e_keys Right
-    e2e_type "$2"; e2e_keys F2 Right
-    e2e_type "$3"; e2e_keys Right
-    e2e_type "$4"; e2e_keys Right
-    e2e_type "$5"; e2e_keys Right
-    e2e_type "$6"; e2e_keys Right
-    e2e_type "0"; e2e_keys Right Right
-    e2e_type "$7"; e2e_keys Home F2
-}
 # Sequence 1: 60 min, 95 °F air, 104 °F globe, 40 %, 59 fpm, 94.8 Btu/h ft²
 # (300 W), standing, .5 clo. Sequence 2 (new, posture seated): 30 min,
 # 86 °F, 86 °F, 60 %, 20 fpm, 63.2 Btu/h ft² (200 W), .6 clo.
-type_sequence 60 95 104 40 59 94.8 .5
+e2e_type_sequence 60 95 104 40 59 94.8 .5
 e2e_wait_text '~   112.6  ~'
 e2e_keys Next
 e2e_wait_text '~ Seated   ~'
-type_sequence 30 86 86 60 20 63.2 .6
+e2e_type_sequence 30 86 86 60 20 63.2 .6
 e2e_wait_text '~   \.369   ~'
 cp .screen.png imperial-sequence-2.png
 

@@ -50,24 +50,12 @@ e2e_wait_text 'New title'
 e2e_type "Save and load journey"
 e2e_keys Return
 e2e_wait_text 'Save and load journey'
-# type_sequence DURATION TA TG RH VA M ICL, F2 after ta so that tr follows it.
-type_sequence() {
-    e2e_keys Home
-    e2e_type "$1"; e2e_keys Right
-    e2e_type "$2"; e2e_keys F2 Right
-    e2e_type "$3"; e2e_keys Right
-    e2e_type "$4"; e2e_keys Right
-    e2e_type "$5"; e2e_keys Right
-    e2e_type "$6"; e2e_keys Right
-    e2e_type "0"; e2e_keys Right Right
-    e2e_type "$7"; e2e_keys Home F2
-}
-type_sequence 45 33 38 35 .4 260 .7
+e2e_type_sequence 45 33 38 35 .4 260 .7
 wait_field 9 .7
 line1=$(sequence_line)
 e2e_keys Next
 e2e_wait_text '~ Seated   ~'
-type_sequence 30 28 31 50 .2 150 .6
+e2e_type_sequence 30 28 31 50 .2 150 .6
 wait_field 9 .6
 line2=$(sequence_line)
 [ "$(field_text 3)" = 31 ] || e2e_fail "the globe temperature typed is not shown: $(field_text 3)"
