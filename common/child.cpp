@@ -9,10 +9,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 
 #include "fileerror.h"
 #include "files.h"
+#include "termination.h"
 
 extern char** environ;
 
@@ -25,10 +27,105 @@ struct Launch {
     bool discardOutput = false;
 };
 
+using Clock = std::chrono::steady_clock;
+
+// A started child and the caller's ends of its pipes. Whatever way the wait
+// is left (a stop, a termination signal, an error of the caller's poll), a
+// child still running is ended and reaped, and the pipes are closed.
+class RunningChild {
+public:
+    RunningChild(pid_t pid, int errFd, int inFd) : pid_(pid), errFd_(errFd), inFd_(inFd) {}
+    RunningChild(const RunningChild&) = delete;
+    RunningChild& operator=(const RunningChild&) = delete;
+    ~RunningChild() {
+        closeErr();
+        closeIn();
+        if (!reaped_) end();
+    }
+
+    int& errFd() { return errFd_; }
+    int& inFd() { return inFd_; }
+    void closeErr() { closeFd(errFd_); }
+    void closeIn() { closeFd(inFd_); }
+
+    // True once the child has ended; its wait status is then in status().
+    bool ended() {
+        if (!reaped_ && ::waitpid(pid_, &wstatus_, WNOHANG) == pid_) reaped_ = true;
+        return reaped_;
+    }
+    int status() const { return WIFEXITED(wstatus_) ? WEXITSTATUS(wstatus_) : 128 + WTERMSIG(wstatus_); }
+
+    // SIGTERM, a second to end, then SIGKILL.
+    void end() {
+        closeErr();
+        closeIn();
+        ::kill(pid_, SIGTERM);
+        const Clock::time_point grace = Clock::now() + std::chrono::milliseconds(kChildGraceMs);
+        while (!ended() && Clock::now() < grace) ::usleep(5000);
+        if (!reaped_) {
+            ::kill(pid_, SIGKILL);
+            while (::waitpid(pid_, &wstatus_, 0) < 0 && errno == EINTR) {
+            }
+            reaped_ = true;
+        }
+    }
+
+private:
+    static void closeFd(int& fd) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    pid_t pid_;
+    int errFd_, inFd_;
+    int wstatus_ = 0;
+    bool reaped_ = false;
+};
+
+// Between two looks at the child: a termination signal, the user's stop
+// and the time limit each end the child and leave the wait.
+void checkWait(RunningChild& child, const ChildWait& wait, Clock::time_point deadline) {
+    stopIfTerminationRequested();
+    if (wait.poll && wait.poll()) {
+        child.end();
+        throw ChildStopped(StopReason::Cancelled);
+    }
+    if (wait.timeLimitSeconds > 0 && Clock::now() >= deadline) {
+        child.end();
+        throw ChildStopped(StopReason::TimedOut);
+    }
+}
+
+// Moves what is ready on the child's pipes: its standard error into the
+// result, the input into its standard input. Each pipe is closed at its end.
+void movePipes(RunningChild& child, const std::string* input, size_t& written, ChildResult& result) {
+    int& errFd = child.errFd();
+    int& inFd = child.inFd();
+    pollfd p[2];
+    int n = 0;
+    if (errFd >= 0) p[n++] = {errFd, POLLIN, 0};
+    if (inFd >= 0) p[n++] = {inFd, POLLOUT, 0};
+    int ready = ::poll(p, static_cast<nfds_t>(n), 20);
+    for (int i = 0; ready > 0 && i < n; ++i) {
+        if (!p[i].revents) continue;
+        if (p[i].fd == errFd) {
+            char buf[4096];
+            ssize_t got = ::read(errFd, buf, sizeof buf);
+            if (got > 0) {
+                result.errorOutput.append(buf, static_cast<size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                child.closeErr();
+            }
+        } else {
+            ssize_t put = ::write(inFd, input->data() + written, input->size() - written);
+            if (put > 0) written += static_cast<size_t>(put);
+            if ((put < 0 && errno != EINTR && errno != EAGAIN) || written == input->size()) child.closeIn();
+        }
+    }
+}
+
 // Starts the program with its standard error (and input, when given) on pipes,
 // collects what it writes there until it ends, and waits for it.
-ChildResult spawnAndWait(const Launch& launch, const std::string& nameForErrors,
-                         const std::function<void()>& whileWaiting) {
+ChildResult spawnAndWait(const Launch& launch, const std::string& nameForErrors, const ChildWait& wait) {
     int errPipe[2], inPipe[2] = {-1, -1};
     if (::pipe2(errPipe, O_CLOEXEC) != 0) throw FileError(kIllegalFunctionCall, nameForErrors);
     if (launch.input && ::pipe2(inPipe, O_CLOEXEC) != 0) {
@@ -65,48 +162,20 @@ ChildResult spawnAndWait(const Launch& launch, const std::string& nameForErrors,
 
     // A child that stops reading its input must not kill the caller.
     if (launch.input) ::signal(SIGPIPE, SIG_IGN);
+    RunningChild child(pid, errPipe[0], launch.input ? inPipe[1] : -1);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(wait.timeLimitSeconds);
     ChildResult result;
-    int errFd = errPipe[0], inFd = launch.input ? inPipe[1] : -1;
     size_t written = 0;
-    if (inFd >= 0 && launch.input->empty()) {
-        ::close(inFd);
-        inFd = -1;
+    if (launch.input && launch.input->empty()) child.closeIn();
+    while (child.errFd() >= 0 || child.inFd() >= 0) {
+        movePipes(child, launch.input, written, result);
+        checkWait(child, wait, deadline);
     }
-    while (errFd >= 0 || inFd >= 0) {
-        pollfd p[2];
-        int n = 0;
-        if (errFd >= 0) p[n++] = {errFd, POLLIN, 0};
-        if (inFd >= 0) p[n++] = {inFd, POLLOUT, 0};
-        int ready = ::poll(p, n, 20);
-        for (int i = 0; ready > 0 && i < n; ++i) {
-            if (!p[i].revents) continue;
-            if (p[i].fd == errFd) {
-                char buf[4096];
-                ssize_t got = ::read(errFd, buf, sizeof buf);
-                if (got > 0) {
-                    result.errorOutput.append(buf, static_cast<size_t>(got));
-                } else if (got == 0 || errno != EINTR) {
-                    ::close(errFd);
-                    errFd = -1;
-                }
-            } else {
-                ssize_t put = ::write(inFd, launch.input->data() + written, launch.input->size() - written);
-                if (put > 0) written += static_cast<size_t>(put);
-                if ((put < 0 && errno != EINTR && errno != EAGAIN) || written == launch.input->size()) {
-                    ::close(inFd);
-                    inFd = -1;
-                }
-            }
-        }
-        if (whileWaiting) whileWaiting();
-    }
-
-    int wstatus = 0;
-    while (::waitpid(pid, &wstatus, WNOHANG) == 0) {
-        if (whileWaiting) whileWaiting();
+    while (!child.ended()) {
         ::usleep(5000);
+        checkWait(child, wait, deadline);
     }
-    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    result.status = child.status();
     return result;
 }
 
@@ -119,18 +188,18 @@ std::string siblingPath(const std::string& programName) {
     return executableDir() + "/" + base;
 }
 
-ChildResult runSibling(const std::string& programName, const std::function<void()>& whileWaiting) {
+ChildResult runSibling(const std::string& programName, const ChildWait& wait) {
     // Only a plain program name: no folder part may lead outside the program's folder.
     if (programName.empty() || programName.find('/') != std::string::npos) throw FileError(kIllegalFunctionCall, programName);
     std::string path = siblingPath(programName);
     if (::access(path.c_str(), X_OK) != 0) throw FileError(kIllegalFunctionCall, programName);
-    return spawnAndWait(Launch{path, {}, nullptr, false}, programName, whileWaiting);
+    return spawnAndWait(Launch{path, {}, nullptr, false}, programName, wait);
 }
 
 ChildResult runProgram(const std::string& path, const std::vector<std::string>& arguments, const std::string& input,
-                       const std::function<void()>& whileWaiting) {
+                       const ChildWait& wait) {
     if (path.empty() || ::access(path.c_str(), X_OK) != 0) throw FileError(kIllegalFunctionCall, path);
-    return spawnAndWait(Launch{path, arguments, &input, true}, path, whileWaiting);
+    return spawnAndWait(Launch{path, arguments, &input, true}, path, wait);
 }
 
 std::string findOnPath(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,20 +9,41 @@ struct ChildResult {
     std::string errorOutput;  // what the program wrote on standard error
 };
 
+// How a wait for a child program goes on: `poll` runs every few milliseconds
+// while the child runs (a window repaints) and returns true when the user
+// asks to stop it (Esc, the window closed); a batch job has a time limit.
+struct ChildWait {
+    std::function<bool()> poll;
+    int timeLimitSeconds = 0;  // 0: as long as the child runs
+};
+
+// A child ended before its time: asked to stop by the user, or past its time
+// limit. The child has been ended (SIGTERM, then SIGKILL after a second).
+enum class StopReason { Cancelled, TimedOut };
+struct ChildStopped : std::runtime_error {
+    explicit ChildStopped(StopReason why)
+        : std::runtime_error(why == StopReason::Cancelled ? "cancelled" : "past its time limit"), reason(why) {}
+    StopReason reason;
+};
+
+// The grace a stopped child has between SIGTERM and SIGKILL.
+inline constexpr int kChildGraceMs = 1000;
+
 // Starts a sibling program by its old name ("ZELcalc.EXE" runs zelcalc from
 // the folder of the running executable), directly, in the current folder, and
-// waits for it. whileWaiting runs every few milliseconds meanwhile (a window
-// keeps repainting). FileError "Illegal function call" when it cannot start.
-ChildResult runSibling(const std::string& programName, const std::function<void()>& whileWaiting = {});
+// waits for it. FileError "Illegal function call" when it cannot start;
+// ChildStopped when the wait stops it; a termination signal (termination.h)
+// ends the child and throws TerminationRequest.
+ChildResult runSibling(const std::string& programName, const ChildWait& wait = {});
 
 // The executable a program name maps to: lower case, ".EXE" dropped.
 std::string siblingPath(const std::string& programName);
 
 // Runs the executable at path (no shell) with the arguments, input on its
-// standard input, its standard output discarded, and waits for it. FileError
-// "Illegal function call" when it cannot start.
+// standard input, its standard output discarded, and waits for it as
+// runSibling does. FileError "Illegal function call" when it cannot start.
 ChildResult runProgram(const std::string& path, const std::vector<std::string>& arguments, const std::string& input,
-                       const std::function<void()>& whileWaiting = {});
+                       const ChildWait& wait = {});
 
 // The first executable of that name in the folders of PATH; "" when none.
 std::string findOnPath(const std::string& name);
