@@ -1,19 +1,14 @@
 #include "hardcopy.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "chartdraw.h"
+#include "child.h"
 #include "fileerror.h"
 #include "files.h"
-
-extern char** environ;
 
 std::string nextHardcopyName() {
     for (int number = 1; number <= 9999; ++number) {
@@ -45,25 +40,15 @@ namespace {
 
 // Runs the spooler on the file, its output dropped; true when it took the job.
 bool spool(const std::string& spooler, const std::string& file, const std::function<void()>& whileWaiting) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char> arg0(spooler.begin(), spooler.end()), arg1(file.begin(), file.end());
-    arg0.push_back('\0');
-    arg1.push_back('\0');
-    char* argv[] = {arg0.data(), arg1.data(), nullptr};
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, spooler.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return false;
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
+    ChildWait wait{[&whileWaiting] {
         if (whileWaiting) whileWaiting();
-        ::usleep(5000);
+        return false;
+    }};
+    try {
+        return runProgram(spooler, {file}, "", wait).status == 0;
+    } catch (const FileError&) {
+        return false;
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ public:
     // Drops the keys typed so far and not yet read.
     virtual void discardKeys() = 0;
     // Keeps the window alive while another program runs: window events are
-    // handled (repaint, resize), typed keys are dropped.
-    virtual void keepAlive() = 0;
+    // handled (repaint, resize), typed keys are dropped. Returns true when the
+    // user asks to stop what runs: Esc typed, or the window closed. A close
+    // request is kept besides: the quit key comes once the wait is over.
+    virtual bool keepAlive() = 0;
 };

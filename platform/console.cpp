@@ -105,3 +105,12 @@ std::string askText(Display& display, Keyboard& keyboard, const std::string& pro
         display.newLine();
     }
 }
+
+void showEndingMessage(Display& display, Keyboard& keyboard, const std::string& message, const std::string& prompt) {
+    display.setMode(Mode::Text);
+    display.printAt(2, 1, message);
+    display.newLine();
+    display.newLine();
+    display.print(prompt);
+    keyboard.waitKey();
+}

@@ -170,9 +170,9 @@ void Display::present() {
     changed_ = false;
 }
 
-void Display::keepAlive() {
+bool Display::keepAlive() {
     present();
-    backend_.keepAlive();
+    return backend_.keepAlive();
 }
 
 std::string Display::rowText(int row) const {

@@ -65,8 +65,9 @@ public:
 
     // Hands the frame to the backend when it changed since the last time.
     void present();
-    // For runSibling's whileWaiting: presents and keeps the window alive.
-    void keepAlive();
+    // For the poll of a wait for a child program: presents and keeps the
+    // window alive; true when the user asks to stop (Backend::keepAlive).
+    bool keepAlive();
 
     // What a user sees, for tests.
     std::string rowText(int row) const;         // the row's bytes, columns 1..80

@@ -244,3 +244,15 @@ void appendUtf8(std::string& out, uint32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
+
+std::string utf8OfCp437(const std::string& bytes) {
+    std::string out;
+    for (char c : bytes) {
+        const uint8_t b = static_cast<uint8_t>(c);
+        if (b < 0x80)
+            out += c;
+        else
+            appendUtf8(out, Cp437ToUnicode[b]);
+    }
+    return out;
+}

@@ -22,3 +22,5 @@ extern const std::array<uint16_t, 256> Cp437ToUnicode;
 int unicodeToCp437(uint32_t codePoint);
 // Appends a code point of the Basic Multilingual Plane as UTF-8.
 void appendUtf8(std::string& out, uint32_t codePoint);
+// Code-page-437 text as UTF-8, for a terminal: ASCII bytes stay as they are.
+std::string utf8OfCp437(const std::string& bytes);

@@ -5,7 +5,8 @@
 class Display;
 
 // The keyboard of one program. Before it looks for a key it presents the
-// display, so what the user answers is on the screen.
+// display, so what the user answers is on the screen. A termination signal
+// (termination.h) ends every wait for a key with a TerminationRequest.
 class Keyboard {
 public:
     Keyboard(Backend& backend, Display& display);

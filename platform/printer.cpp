@@ -7,7 +7,7 @@ namespace {
 const char* const kPort = "lpt1:";
 }
 
-void Printer::close() {
+void Printer::close(const ChildWait& wait) {
     std::string text;
     text.swap(text_);
     if (text.empty()) return;
@@ -15,7 +15,7 @@ void Printer::close() {
     if (lp.empty()) throw FileError(kDeviceTimeout, kPort);
     ChildResult result;
     try {
-        result = runProgram(lp, {}, text);
+        result = runProgram(lp, {}, text, wait);
     } catch (const FileError&) {
         throw FileError(kDeviceTimeout, kPort);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <stdexcept>
 
 #include "backend.h"
@@ -20,6 +21,10 @@ public:
     void press(int scanCode);
     void add(const Key& key);
 
+    // Asked at each keepAlive: true when the user asks to stop what runs
+    // (Esc, the window closed). Never, while it is empty.
+    std::function<bool()> stopRequest;
+
     size_t pendingKeys() const { return keys_.size(); }
     int presentCount() const { return presents_; }
     int keepAliveCount() const { return keepAlives_; }
@@ -27,7 +32,10 @@ public:
     void present(const Frame& frame) override;
     Key nextKey(int timeoutMs) override;  // ScriptEnded when the script is empty
     void discardKeys() override {}        // scripted keys are typed later, not ahead
-    void keepAlive() override { ++keepAlives_; }
+    bool keepAlive() override {
+        ++keepAlives_;
+        return stopRequest && stopRequest();
+    }
 
 private:
     std::deque<Key> keys_;

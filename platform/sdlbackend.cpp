@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -113,6 +114,14 @@ void drawScaled(const Frame& frame, uint32_t* out, int pitchPixels, int w, int h
 
 }  // namespace
 
+bool displayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 Key keyOfKeycode(int32_t sdlKeycode, bool numLock) {
     if (int s = scanCodeOf(sdlKeycode)) return scanKey(s);
     if (!numLock)
@@ -140,6 +149,7 @@ SdlBackend::SdlBackend(const std::string& title, Key quitKey) : quitKey_(std::mo
     // rasteriser under a virtual display and slow the start.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWindowWidth,
                                kWindowHeight, SDL_WINDOW_RESIZABLE);
@@ -182,12 +192,12 @@ void SdlBackend::present(const Frame& frame) {
     repaint();
 }
 
-void SdlBackend::handleEvent(const void* e, bool keepKeys) {
+bool SdlBackend::handleEvent(const void* e, bool keepKeys) {
     const SDL_Event& event = *static_cast<const SDL_Event*>(e);
     switch (event.type) {
         case SDL_QUIT:
-            if (keepKeys) keys_.push_back(quitKey_);
-            break;
+            closeRequested_ = true;
+            return true;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 repaint();
@@ -196,25 +206,32 @@ void SdlBackend::handleEvent(const void* e, bool keepKeys) {
             if (keepKeys)
                 for (const Key& k : keysOfText(event.text.text)) keys_.push_back(k);
             break;
-        case SDL_KEYDOWN:
-            if (keepKeys) {
-                Key key = keyOfKeycode(event.key.keysym.sym, (event.key.keysym.mod & KMOD_NUM) != 0);
-                if (!key.none()) keys_.push_back(key);
-            }
-            break;
+        case SDL_KEYDOWN: {
+            Key key = keyOfKeycode(event.key.keysym.sym, (event.key.keysym.mod & KMOD_NUM) != 0);
+            if (keepKeys && !key.none()) keys_.push_back(key);
+            return key.code == chars::Esc && !key.extended();
+        }
         default:
             break;
     }
+    return false;
 }
 
-void SdlBackend::pumpEvents(int timeoutMs, bool keepKeys) {
+bool SdlBackend::pumpEvents(int timeoutMs, bool keepKeys) {
     SDL_Event event;
-    if (timeoutMs > 0 && SDL_WaitEventTimeout(&event, timeoutMs)) handleEvent(&event, keepKeys);
-    while (SDL_PollEvent(&event)) handleEvent(&event, keepKeys);
+    bool stop = false;
+    if (timeoutMs > 0 && SDL_WaitEventTimeout(&event, timeoutMs)) stop = handleEvent(&event, keepKeys);
+    while (SDL_PollEvent(&event)) stop = handleEvent(&event, keepKeys) || stop;
+    return stop;
 }
 
 Key SdlBackend::nextKey(int timeoutMs) {
-    if (keys_.empty()) pumpEvents(timeoutMs, true);
+    if (keys_.empty() && !closeRequested_) pumpEvents(timeoutMs, true);
+    if (keys_.empty() && closeRequested_) {
+        // The keys typed before the close came first.
+        closeRequested_ = false;
+        return quitKey_;
+    }
     if (keys_.empty()) return Key{};
     Key key = keys_.front();
     keys_.pop_front();
@@ -226,4 +243,4 @@ void SdlBackend::discardKeys() {
     keys_.clear();
 }
 
-void SdlBackend::keepAlive() { pumpEvents(0, false); }
+bool SdlBackend::keepAlive() { return pumpEvents(0, false); }

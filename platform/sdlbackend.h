@@ -16,13 +16,21 @@ Key keyOfKeycode(int32_t sdlKeycode, bool numLock);
 // the code page lacks and control characters are dropped.
 std::vector<Key> keysOfText(const std::string& utf8);
 
+// Whether a window can be shown: DISPLAY or WAYLAND_DISPLAY names a
+// graphical session, or SDL_VIDEODRIVER names a driver explicitly (as tests
+// do). Without one SDL would fall back to an invisible off-screen window.
+bool displayAvailable();
+
 // The real window: the frame scaled to the largest 4:3 picture that fits the
 // (resizable) window, nearest-neighbour, black around it. Typed characters
 // come from text input (UTF-8 turned into code page 437, so "+" and accented
 // letters arrive whatever the layout); function, cursor and page keys,
 // Backspace, Enter and Esc from key codes. Closing the window sends quitKey
 // (F10 for the main program, F12 for the grapher) as a key, so closing does
-// what that key does where the program is, and nothing where it does nothing.
+// what that key does where the program is, and nothing where it does nothing;
+// a close request made while another program runs, or while typed keys are
+// discarded, is kept for later. SIGINT, SIGTERM and SIGHUP are left to the
+// program (termination.h): the window does not turn them into close requests.
 class SdlBackend : public Backend {
 public:
     // Opens the window titled with the program's name; std::runtime_error
@@ -35,16 +43,18 @@ public:
     void present(const Frame& frame) override;
     Key nextKey(int timeoutMs) override;
     void discardKeys() override;
-    void keepAlive() override;
+    bool keepAlive() override;
 
 private:
     // Handles one window event; typed keys go to the queue when keepKeys.
-    void handleEvent(const void* event, bool keepKeys);
-    void pumpEvents(int timeoutMs, bool keepKeys);
+    // Returns true for Esc and for a close request.
+    bool handleEvent(const void* event, bool keepKeys);
+    bool pumpEvents(int timeoutMs, bool keepKeys);
     void repaint();
 
     SDL_Window* window_ = nullptr;
     Key quitKey_;
     std::deque<Key> keys_;
+    bool closeRequested_ = false;  // delivered as quitKey_ after the keys typed before it
     const Frame* frame_ = nullptr;
 };

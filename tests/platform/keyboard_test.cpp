@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+
 #include "display.h"
 #include "scripted.h"
 #include "sdlbackend.h"
+#include "termination.h"
 
 TEST(Keyboard, PresentsTheScreenBeforeReading) {
     ScriptedBackend backend;
@@ -88,4 +92,69 @@ TEST(Keyboard, TypedTextBecomesCodePageBytes) {
         }
         EXPECT_EQ(got, c.want) << c.utf8;
     }
+}
+
+// While another program runs the window drops typed keys, but Esc and a
+// close request ask to stop it; the close request is kept and comes as the
+// quit key once the wait is over, after a discard of typed keys as well.
+TEST(Keyboard, AWaitStopsOnEscOrCloseAndTheCloseComesAsTheQuitKeyAfterwards) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlBackend window("test", scanKey(scan::F10));
+    auto push = [](Uint32 type, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_KEYDOWN, SDLK_a);
+    EXPECT_FALSE(window.keepAlive());
+    push(SDL_KEYDOWN, SDLK_ESCAPE);
+    EXPECT_TRUE(window.keepAlive());
+    EXPECT_TRUE(window.nextKey(0).none()) << "keys typed during the wait are dropped";
+    push(SDL_QUIT, 0);
+    EXPECT_TRUE(window.keepAlive());
+    window.discardKeys();
+    EXPECT_EQ(window.nextKey(0), scanKey(scan::F10));
+    EXPECT_TRUE(window.nextKey(0).none());
+}
+
+// A termination signal ends every wait for a key.
+TEST(Keyboard, ATerminationSignalEndsTheWaitForAKey) {
+    ScriptedBackend backend;
+    Display display(backend);
+    Keyboard keyboard(backend, display);
+    backend.type("ab");
+    catchTerminationSignals();
+    EXPECT_EQ(keyboard.waitKey(), charKey('a'));
+    std::raise(SIGINT);
+    EXPECT_THROW(keyboard.waitKey(), TerminationRequest);
+    EXPECT_THROW(keyboard.pollKey(), TerminationRequest);
+    forgetTerminationSignal();
+    EXPECT_EQ(keyboard.pollKey(), charKey('b'));
+}
+
+// No window program starts without a graphical session, unless a test names
+// the video driver.
+TEST(Keyboard, AWindowNeedsADisplayOrAnExplicitDriver) {
+    struct Case {
+        const char *display, *wayland, *driver;
+        bool available;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, false}, {"", "", "", false},           {":1", nullptr, nullptr, true},
+        {nullptr, "wayland-0", nullptr, true}, {nullptr, nullptr, "dummy", true},
+    };
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::string kept[3];
+    bool had[3];
+    for (int i = 0; i < 3; ++i) {
+        const char* v = std::getenv(names[i]);
+        had[i] = v != nullptr;
+        kept[i] = v ? v : "";
+    }
+    for (const Case& c : cases) {
+        const char* values[] = {c.display, c.wayland, c.driver};
+        for (int i = 0; i < 3; ++i) values[i] ? setenv(names[i], values[i], 1) : unsetenv(names[i]);
+        EXPECT_EQ(displayAvailable(), c.available) << (c.display ? c.display : "-") << (c.driver ? c.driver : "-");
+    }
+    for (int i = 0; i < 3; ++i) had[i] ? setenv(names[i], kept[i].c_str(), 1) : unsetenv(names[i]);
 }
