@@ -5,9 +5,11 @@
 #include "axes.h"
 #include "console.h"
 #include "display.h"
+#include "fileerror.h"
 #include "grasubpg.h"
 #include "keyboard.h"
 #include "listinput.h"
+#include "messages.h"
 #include "plot.h"
 #include "printform.h"
 #include "series.h"
@@ -164,7 +166,14 @@ void runGrapher(Display& display, Keyboard& keyboard) {
     display.setMode(Mode::Text);
     display.clear();
     Grapher g;
-    startGrapher(g);
+    try {
+        startGrapher(g);
+    } catch (const FileError& e) {
+        // Without its setup file the grapher says so in its window too; the
+        // other files are the main program's, which says what went wrong.
+        if (e.file() == kSetupFile) showEndingMessage(display, keyboard, e.what(), messageText(Message::PressKeyToEnd, ""));
+        throw;
+    }
     ChartScreen screen(display, keyboard);
     redraw(g, screen);
     g.loop = LoopState{};

@@ -38,5 +38,6 @@ void changeQuantity(Grapher& g, ChartScreen& screen, int step);
 void runKeyLoop(Grapher& g, ChartScreen& screen);
 
 // The whole grapher on a display: start-up, first chart, key loop.
-// FileError when a file is missing or short.
+// FileError when a file is missing or short; a missing or short setup file
+// is said in the window as well, until a key.
 void runGrapher(Display& display, Keyboard& keyboard);

@@ -5,17 +5,43 @@
 
 #include "chartdraw.h"
 #include "display.h"
+#include "fileerror.h"
+#include "font.h"
 #include "keyboard.h"
 #include "keyloop.h"
+#include "messages.h"
 #include "sdlbackend.h"
+#include "series.h"
+#include "termination.h"
+
+namespace {
+
+// The language of the setup file, English when it cannot be read.
+std::string languageOrEnglish() {
+    try {
+        return readLanguageCode();
+    } catch (const FileError&) {
+        return "";
+    }
+}
+
+}  // namespace
 
 int main() {
+    catchTerminationSignals();
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "%s\n",
+                     utf8OfCp437(messageText(Message::NoDisplay, languageOrEnglish(), "grafzel")).c_str());
+        return 1;
+    }
     try {
         SdlBackend backend("grafzel", scanKey(scan::F12));
         Display display(backend, Mode::Text);
         Keyboard keyboard(backend, display);
         runGrapher(display, keyboard);
         releaseFontCaches();
+    } catch (const TerminationRequest& request) {
+        endBySignal(request.signal);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -4,7 +4,6 @@
 #include "files.h"
 #include "listinput.h"
 
-inline constexpr const char* kSetupFile = "SETUP.DAT";
 
 GrapherLabels labelsFor(const std::string& languageCode) {
     const LanguageTexts& language = languageTexts(languageCode);

@@ -5,6 +5,8 @@
 
 // Start-up of the grapher: language, hand-off file and the minute series.
 
+inline constexpr const char* kSetupFile = "SETUP.DAT";
+
 // The labels of a language code (any case) of the language list; English
 // for a code the list does not hold.
 GrapherLabels labelsFor(const std::string& languageCode);

@@ -43,6 +43,7 @@ struct App {
     ScreenState screen;
     RunResults results;
     std::string lastSituationName;  // name last used by a load or a save
+    std::string savedSituation;     // the situation last loaded or saved, as unsaved.h snapshots it
     Display* display = nullptr;
     Keyboard* keyboard = nullptr;
 };

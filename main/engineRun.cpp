@@ -16,6 +16,7 @@
 #include "keys.h"
 #include "languages.h"
 #include "listinput.h"
+#include "messages.h"
 #include "printform.h"
 #include "single.h"
 #include "units.h"
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr const char* kEngineProgram = "ZELcalc.EXE";
+// An engine run of 1000 minutes takes milliseconds: one still running after
+// this long hangs.
+constexpr int kEngineTimeLimitSeconds = 60;
 constexpr const char* kFlags[2] = {"N", "Y"};
 constexpr float kStartTre = 36.8f;
 constexpr float kTreShownLimit = 39.2f;
@@ -62,16 +66,35 @@ ProgramError engineFailure(const ChildResult& result) {
     return ProgramError(&LanguageTexts::engineFailed, said);
 }
 
+// While the engine runs: what runs, under the banner, and how to stop it.
+// Esc or closing the window stops it, as does the time limit.
+ChildWait engineWait(App& app, int run, float minutes) {
+    Display& d = *app.display;
+    const std::string& language = app.setup.languageSuffix;
+    d.clear();
+    drawBanner(app);
+    d.printAt(10, 15, messageText(Message::Simulating, language, stringForm(minutes).substr(1)) + " " +
+                          app.labels(run == 0 ? 91 : 92));
+    d.printAt(12, 15, messageText(Message::EscCancels, language));
+    return ChildWait{[&d] { return d.keepAlive(); }, kEngineTimeLimitSeconds};
+}
+
+std::string stopMessage(const ChildStopped& stop, const std::string& language) {
+    return messageText(stop.reason == StopReason::Cancelled ? Message::RunCancelled : Message::EngineTimedOut,
+                       language);
+}
+
 // One engine run with the flag; its outputs read back into `into`.
 void runOnce(App& app, const std::string& flag, int run, RunResults& into) {
     const Situation& s = app.situation;
     into.totalDuration = writeWorkSequenceFile(into.totalDuration, workSequencesOf(s), flag);
-    Display& d = *app.display;
     ChildResult result;
     try {
-        result = runSibling(kEngineProgram, [&d] { d.keepAlive(); });
+        result = runSibling(kEngineProgram, engineWait(app, run, into.totalDuration));
     } catch (const FileError& e) {
         throw ProgramError(&LanguageTexts::engineFailed, e.what());
+    } catch (const ChildStopped& stop) {
+        throw std::runtime_error(stopMessage(stop, app.setup.languageSuffix));
     }
     if (result.status != 0) throw engineFailure(result);
     RunReadBack back;

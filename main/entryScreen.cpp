@@ -198,8 +198,9 @@ void showFieldHelp(App& app) {
     drawStatusFrame(app);
 }
 
-void prepare(App& app) {
-    Situation& s = app.situation;
+void prepare(App& app) { prepare(app.situation); }
+
+void prepare(Situation& s) {
     for (int i = 1; i < kFieldCount; ++i) clampField(s, i);
     s.currentSequence = sequenceOnScreen(s);
     recompute(s);

@@ -59,8 +59,10 @@ void showFieldHelp(App& app);
 int16_t sequenceOnScreen(const Situation& s);
 
 // Clamps fields 1..12, takes the sequence number from field 0, recomputes,
-// and clamps again (before the indices, runs and saving).
+// and clamps again (before the indices, runs and saving): on the situation
+// of the program, or on a copy of it.
 void prepare(App& app);
+void prepare(Situation& s);
 
 // F3: PMV, PPD, WBGT and its reference value on the status lines until a key
 // other than F1 (help on PMV) or F2 (help on WBGT).

@@ -40,7 +40,14 @@ void launchGrapher(App& app) {
         writeHandOffFile(answer, app.results.totalDuration);
         std::optional<ProgramError> failure;
         try {
-            ChildResult result = runSibling(kGrapherProgram, [&display] { display.keepAlive(); });
+            // The grapher is a window of its own, left by its own keys: no
+            // key here stops it, and it has all the time its user takes. A
+            // close request meanwhile acts as F10 once it has ended.
+            ChildWait wait{[&display] {
+                display.keepAlive();
+                return false;
+            }};
+            ChildResult result = runSibling(kGrapherProgram, wait);
             if (result.status != 0) failure = grapherFailure(result);
         } catch (const FileError& e) {
             failure = ProgramError(&LanguageTexts::grapherFailed, e.what());

@@ -4,12 +4,21 @@
 
 #include "app.h"
 #include "display.h"
+#include "font.h"
 #include "keyboard.h"
 #include "keys.h"
+#include "messages.h"
 #include "sdlbackend.h"
+#include "setup.h"
 #include "startup.h"
+#include "termination.h"
 
 int main() {
+    catchTerminationSignals();
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "%s\n", utf8OfCp437(messageText(Message::NoDisplay, setupLanguage(), "zel")).c_str());
+        return 1;
+    }
     try {
         SdlBackend backend("zel", scanKey(scan::F10));
         Display display(backend);
@@ -17,8 +26,9 @@ int main() {
         App app;
         app.display = &display;
         app.keyboard = &keyboard;
-        runProgram(app);
-        return 0;
+        return runProgram(app);
+    } catch (const TerminationRequest& request) {
+        endBySignal(request.signal);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

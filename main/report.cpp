@@ -1,12 +1,14 @@
 #include "report.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "console.h"
 #include "display.h"
 #include "engineRun.h"
 #include "entryScreen.h"
 #include "files.h"
+#include "messages.h"
 #include "pmv.h"
 #include "printer.h"
 #include "printform.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr int kLineWidth = 140;
 constexpr int kZoneWidth = 14;
 constexpr const char* kReportFile = "OUTPUT.PRN";
+// A spooler takes a job in a moment; one still busy after this long hangs.
+constexpr int kPrinterTimeLimitSeconds = 60;
 constexpr float kBodySurface = 1.8f;  // m², of the comfort indices
 constexpr float kFpmPerMs = 196.8f;
 constexpr float kPsiPerKPa = 0.145f;
@@ -234,9 +238,16 @@ void printReport(App& app) {
     if (app.setup.reportDestination == kReportToFile) {
         appendToFile(kReportFile, bytes);
     } else {
+        // Esc or closing the window stops a spooler that hangs, as does the time limit.
         Printer printer;
         printer.write(bytes);
-        printer.close();
+        try {
+            printer.close(ChildWait{[&d] { return d.keepAlive(); }, kPrinterTimeLimitSeconds});
+        } catch (const ChildStopped& stop) {
+            const Message said =
+                stop.reason == StopReason::Cancelled ? Message::PrintingCancelled : Message::PrinterTimedOut;
+            throw std::runtime_error(messageText(said, app.setup.languageSuffix));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "setup.h"
 
+#include "fileerror.h"
 #include "files.h"
 #include "listinput.h"
 
@@ -22,4 +23,12 @@ Setup readSetup() {
     // Only 1 selects imperial display; any other value is SI.
     if (s.units != 1) s.units = 0;
     return s;
+}
+
+std::string setupLanguage() {
+    try {
+        return readSetup().languageSuffix;
+    } catch (const FileError&) {
+        return "";
+    }
 }

@@ -23,3 +23,7 @@ const LanguageTexts& languageOf(const Setup& setup);
 // Reads "SETUP.DAT" (current folder first, then the installed one).
 // FileError when it is missing or ends before its six items.
 Setup readSetup();
+
+// The language suffix of "SETUP.DAT" for a message said before the program
+// has read its setup; "" (English) when the file cannot be read.
+std::string setupLanguage();

@@ -16,6 +16,7 @@
 #include "listinput.h"
 #include "printform.h"
 #include "units.h"
+#include "unsaved.h"
 
 namespace {
 
@@ -181,6 +182,7 @@ void loadSituation(App& app) {
         Situation loaded = situationFromText(readWholeFile(file), file, app.situation);
         loaded.fileLabel = app.labels(lbl::kLoadedPrefix) + *name;
         app.situation = loaded;
+        markSituationSaved(app);
     } else if (name) {
         app.situation.fileLabel = app.labels(lbl::kLoadedPrefix);  // an empty name loads nothing
     }
@@ -203,6 +205,7 @@ void saveSituation(App& app) {
             throw SituationFileError(&LanguageTexts::saveFailed, e.what());
         }
         app.situation.sequenceCount = saved.sequenceCount;
+        markSituationSaved(app);
     }
     app.situation.fileLabel = "File : " + name;
     backToEntryScreen(app);

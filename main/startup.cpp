@@ -1,12 +1,23 @@
 #include "startup.h"
 
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
 #include "app.h"
+#include "console.h"
 #include "display.h"
 #include "entryScreen.h"
+#include "fileerror.h"
+#include "folderlock.h"
+#include "font.h"
 #include "help.h"
 #include "mainLoop.h"
+#include "messages.h"
 #include "recompute.h"
+#include "termination.h"
 #include "units.h"
+#include "unsaved.h"
 
 namespace {
 
@@ -34,7 +45,13 @@ void startUp(App& app) {
     setDefaultSituation(app);
 
     openGraphicsScreen(app);
-    showIntroduction(app);
+    // Without its help file the introduction still leads on to the work.
+    std::string introductionProblem;
+    try {
+        showIntroduction(app);
+    } catch (const FileError& e) {
+        introductionProblem = e.what();
+    }
 
     Situation& s = app.situation;
     s.currentSequence = sequenceOnScreen(s);
@@ -45,13 +62,29 @@ void startUp(App& app) {
     app.screen.selectedField = 1;
     app.screen.previousField = 1;
     paint(app, true, true);
+    if (!introductionProblem.empty()) showOperationError(app, introductionProblem);
     highlight(app);
+    markSituationSaved(app);
 }
 
-void runProgram(App& app) {
-    startUp(app);
-    runMainLoop(app);
+int runProgram(App& app) {
+    FolderLock lock;
+    try {
+        if (!lock.take()) throw std::runtime_error(messageText(Message::FolderBusy, setupLanguage()));
+        startUp(app);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", utf8OfCp437(e.what()).c_str());
+        showEndingMessage(*app.display, *app.keyboard, e.what(), messageText(Message::PressKeyToEnd, setupLanguage()));
+        return 1;
+    }
+    try {
+        runMainLoop(app);
+    } catch (const TerminationRequest&) {
+        keepUnsavedWork(app);
+        throw;
+    }
     app.display->setMode(Mode::Text);
     app.display->clear();
     app.display->present();
+    return 0;
 }

@@ -246,6 +246,30 @@ TEST(RunEngine, AFailedRunIsReportedAndKeepsTheEarlierResults) {
     EXPECT_TRUE(sameResults(rig.app.results, good));
 }
 
+// Esc or a closed window while the engine runs: the run ends at once,
+// "Run cancelled" on the data-entry screen, no results page, and the results
+// of the run pair before stay. In either of the two runs.
+TEST(RunEngine, StoppingARunCancelsItAndShowsNothing) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Rig rig;
+        rig.start();
+        rig.app.results = marked();
+        // What runs is on the screen: the minutes, the worker, the way out.
+        const std::string margin(14, ' ');
+        const std::string shown = margin + "Simulating 480 minutes ... " + (run == 0 ? "L91" : "L92");
+        rig.backend.stopRequest = [&] {
+            return trimmed(rig.row(10)) == shown && trimmed(rig.row(12)) == margin + "Esc cancels the run";
+        };
+        rig.keys({F(4), ch(' '), ch(' ')});
+        EXPECT_EQ(trimmed(rig.status1()), "    Run cancelled");
+        for (const auto& screen : rig.backend.seen)
+            for (const std::string& row : screen) EXPECT_EQ(row.find("L108"), std::string::npos) << "a results page";
+        EXPECT_TRUE(sameResults(rig.app.results, marked()));
+        EXPECT_EQ(rig.display.mode(), Mode::VGA);
+    }
+}
+
 TEST(RunEngine, AnEngineThatCannotWriteItsResultsIsAFailure) {
     Rig rig;
     rig.start();

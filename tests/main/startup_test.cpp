@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fileerror.h"
+#include "folderlock.h"
 #include "labels.h"
 #include "uiRig.h"
 
@@ -72,9 +73,6 @@ TEST(StartUp, FileErrorsEndTheStartWithTheFileName) {
         {"short setup file", "SETUP.DAT", "3,0,1,177\r\n0\r\n", "Input past end of file: SETUP.DAT", false},
         {"no label file", "nom.XX", nullptr, "File not found: nom.XX", false},
         {"label 5 numbered 6", "nom.XX", nullptr, "ERROR in file NOM.XX", false},
-        {"no introduction help", "AIDEINTR.XX", nullptr, "File not found: AIDEINTR.XX", true},
-        {"introduction help without its headers", "AIDEINTR.XX", "one line\r\n",
-         "Input past end of file: AIDEINTR.XX", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,12 +97,68 @@ TEST(StartUp, FileErrorsEndTheStartWithTheFileName) {
     }
 }
 
+// A help file of the introduction missing or spoiled: its message on the
+// data-entry screen, and the work goes on.
+TEST(StartUp, WithoutItsHelpFileTheIntroductionLeadsOnToTheWork) {
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "File not found: AIDEINTR.XX"},
+        {"one line\r\n", "Input past end of file: AIDEINTR.XX"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        SCOPED_TRACE(message);
+        Rig rig;
+        writeTexts();
+        if (bytes)
+            writeFile("AIDEINTR.XX", bytes);
+        else
+            ASSERT_EQ(unlink("AIDEINTR.XX"), 0);
+        rig.queue(" ");
+        startUp(rig.app);
+        EXPECT_EQ(trimmed(rig.status1()), std::string(4, ' ') + message);
+        EXPECT_EQ(rig.shownValue(kDuration), "  480   ");
+        rig.keys({ch('3'), ch('0'), F(2)});
+        EXPECT_EQ(rig.shownValue(kDuration), "  30    ");
+    }
+}
+
+// A start that fails says why on standard error and in the window, which
+// stays until a key; the exit status is 1.
+TEST(StartUp, AFailedStartIsSaidInTheWindowUntilAKey) {
+    struct Case {
+        const char* what;
+        const char* message;
+    } cases[] = {
+        {"no label file", "File not found: nom.XX"},
+        {"another main program in the folder", "Another ZEL is working in this folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        writeTexts();
+        FolderLock other;
+        if (std::string(c.what) == "no label file")
+            ASSERT_EQ(unlink("nom.XX"), 0);
+        else
+            ASSERT_TRUE(other.take());
+        rig.queue("x");
+        testing::internal::CaptureStderr();
+        const int status = runProgram(rig.app);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(c.message) + "\n");
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(rig.backend.pendingKeys(), 0u);  // the key was awaited
+        ASSERT_EQ(rig.backend.seen.size(), 1u);
+        EXPECT_EQ(trimmed(rig.backend.seen[0][1]), c.message);
+        EXPECT_EQ(trimmed(rig.backend.seen[0][3]), "Press a key to end.");
+        EXPECT_EQ(rig.display.mode(), Mode::Text);
+    }
+}
+
 TEST(StartUp, F10EndsTheRunInClearedTextMode) {
     Rig rig;
     writeTexts();
     rig.queue("  ");
     rig.backend.press(scan::F10);
-    runProgram(rig.app);
+    EXPECT_EQ(runProgram(rig.app), 0);
     EXPECT_EQ(rig.display.mode(), Mode::Text);
     for (const std::string& row : rig.display.gridText()) EXPECT_EQ(row, std::string(80, ' '));
 }

@@ -1,0 +1,37 @@
+#include "unsaved.h"
+
+#include <cstdio>
+
+#include "app.h"
+#include "entryScreen.h"
+#include "fileerror.h"
+#include "files.h"
+#include "font.h"
+#include "messages.h"
+#include "situationFiles.h"
+
+std::string situationSnapshot(const App& app) {
+    Situation s = app.situation;
+    prepare(s);
+    dropTrailingEmptySequences(s);
+    return situationFileText(s, s.units);
+}
+
+void markSituationSaved(App& app) { app.savedSituation = situationSnapshot(app); }
+
+bool hasUnsavedChanges(const App& app) {
+    return !app.savedSituation.empty() && situationSnapshot(app) != app.savedSituation;
+}
+
+void keepUnsavedWork(const App& app) {
+    if (!hasUnsavedChanges(app)) return;
+    const std::string& language = app.setup.languageSuffix;
+    std::string said;
+    try {
+        writeWholeFile(kRecoveryFile, situationSnapshot(app));
+        said = messageText(Message::RecoveryWritten, language);
+    } catch (const FileError& e) {
+        said = messageText(Message::RecoveryFailed, language, e.what());
+    }
+    std::fprintf(stderr, "%s\n", utf8OfCp437(said).c_str());
+}
