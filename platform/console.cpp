@@ -108,9 +108,10 @@ std::string askText(Display& display, Keyboard& keyboard, const std::string& pro
 
 void showEndingMessage(Display& display, Keyboard& keyboard, const std::string& message, const std::string& prompt) {
     display.setMode(Mode::Text);
-    display.printAt(2, 1, message);
+    display.printAt(3, 3, message);
     display.newLine();
     display.newLine();
+    display.moveToColumn(3);
     display.print(prompt);
     keyboard.waitKey();
 }

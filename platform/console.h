@@ -26,5 +26,6 @@ bool parseNumberAnswer(const std::string& line, double& value);
 bool parseTextAnswer(const std::string& line, std::string& text);
 
 // A message that ends the program, in the window: text mode, the message
-// from row 2 and the prompt two rows under it, then the key that ends it.
+// from row 3, column 3, and the prompt two rows under it, then the key that
+// ends it.
 void showEndingMessage(Display& display, Keyboard& keyboard, const std::string& message, const std::string& prompt);

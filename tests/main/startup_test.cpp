@@ -147,8 +147,8 @@ TEST(StartUp, AFailedStartIsSaidInTheWindowUntilAKey) {
         EXPECT_EQ(status, 1);
         EXPECT_EQ(rig.backend.pendingKeys(), 0u);  // the key was awaited
         ASSERT_EQ(rig.backend.seen.size(), 1u);
-        EXPECT_EQ(trimmed(rig.backend.seen[0][1]), c.message);
-        EXPECT_EQ(trimmed(rig.backend.seen[0][3]), "Press a key to end.");
+        EXPECT_EQ(trimmed(rig.backend.seen[0][2]), "  " + std::string(c.message));
+        EXPECT_EQ(trimmed(rig.backend.seen[0][4]), "  Press a key to end.");
         EXPECT_EQ(rig.display.mode(), Mode::Text);
     }
 }
