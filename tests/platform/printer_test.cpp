@@ -75,3 +75,17 @@ TEST(Printer, NothingWrittenSendsNoJob) {
     struct stat st;
     EXPECT_NE(::stat((lp.dir() + "/called").c_str(), &st), 0);
 }
+
+// A spooler that hangs is stopped by the wait; the job is not taken for done.
+TEST(Printer, AHangingSpoolerIsStoppedByTheWait) {
+    StandInSpooler lp("cat >/dev/null; exec sleep 60");
+    Printer printer;
+    printer.write("x\r\n");
+    int polls = 0;
+    try {
+        printer.close(ChildWait{[&] { return ++polls == 3; }, 60});
+        ADD_FAILURE() << "the job counted as printed";
+    } catch (const ChildStopped& stop) {
+        EXPECT_EQ(stop.reason, StopReason::Cancelled);
+    }
+}
