@@ -2,21 +2,31 @@
 
 #include <iterator>
 
-// The main program's messages have no French wording yet: French screens
-// show them in English.
+// Texts in code page 437. The main program's messages up to saveFailed
+// have no French wording yet: French screens show them in English.
 const LanguageTexts kLanguages[] = {
     {"EN", "Water loss (g)", "Time (min)",
      "Globe: the diameter must be positive", "Globe: no mean radiant temperature for these readings",
      "Engine: {}", "Engine: ended with status {}", "Engine output: {}",
      "Grapher: {}", "Grapher: ended with status {}",
      "Negative duration in sequence {}: nothing was run", "Name refused (a name in this folder, no path): {}",
-     "More than 20 sequences: {}", "Not a situation file: {}", "Save failed, the earlier file is kept: {}"},
+     "More than 20 sequences: {}", "Not a situation file: {}", "Save failed, the earlier file is kept: {}",
+     "No display: {} needs a graphical session (DISPLAY is not set)", "Another ZEL is working in this folder",
+     "Press a key to end.", "Simulating {} minutes ...", "Esc cancels the run", "Run cancelled",
+     "Engine did not finish within 60 s", "Printing cancelled", "Printer did not finish within 60 s",
+     "Unsaved changes written to RECOVER.SUR", "Unsaved changes lost, RECOVER.SUR not written: {}"},
     {"FR", "Perte hydrique (g)", "Temps (min)",
      "Globe: the diameter must be positive", "Globe: no mean radiant temperature for these readings",
      "Engine: {}", "Engine: ended with status {}", "Engine output: {}",
      "Grapher: {}", "Grapher: ended with status {}",
      "Negative duration in sequence {}: nothing was run", "Name refused (a name in this folder, no path): {}",
-     "More than 20 sequences: {}", "Not a situation file: {}", "Save failed, the earlier file is kept: {}"},
+     "More than 20 sequences: {}", "Not a situation file: {}", "Save failed, the earlier file is kept: {}",
+     "Pas d'\x82" "cran : {} demande une session graphique (DISPLAY n'est pas d\x82" "fini)",
+     "Un autre ZEL travaille dans ce dossier", "Appuyer sur une touche pour terminer.",
+     "Simulation de {} minutes ...", "\x90" "chap annule la simulation", "Simulation annul\x82" "e",
+     "Le moteur n'a pas termin\x82 en 60 s", "Impression annul\x82" "e", "L'imprimante n'a pas termin\x82 en 60 s",
+     "Modifications non enregistr\x82" "es \x82" "crites dans RECOVER.SUR",
+     "Modifications non enregistr\x82" "es perdues, RECOVER.SUR non \x82" "crit : {}"},
 };
 
 const size_t kLanguageCount = std::size(kLanguages);

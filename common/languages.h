@@ -28,6 +28,20 @@ struct LanguageTexts {
     const char* tooManySequences;    // detail: the file name
     const char* notASituationFile;   // detail: the file name
     const char* saveFailed;          // detail: the file error
+
+    // Messages of the window programs about their start, their runs of
+    // other programs and their end.
+    const char* noDisplay;          // detail: the program's name; said on standard error
+    const char* folderBusy;         // another main program works in the folder
+    const char* pressKeyToEnd;      // under a message that ends the program
+    const char* simulating;         // detail: the minutes simulated
+    const char* escCancelsRun;
+    const char* runCancelled;
+    const char* engineTimedOut;
+    const char* printingCancelled;
+    const char* printerTimedOut;
+    const char* recoveryWritten;    // said on standard error
+    const char* recoveryFailed;     // detail: the file error; said on standard error
 };
 
 extern const LanguageTexts kLanguages[];

@@ -9,7 +9,7 @@
 #include "grasubpg.h"
 #include "keyboard.h"
 #include "listinput.h"
-#include "messages.h"
+#include "languages.h"
 #include "plot.h"
 #include "printform.h"
 #include "series.h"
@@ -171,7 +171,8 @@ void runGrapher(Display& display, Keyboard& keyboard) {
     } catch (const FileError& e) {
         // Without its setup file the grapher says so in its window too; the
         // other files are the main program's, which says what went wrong.
-        if (e.file() == kSetupFile) showEndingMessage(display, keyboard, e.what(), messageText(Message::PressKeyToEnd, ""));
+        if (e.file() == kSetupFile)
+            showEndingMessage(display, keyboard, e.what(), messageText(kLanguages[0], &LanguageTexts::pressKeyToEnd));
         throw;
     }
     ChartScreen screen(display, keyboard);

@@ -9,19 +9,19 @@
 #include "font.h"
 #include "keyboard.h"
 #include "keyloop.h"
-#include "messages.h"
+#include "languages.h"
 #include "sdlbackend.h"
 #include "series.h"
 #include "termination.h"
 
 namespace {
 
-// The language of the setup file, English when it cannot be read.
-std::string languageOrEnglish() {
+// The texts of the setup file's language; the first language when it cannot be read.
+const LanguageTexts& setupLanguage() {
     try {
-        return readLanguageCode();
+        return languageTexts(readLanguageCode());
     } catch (const FileError&) {
-        return "";
+        return kLanguages[0];
     }
 }
 
@@ -31,7 +31,7 @@ int main() {
     catchTerminationSignals();
     if (!displayAvailable()) {
         std::fprintf(stderr, "%s\n",
-                     utf8OfCp437(messageText(Message::NoDisplay, languageOrEnglish(), "grafzel")).c_str());
+                     utf8OfCp437(messageText(setupLanguage(), &LanguageTexts::noDisplay, "grafzel")).c_str());
         return 1;
     }
     try {

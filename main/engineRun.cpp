@@ -16,7 +16,6 @@
 #include "keys.h"
 #include "languages.h"
 #include "listinput.h"
-#include "messages.h"
 #include "printform.h"
 #include "single.h"
 #include "units.h"
@@ -70,18 +69,13 @@ ProgramError engineFailure(const ChildResult& result) {
 // Esc or closing the window stops it, as does the time limit.
 ChildWait engineWait(App& app, int run, float minutes) {
     Display& d = *app.display;
-    const std::string& language = app.setup.languageSuffix;
+    const LanguageTexts& language = languageOf(app.setup);
     d.clear();
     drawBanner(app);
-    d.printAt(10, 15, messageText(Message::Simulating, language, stringForm(minutes).substr(1)) + " " +
+    d.printAt(10, 15, messageText(language, &LanguageTexts::simulating, stringForm(minutes).substr(1)) + " " +
                           app.labels(run == 0 ? 91 : 92));
-    d.printAt(12, 15, messageText(Message::EscCancels, language));
+    d.printAt(12, 15, messageText(language, &LanguageTexts::escCancelsRun));
     return ChildWait{[&d] { return d.keepAlive(); }, kEngineTimeLimitSeconds};
-}
-
-std::string stopMessage(const ChildStopped& stop, const std::string& language) {
-    return messageText(stop.reason == StopReason::Cancelled ? Message::RunCancelled : Message::EngineTimedOut,
-                       language);
 }
 
 // One engine run with the flag; its outputs read back into `into`.
@@ -94,7 +88,8 @@ void runOnce(App& app, const std::string& flag, int run, RunResults& into) {
     } catch (const FileError& e) {
         throw ProgramError(&LanguageTexts::engineFailed, e.what());
     } catch (const ChildStopped& stop) {
-        throw std::runtime_error(stopMessage(stop, app.setup.languageSuffix));
+        throw ProgramError(stop.reason == StopReason::Cancelled ? &LanguageTexts::runCancelled
+                                                                : &LanguageTexts::engineTimedOut);
     }
     if (result.status != 0) throw engineFailure(result);
     RunReadBack back;

@@ -7,7 +7,7 @@
 #include "font.h"
 #include "keyboard.h"
 #include "keys.h"
-#include "messages.h"
+#include "languages.h"
 #include "sdlbackend.h"
 #include "setup.h"
 #include "startup.h"
@@ -16,7 +16,7 @@
 int main() {
     catchTerminationSignals();
     if (!displayAvailable()) {
-        std::fprintf(stderr, "%s\n", utf8OfCp437(messageText(Message::NoDisplay, setupLanguage(), "zel")).c_str());
+        std::fprintf(stderr, "%s\n", utf8OfCp437(messageText(setupLanguage(), &LanguageTexts::noDisplay, "zel")).c_str());
         return 1;
     }
     try {

@@ -8,7 +8,6 @@
 #include "engineRun.h"
 #include "entryScreen.h"
 #include "files.h"
-#include "messages.h"
 #include "pmv.h"
 #include "printer.h"
 #include "printform.h"
@@ -244,9 +243,8 @@ void printReport(App& app) {
         try {
             printer.close(ChildWait{[&d] { return d.keepAlive(); }, kPrinterTimeLimitSeconds});
         } catch (const ChildStopped& stop) {
-            const Message said =
-                stop.reason == StopReason::Cancelled ? Message::PrintingCancelled : Message::PrinterTimedOut;
-            throw std::runtime_error(messageText(said, app.setup.languageSuffix));
+            throw ProgramError(stop.reason == StopReason::Cancelled ? &LanguageTexts::printingCancelled
+                                                                    : &LanguageTexts::printerTimedOut);
         }
     }
 }

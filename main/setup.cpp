@@ -25,10 +25,10 @@ Setup readSetup() {
     return s;
 }
 
-std::string setupLanguage() {
+const LanguageTexts& setupLanguage() {
     try {
-        return readSetup().languageSuffix;
+        return languageOf(readSetup());
     } catch (const FileError&) {
-        return "";
+        return kLanguages[0];
     }
 }

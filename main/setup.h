@@ -24,6 +24,6 @@ const LanguageTexts& languageOf(const Setup& setup);
 // FileError when it is missing or ends before its six items.
 Setup readSetup();
 
-// The language suffix of "SETUP.DAT" for a message said before the program
-// has read its setup; "" (English) when the file cannot be read.
-std::string setupLanguage();
+// The texts of the language of "SETUP.DAT", for a message said before the
+// program has read its setup; the first language when it cannot be read.
+const LanguageTexts& setupLanguage();

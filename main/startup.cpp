@@ -13,7 +13,6 @@
 #include "font.h"
 #include "help.h"
 #include "mainLoop.h"
-#include "messages.h"
 #include "recompute.h"
 #include "termination.h"
 #include "units.h"
@@ -70,11 +69,15 @@ void startUp(App& app) {
 int runProgram(App& app) {
     FolderLock lock;
     try {
-        if (!lock.take()) throw std::runtime_error(messageText(Message::FolderBusy, setupLanguage()));
+        if (!lock.take()) throw ProgramError(&LanguageTexts::folderBusy);
         startUp(app);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", utf8OfCp437(e.what()).c_str());
-        showEndingMessage(*app.display, *app.keyboard, e.what(), messageText(Message::PressKeyToEnd, setupLanguage()));
+        // The setup may not have been read: the language of what can be read of it.
+        const LanguageTexts& language = setupLanguage();
+        const auto* own = dynamic_cast<const ProgramError*>(&e);
+        const std::string message = own ? own->in(language) : e.what();
+        std::fprintf(stderr, "%s\n", utf8OfCp437(message).c_str());
+        showEndingMessage(*app.display, *app.keyboard, message, messageText(language, &LanguageTexts::pressKeyToEnd));
         return 1;
     }
     try {

@@ -7,7 +7,7 @@
 #include "fileerror.h"
 #include "files.h"
 #include "font.h"
-#include "messages.h"
+#include "languages.h"
 #include "situationFiles.h"
 
 std::string situationSnapshot(const App& app) {
@@ -25,13 +25,13 @@ bool hasUnsavedChanges(const App& app) {
 
 void keepUnsavedWork(const App& app) {
     if (!hasUnsavedChanges(app)) return;
-    const std::string& language = app.setup.languageSuffix;
+    const LanguageTexts& language = languageOf(app.setup);
     std::string said;
     try {
         writeWholeFile(kRecoveryFile, situationSnapshot(app));
-        said = messageText(Message::RecoveryWritten, language);
+        said = messageText(language, &LanguageTexts::recoveryWritten);
     } catch (const FileError& e) {
-        said = messageText(Message::RecoveryFailed, language, e.what());
+        said = messageText(language, &LanguageTexts::recoveryFailed, e.what());
     }
     std::fprintf(stderr, "%s\n", utf8OfCp437(said).c_str());
 }

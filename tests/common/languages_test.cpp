@@ -11,11 +11,14 @@ const Message kWithDetail[] = {
     &LanguageTexts::engineFailed,     &LanguageTexts::engineEndedWith,   &LanguageTexts::engineOutputFailed,
     &LanguageTexts::grapherFailed,    &LanguageTexts::grapherEndedWith,  &LanguageTexts::negativeDuration,
     &LanguageTexts::nameRefused,      &LanguageTexts::tooManySequences,  &LanguageTexts::notASituationFile,
-    &LanguageTexts::saveFailed,
+    &LanguageTexts::saveFailed,       &LanguageTexts::noDisplay,         &LanguageTexts::simulating,
+    &LanguageTexts::recoveryFailed,
 };
 const Message kWithoutDetail[] = {
     &LanguageTexts::waterLossLabel, &LanguageTexts::timeLabel, &LanguageTexts::globeDiameterNotPositive,
-    &LanguageTexts::globeWithoutMeanRadiant,
+    &LanguageTexts::globeWithoutMeanRadiant, &LanguageTexts::folderBusy, &LanguageTexts::pressKeyToEnd,
+    &LanguageTexts::escCancelsRun, &LanguageTexts::runCancelled, &LanguageTexts::engineTimedOut,
+    &LanguageTexts::printingCancelled, &LanguageTexts::printerTimedOut, &LanguageTexts::recoveryWritten,
 };
 
 // Every language of the list has every text, each detail with its place.
