@@ -1,7 +1,6 @@
 #include "report.h"
 
 #include <cstdio>
-#include <stdexcept>
 
 #include "console.h"
 #include "display.h"
