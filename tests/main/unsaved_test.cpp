@@ -48,19 +48,19 @@ TEST(Unsaved, ChangedMeansChangedSinceTheLastLoadOrSave) {
 }
 
 // Once its keys are used up, the user sends SIGTERM.
-class SignalAfterScript : public SeeingBackend {
+class SignalAfterScript : public ScriptedBackend {
 public:
     Key nextKey(int timeoutMs) override {
         if (pendingKeys() == 0) {
             std::raise(SIGTERM);
             return Key{};
         }
-        return SeeingBackend::nextKey(timeoutMs);
+        return ScriptedBackend::nextKey(timeoutMs);
     }
 };
 
 struct SignalRig {
-    Folder folder;
+    rig::ScratchFolder folder;
     SignalAfterScript backend;
     Display display{backend};
     Keyboard keyboard{backend, display};
