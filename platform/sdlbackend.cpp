@@ -217,12 +217,27 @@ bool SdlBackend::handleEvent(const void* e, bool keepKeys) {
     return false;
 }
 
+// Waits by polling in short sleeps rather than with SDL_WaitEventTimeout: a
+// blocking wait makes SDL's X11 driver post a wake-up message to the window
+// over a second connection for each event that arrives, and when the window
+// is destroyed right after a key (F10), the server may take that message
+// after the window has gone; the BadWindow error then surfaces when SDL
+// closes that connection, where Xlib ends the program with status 1.
 bool SdlBackend::pumpEvents(int timeoutMs, bool keepKeys) {
+    constexpr Uint32 kPollStepMs = 5;
     SDL_Event event;
     bool stop = false;
-    if (timeoutMs > 0 && SDL_WaitEventTimeout(&event, timeoutMs)) stop = handleEvent(&event, keepKeys);
-    while (SDL_PollEvent(&event)) stop = handleEvent(&event, keepKeys) || stop;
-    return stop;
+    bool any = false;
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        while (SDL_PollEvent(&event)) {
+            stop = handleEvent(&event, keepKeys) || stop;
+            any = true;
+        }
+        const Uint32 waited = SDL_GetTicks() - start;
+        if (any || timeoutMs <= 0 || waited >= static_cast<Uint32>(timeoutMs)) return stop;
+        SDL_Delay(std::min(kPollStepMs, static_cast<Uint32>(timeoutMs) - waited));
+    }
 }
 
 Key SdlBackend::nextKey(int timeoutMs) {
