@@ -1,7 +1,7 @@
 #include "run.h"
 
-#include "clothing.h"
 #include "files.h"
+#include "heatexchange.h"
 #include "outputs.h"
 #include "subject.h"
 #include "thermoregulation.h"

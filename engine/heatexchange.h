@@ -1,7 +1,7 @@
 #pragma once
 #include "state.h"
 
-// Clothing and heat exchange of one minute (heat-strain model of ISO 7933):
+// Heat exchange of one minute through the clothing (heat-strain model of ISO 7933):
 // the radiating-area fraction of the posture, then, once this minute's skin
 // temperature is known, the dynamic clothing insulation and vapour
 // resistance, respiration, convection, the clothing surface temperature with

@@ -1,4 +1,4 @@
-#include "clothing.h"
+#include "heatexchange.h"
 
 #include "formula.h"
 
