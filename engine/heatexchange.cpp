@@ -1,6 +1,6 @@
 #include "heatexchange.h"
 
-#include "formula.h"
+#include "physics.h"
 
 void mapPosture(EngineState& s) {
     s.Ardu = s.posture;
@@ -79,15 +79,13 @@ void computeClothingSurface(EngineState& s) {
         s.hrdyn = radiativeCoefficient(s, s.tcl);
     } else {
         // Fixed point of the surface heat balance, damped by halving; tcl keeps
-        // the value of the last pass.
-        s.tcl = s.tr + 0.1f;
-        for (int pass = 1;; ++pass) {
-            s.hrdyn = radiativeCoefficient(s, s.tcl);
-            Single tclNew = (s.fcl * (s.hcdyn * s.ta + s.hrdyn * s.tr) + s.Tsk / s.Icldyn) /
-                            (s.fcl * (s.hcdyn + s.hrdyn) + 1 / s.Icldyn);
-            if (!(absolute(s.tcl - tclNew) > 0.001f) || pass == kMaxFixedPointPasses) break;
-            s.tcl = (s.tcl + tclNew) / 2;
-        }
+        // the guess of the last pass, hrdyn the value of that pass.
+        auto balance = [&s](double tcl) {
+            s.hrdyn = radiativeCoefficient(s, tcl);
+            return (s.fcl * (s.hcdyn * s.ta + s.hrdyn * s.tr) + s.Tsk / s.Icldyn) /
+                   (s.fcl * (s.hcdyn + s.hrdyn) + 1 / s.Icldyn);
+        };
+        s.tcl = iterateFixedPoint(s.tr + 0.1f, balance, 1, 0.001f, kEnginePassLimit).guess;
     }
     s.Conv = s.fcl * s.hcdyn * (s.tcl - s.ta);
     s.Rad = s.fcl * s.hrdyn * (s.tcl - s.tr);

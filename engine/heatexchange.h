@@ -1,21 +1,33 @@
 #pragma once
 #include "state.h"
 
-// Heat exchange of one minute through the clothing (heat-strain model of ISO 7933):
-// the radiating-area fraction of the posture, then, once this minute's skin
-// temperature is known, the dynamic clothing insulation and vapour
-// resistance, respiration, convection, the clothing surface temperature with
-// radiation, and the maximum evaporative heat flow Emax.
+// Heat exchange of one minute between the body and the environment through
+// the clothing (heat-strain model of ISO 7933): the radiating-area fraction
+// of the posture, then, once this minute's skin temperature is known, the
+// dynamic clothing insulation and vapour resistance, respiration, convection,
+// the clothing surface temperature with radiation, and the maximum
+// evaporative heat flow Emax. Each step reads and writes EngineState; the
+// units are those of its fields (°C, kPa, m/s, W/m², m²·K/W, m²·kPa/W).
 
-// Posture code 1 seated, 2 standing, 3 crouching; any other value is the
-// fraction itself.
+// posture (code) → Ardu (–): code 1 seated 0.7, 2 standing 0.77, 3 crouching
+// 0.67; any other value is the fraction itself.
 void mapPosture(EngineState& s);
 
+// Icl (clo) → Iclst, IAst, Itotst (m²·K/W), fcl (–).
 void computeStaticClothing(EngineState& s);
+// M (W/m²), Va (m/s) → vWalk, vRel, Vaux, Waux (m/s).
 void computeSpeeds(EngineState& s);
+// Vaux, Waux, vRel (m/s), Icl (clo), Itotst, IAst (m²·K/W), fcl, imStatic →
+// CORcl, CORia, CORtot, CORe, imdyn (–), Itotdyn, IAdyn, Icldyn (m²·K/W),
+// Rtdyn (m²·kPa/W).
 void computeDynamicClothing(EngineState& s);
+// ta (°C), Pa (kPa), M (W/m²) → tExhaled (°C), Cres, Eres (W/m²).
 void computeRespiration(EngineState& s);
+// vRel (m/s), Tsk, ta (°C) → hcForced, hcdyn (W/(m²·K)).
 void computeConvectionCoefficient(EngineState& s);
+// Ap, Fr, Ardu, fcl (–), tr, ta, Tsk (°C), hcdyn (W/(m²·K)), Icldyn
+// (m²·K/W), Pskin, Pa (kPa), Rtdyn (m²·kPa/W) → epsCl (–), tcl (°C), hrdyn
+// (W/(m²·K)), Conv, Rad, Emax (W/m²).
 void computeClothingSurface(EngineState& s);
 
 // The steps above after the posture, in order.

@@ -3,6 +3,7 @@
 #include "files.h"
 #include "heatexchange.h"
 #include "outputs.h"
+#include "physics.h"
 #include "subject.h"
 #include "thermoregulation.h"
 
@@ -42,7 +43,7 @@ void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
 
     size_t i = static_cast<size_t>(t);
     run.sweatOutput[i] = s.SWp + s.Eres;
-    run.waterLoss[i] = run.sweatOutput[i] * 2.67f * s.Adu / 108 + run.waterLoss[i - 1];
+    run.waterLoss[i] = sweatToGrams(run.sweatOutput[i], s.Adu) + run.waterLoss[i - 1];
     appendMinuteSeriesRow(run.minuteSeries, minuteSeriesRow(s, t, run.sweatOutput[i].v, run.waterLoss[i].v));
 }
 

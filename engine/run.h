@@ -16,7 +16,8 @@ struct EngineRun {
     std::string results;             // the bytes of the results file
 };
 
-// Simulates minute t (1 ... N) of the input and appends its series row.
+// Simulates minute t (1 ... N) of the input (ta, tr °C; Pa kPa; Va m/s; M,
+// W in W for the whole body; Icl clo) and appends its series row.
 void runMinute(EngineRun& run, const WorkSequenceInput& input, int t);
 
 // The whole run: subject and start values, minutes 1 ... N, limits still 0
