@@ -26,9 +26,15 @@ void computeRespiration(EngineState& s);
 // vRel (m/s), Tsk, ta (°C) → hcForced, hcdyn (W/(m²·K)).
 void computeConvectionCoefficient(EngineState& s);
 // Ap, Fr, Ardu, fcl (–), tr, ta, Tsk (°C), hcdyn (W/(m²·K)), Icldyn
-// (m²·K/W), Pskin, Pa (kPa), Rtdyn (m²·kPa/W) → epsCl (–), tcl (°C), hrdyn
-// (W/(m²·K)), Conv, Rad, Emax (W/m²).
+// (m²·K/W) → epsCl (–), tcl (°C), hrdyn (W/(m²·K)), Conv, Rad (W/m²).
 void computeClothingSurface(EngineState& s);
+// Pskin, Pa (kPa), Rtdyn (m²·kPa/W) → Emax (W/m²).
+void computeMaximumEvaporation(EngineState& s);
 
-// The steps above after the posture, in order.
-void computeHeatExchange(EngineState& s);
+// The steps above after the posture, in order. sameInputs: the minute's
+// inputs are bit for bit those of the minute before on this state. The
+// clothing, speed and respiration steps depend on nothing else, and with an
+// unchanged skin temperature (Tsk as Tsk0) neither do convection and the
+// clothing surface: their results from the minute before stand. Emax is
+// always computed anew (step T5 may have set it to 0).
+void computeHeatExchange(EngineState& s, bool sameInputs = false);

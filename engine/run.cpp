@@ -25,21 +25,34 @@ void takeInputs(EngineState& s, const MinuteRow& row) {
     s.W = s.workWatts / s.Adu;
 }
 
+// Whether the state holds the inputs of the row already, bit for bit.
+bool hasInputs(const EngineState& s, const MinuteRow& row) {
+    const float* c = row.values;
+    return sameBits(s.ta, c[1]) && sameBits(s.Pa, c[2]) && sameBits(s.tr, c[3]) && sameBits(s.Va, c[4]) &&
+           sameBits(s.metabolicWatts, c[5]) && sameBits(s.workWatts, c[6]) && sameBits(s.posture, c[7]) &&
+           sameBits(s.Icl, c[8]) && sameBits(s.Fr, c[9]) && sameBits(s.Ap, c[10]);
+}
+
 }  // namespace
 
-void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
-    EngineState& s = run.state;
-    takeInputs(s, input.rows[static_cast<size_t>(t)]);
+void stepMinute(EngineState& s, const MinuteRow& row, int t) {
+    const bool sameInputs = t > 1 && hasInputs(s, row);
+    takeInputs(s, row);
     keepStartOfMinute(s);
     mapPosture(s);
     computeMaximumSweatRate(s);
     computeEquilibriumCoreTemperature(s);
-    computeSkinTemperature(s);
-    computeHeatExchange(s);
+    computeSkinTemperature(s, sameInputs);
+    computeHeatExchange(s, sameInputs);
     computeRequiredSweating(s);
     computePredictedSweating(s);
     computeCoreAndRectalTemperature(s);
     detectLimits(s, t);
+}
+
+void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
+    EngineState& s = run.state;
+    stepMinute(s, input.rows[static_cast<size_t>(t)], t);
 
     size_t i = static_cast<size_t>(t);
     run.sweatOutput[i] = s.SWp + s.Eres;

@@ -23,7 +23,7 @@ void computeEquilibriumCoreTemperature(EngineState& s) {
     s.dStorEq = (s.TcrEq - s.TcrEq0) * (1 - s.TskTcrwg0) * s.Cbody;
 }
 
-void computeSkinTemperature(EngineState& s) {
+void computeSkinTemperature(EngineState& s, bool sameInputs) {
     // Tre is still the start-of-minute value.
     s.TskeqClothed = 12.165f + 0.02017f * s.ta + 0.04361f * s.tr + 0.19354f * s.Pa - 0.25315f * s.Va;
     s.TskeqClothed = s.TskeqClothed + 0.005346f * s.M + 0.51274f * s.Tre;
@@ -37,7 +37,7 @@ void computeSkinTemperature(EngineState& s) {
         s.Tskeq = s.TskeqNude + 2.5f * (s.TskeqClothed - s.TskeqNude) * (s.Icl - 0.2f);
     }
     s.Tsk = s.Tsk0 * s.kTsk + (1 - s.kTsk) * s.Tskeq;
-    s.Pskin = Psat(s.Tsk);
+    if (!sameInputs || !sameBits(s.Tsk, s.Tsk0)) s.Pskin = Psat(s.Tsk);
 }
 
 void computeRequiredSweating(EngineState& s) {

@@ -15,8 +15,10 @@ void computeMaximumSweatRate(EngineState& s);
 // dStorEq (W/m²).
 void computeEquilibriumCoreTemperature(EngineState& s);
 // ta, tr, Tre, Tsk0 (°C), Pa (kPa), Va (m/s), M (W/m²), Icl (clo), kTsk (–)
-// → TskeqClothed, TskeqNude, Tskeq, Tsk (°C), Pskin (kPa).
-void computeSkinTemperature(EngineState& s);
+// → TskeqClothed, TskeqNude, Tskeq, Tsk (°C), Pskin (kPa). Pskin stands from
+// the minute before when the inputs are the same (sameInputs, as for
+// computeHeatExchange) and Tsk is Tsk0.
+void computeSkinTemperature(EngineState& s, bool sameInputs = false);
 
 // M, W, dStorEq, Cres, Eres, Conv, Rad, Emax, SWmax (W/m²) → Ereq, SWreq
 // (W/m²), wreq, Eveff (–); Emax becomes 0 where it is not positive and
