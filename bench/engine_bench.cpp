@@ -1,5 +1,5 @@
-// The engine's minute loop over 1000 hot minutes, and the print form of
-// typical and awkward numbers.
+// The engine's minute step over a 480-minute shift, its whole run over 1000
+// hot minutes, and the print form of typical and awkward numbers.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 #include "printform.h"
 #include "run.h"
+#include "subject.h"
 
 namespace {
 
@@ -22,6 +23,25 @@ WorkSequenceInput hotThousandMinutes() {
     }
     return w;
 }
+
+// ISO 7933 Annex F, case 1 (acclimatised, standing, 40 °C, 2.5 kPa, 0.3 m/s,
+// 150 W/m², 0.5 clo) over a shift of 480 minutes: the minute step alone,
+// without the series formatting, as a peer library's model is timed.
+void BM_MinuteStep480Minutes(benchmark::State& state) {
+    EngineState subject;
+    setSubject(subject, true);
+    setStartValues(subject);
+    MinuteRow row;
+    const float values[11] = {0, 40, 2.5f, 40, 0.3f, static_cast<float>(150 * subject.Adu), 0, 2, 0.5f, 0, 0};
+    std::memcpy(row.values, values, sizeof values);
+    for (auto _ : state) {
+        EngineState s = subject;
+        for (int t = 1; t <= 480; ++t) stepMinute(s, row, t);
+        benchmark::DoNotOptimize(s.Tre.v);
+    }
+    state.SetItemsProcessed(state.iterations() * 480);
+}
+BENCHMARK(BM_MinuteStep480Minutes)->Unit(benchmark::kMicrosecond);
 
 void BM_Simulate1000Minutes(benchmark::State& state) {
     WorkSequenceInput input = hotThousandMinutes();

@@ -1,8 +1,9 @@
 #include "run.h"
 
-#include "clothing.h"
 #include "files.h"
+#include "heatexchange.h"
 #include "outputs.h"
+#include "physics.h"
 #include "subject.h"
 #include "thermoregulation.h"
 
@@ -24,25 +25,38 @@ void takeInputs(EngineState& s, const MinuteRow& row) {
     s.W = s.workWatts / s.Adu;
 }
 
+// Whether the state holds the inputs of the row already, bit for bit.
+bool hasInputs(const EngineState& s, const MinuteRow& row) {
+    const float* c = row.values;
+    return sameBits(s.ta, c[1]) && sameBits(s.Pa, c[2]) && sameBits(s.tr, c[3]) && sameBits(s.Va, c[4]) &&
+           sameBits(s.metabolicWatts, c[5]) && sameBits(s.workWatts, c[6]) && sameBits(s.posture, c[7]) &&
+           sameBits(s.Icl, c[8]) && sameBits(s.Fr, c[9]) && sameBits(s.Ap, c[10]);
+}
+
 }  // namespace
 
-void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
-    EngineState& s = run.state;
-    takeInputs(s, input.rows[static_cast<size_t>(t)]);
+void stepMinute(EngineState& s, const MinuteRow& row, int t) {
+    const bool sameInputs = t > 1 && hasInputs(s, row);
+    takeInputs(s, row);
     keepStartOfMinute(s);
     mapPosture(s);
     computeMaximumSweatRate(s);
     computeEquilibriumCoreTemperature(s);
-    computeSkinTemperature(s);
-    computeHeatExchange(s);
+    computeSkinTemperature(s, sameInputs);
+    computeHeatExchange(s, sameInputs);
     computeRequiredSweating(s);
     computePredictedSweating(s);
     computeCoreAndRectalTemperature(s);
     detectLimits(s, t);
+}
+
+void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
+    EngineState& s = run.state;
+    stepMinute(s, input.rows[static_cast<size_t>(t)], t);
 
     size_t i = static_cast<size_t>(t);
     run.sweatOutput[i] = s.SWp + s.Eres;
-    run.waterLoss[i] = run.sweatOutput[i] * 2.67f * s.Adu / 108 + run.waterLoss[i - 1];
+    run.waterLoss[i] = sweatToGrams(run.sweatOutput[i], s.Adu) + run.waterLoss[i - 1];
     appendMinuteSeriesRow(run.minuteSeries, minuteSeriesRow(s, t, run.sweatOutput[i].v, run.waterLoss[i].v));
 }
 

@@ -16,7 +16,16 @@ struct EngineRun {
     std::string results;             // the bytes of the results file
 };
 
-// Simulates minute t (1 ... N) of the input and appends its series row.
+// The model of minute t (1 ... N) on the carried state: takes over the row
+// (ta, tr °C; Pa kPa; Va m/s; M, W in W for the whole body; Icl clo), then
+// skin temperature, heat exchange, sweating, core and rectal temperatures and
+// the limits, in that order. Minute t > 1 follows minute t − 1 on the same
+// state: when its row holds the same inputs, the steps that depend on them
+// alone keep their results.
+void stepMinute(EngineState& s, const MinuteRow& row, int t);
+
+// stepMinute for minute t of the input, then its sweat output, water loss
+// and series row.
 void runMinute(EngineRun& run, const WorkSequenceInput& input, int t);
 
 // The whole run: subject and start values, minutes 1 ... N, limits still 0

@@ -9,7 +9,8 @@
 // minute to minute. Temperatures °C, pressures kPa, heat flows W/m² of body
 // surface, insulation m²·K/W unless clo is named.
 struct EngineState {
-    // Subject, fixed for the run.
+    // Subject, fixed for the run: weight kg, height cm, Adu m², acclimate %,
+    // Cbody W·min/(m²·K), Dmax50 and Dmax95 g; the others dimensionless.
     Single weight, height, Adu, acclimate, Wmax, Cbody, Dmax50, Dmax95;
     Single kTsk, kSW, kTcrEq, imStatic;
 
@@ -19,7 +20,9 @@ struct EngineState {
     Single posture, Icl, Fr, Ap;
     Single M, W;  // per square metre of body surface
 
-    // Clothing and heat exchange.
+    // Clothing and heat exchange: speeds m/s, Rtdyn m²·kPa/W, hcForced, hcdyn
+    // and hrdyn W/(m²·K); Ardu, fcl, the COR factors, imdyn and epsCl
+    // dimensionless.
     Single Ardu, Iclst, fcl, IAst, Itotst;
     Single vWalk, vRel, Vaux, Waux;
     Single CORcl, CORia, CORtot, Itotdyn, IAdyn, Icldyn, CORe, imdyn, Rtdyn;
@@ -27,13 +30,14 @@ struct EngineState {
     Single hcForced, hcdyn;
     Single epsCl, tcl, hrdyn, Conv, Rad, Emax;
 
-    // Thermoregulation, sweating and storage.
+    // Thermoregulation, sweating and storage: TskTcrwg0, wreq, Eveff, kEvap
+    // and wp dimensionless, sweatSumG g.
     Single Tsk0, Tre0, Tcr0, TcrEq0, TskTcrwg0;
     Single SWmax, TcrEqM, dStorEq;
     Single TskeqClothed, TskeqNude, Tskeq, Pskin;
     Single Ereq, wreq, Eveff, SWreq, kEvap, wp, Ep, dStorage, sweatSumG;
 
-    // Carried from minute to minute.
+    // Carried from minute to minute: sweatSum W/m² × min, the limits min.
     Single Tre, Tcr, Tsk, TcrEq, TskTcrwg, SWp, sweatSum;
     Single Dlimtre, Dlimloss50, Dlimloss95;
 };

@@ -1,6 +1,6 @@
 #include "subject.h"
 
-#include "formula.h"
+#include "physics.h"
 
 bool isAcclimatisedFlag(const std::string& flag) { return flag == "Y" || flag == "y"; }
 

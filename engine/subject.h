@@ -6,5 +6,9 @@
 // The standard subject (75 kg, 180 cm), acclimatised when the flag in upper
 // case is "Y", and the start values of the carried state.
 bool isAcclimatisedFlag(const std::string& flag);
+// → weight (kg), height (cm), Adu (m², DuBois), acclimate (%, 0 or 100),
+// Wmax, kTsk, kSW, kTcrEq, imStatic (–), Cbody (W·min/(m²·K)).
 void setSubject(EngineState& s, bool acclimatised);
+// weight (kg) → Tre, Tcr, Tsk, TcrEq (°C), TskTcrwg (–), SWp (W/m²),
+// sweatSum (W/m² × min), the limits (min) at 0, Dmax50, Dmax95 (g).
 void setStartValues(EngineState& s);

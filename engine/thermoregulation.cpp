@@ -1,6 +1,6 @@
 #include "thermoregulation.h"
 
-#include "formula.h"
+#include "physics.h"
 
 void keepStartOfMinute(EngineState& s) {
     s.Tsk0 = s.Tsk;
@@ -23,7 +23,7 @@ void computeEquilibriumCoreTemperature(EngineState& s) {
     s.dStorEq = (s.TcrEq - s.TcrEq0) * (1 - s.TskTcrwg0) * s.Cbody;
 }
 
-void computeSkinTemperature(EngineState& s) {
+void computeSkinTemperature(EngineState& s, bool sameInputs) {
     // Tre is still the start-of-minute value.
     s.TskeqClothed = 12.165f + 0.02017f * s.ta + 0.04361f * s.tr + 0.19354f * s.Pa - 0.25315f * s.Va;
     s.TskeqClothed = s.TskeqClothed + 0.005346f * s.M + 0.51274f * s.Tre;
@@ -37,8 +37,7 @@ void computeSkinTemperature(EngineState& s) {
         s.Tskeq = s.TskeqNude + 2.5f * (s.TskeqClothed - s.TskeqNude) * (s.Icl - 0.2f);
     }
     s.Tsk = s.Tsk0 * s.kTsk + (1 - s.kTsk) * s.Tskeq;
-    // Saturated vapour pressure at the skin, kPa.
-    s.Pskin = 0.6105f * std::exp(17.27f * s.Tsk / (s.Tsk + 237.3f));
+    if (!sameInputs || !sameBits(s.Tsk, s.Tsk0)) s.Pskin = Psat(s.Tsk);
 }
 
 void computeRequiredSweating(EngineState& s) {
@@ -84,25 +83,23 @@ void computePredictedSweating(EngineState& s) {
 
 void computeCoreAndRectalTemperature(EngineState& s) {
     // Fixed point on the core temperature, damped by halving: the skin/core
-    // weighting depends on the core temperature it helps to compute.
-    Single g = s.Tcr0;
-    for (int pass = 1;; ++pass) {
+    // weighting depends on the core temperature it helps to compute. Tcr is
+    // the estimate of the last pass, TskTcrwg the weighting of that pass.
+    auto balance = [&s](double g) {
         s.TskTcrwg = 0.3f - (0.09f * g - 3.312f);
         if (s.TskTcrwg > 0.3f) s.TskTcrwg = 0.3f;
         if (s.TskTcrwg < 0.1f) s.TskTcrwg = 0.1f;
-        s.Tcr = s.dStorage / s.Cbody + s.Tsk0 * s.TskTcrwg0 / 2 - s.Tsk * s.TskTcrwg / 2;
-        s.Tcr = ((1 - s.TskTcrwg0 / 2) * s.Tcr0 + s.Tcr) / (1 - s.TskTcrwg / 2);
-        if (!(absolute(s.Tcr - g) > 0.001f) || pass == kMaxFixedPointPasses) break;
-        g = (g + s.Tcr) / 2;
-    }
+        Single Tcr = s.dStorage / s.Cbody + s.Tsk0 * s.TskTcrwg0 / 2 - s.Tsk * s.TskTcrwg / 2;
+        return ((1 - s.TskTcrwg0 / 2) * s.Tcr0 + Tcr) / (1 - s.TskTcrwg / 2);
+    };
+    s.Tcr = iterateFixedPoint(s.Tcr0, balance, 1, 0.001f, kEnginePassLimit).estimate;
     s.Tre = s.Tre0 + (2 * s.Tcr - 1.962f * s.Tre0 - 1.31f) / 9;
 }
 
 void detectLimits(EngineState& s, int t) {
     if (s.Dlimtre == 0 && s.Tre >= 38) s.Dlimtre = t;
     s.sweatSum = s.sweatSum + s.SWp + s.Eres;
-    // W/m² over one minute to grams of water.
-    s.sweatSumG = s.sweatSum * 2.67f * s.Adu / 108;
+    s.sweatSumG = sweatToGrams(s.sweatSum, s.Adu);
     if (s.Dlimloss50 == 0 && s.sweatSumG >= s.Dmax50) s.Dlimloss50 = t;
     if (s.Dlimloss95 == 0 && s.sweatSumG >= s.Dmax95) s.Dlimloss95 = t;
 }

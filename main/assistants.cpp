@@ -9,13 +9,12 @@
 #include "entryScreen.h"
 #include "languages.h"
 #include "listinput.h"
+#include "physics.h"
 #include "recompute.h"
 #include "single.h"
 #include "units.h"
 
 namespace {
-
-constexpr float kCentimetresPerFoot = 30.48f;
 
 // Angle-factor weights of the vertical, side and front-back pairs: the
 // ISO 7726 factors divided by twice their sum. Without a known orientation
@@ -58,12 +57,9 @@ const char* temperatureUnit(const App& app) {
 
 std::optional<float> globeMeanRadiant(float D, float tg, float ta, float Va) {
     if (!(D > 0)) return std::nullopt;
-    Single hcg = 1.1f * std::pow(static_cast<double>(Va), 0.6f) / (0.95f * std::pow(static_cast<double>(D), 0.4f));
-    Single hng = 0.25f * std::pow(std::fabs(static_cast<double>(tg) - ta) / D, 0.25f) / 0.95f;
-    if (hcg < hng) hcg = hng;
-    double bracket = std::pow((tg + 273.0) / 100, 4) + (static_cast<double>(tg) - ta) * hcg;
-    if (!(bracket >= 0)) return std::nullopt;
-    Single tr = 100 * std::pow(bracket, 0.25f) - 273;
+    std::optional<double> fromGlobe = meanRadiantFromGlobe(tg, ta, Va, D);
+    if (!fromGlobe) return std::nullopt;
+    Single tr = *fromGlobe;
     if (!std::isfinite(tr.v)) return std::nullopt;
     return tr.v;
 }

@@ -6,14 +6,15 @@ struct App;
 
 // Measurement assistants of the mean radiant temperature (ISO 7726).
 
-// From a black globe of diameter D (m) at tg in air at ta moving at Va
-// (°C, m/s): the larger of the forced and natural convection coefficients,
-// and tr = 100 (((tg + 273)/100)^4 + (tg - ta) hcg)^0.25 - 273. No value
-// when the bracket is negative (no real root) or D is not positive.
+// Mean radiant temperature (°C) from a black globe of diameter D (m) at tg
+// in air at ta (°C) moving at Va (m/s): meanRadiantFromGlobe of physics.h.
+// No value when its bracket is negative (no real root), the result is not
+// finite, or D is not positive.
 std::optional<float> globeMeanRadiant(float D, float tg, float ta, float Va);
 
-// From six plane radiant temperatures (up, down, the two sides, front and
-// back): the angle-factor weighted mean for posture 1 seated or 2 standing;
+// Mean radiant temperature (°C) from six plane radiant temperatures (°C; up,
+// down, the two sides, front and back): the angle-factor weighted mean of
+// ISO 7726 for posture 1 seated or 2 standing;
 // knownOrientation weighs the side and front-back pairs apart.
 float planeMeanRadiant(const std::array<float, 6>& tpr, int posture, bool knownOrientation);
 

@@ -2,9 +2,10 @@
 #include "situation.h"
 
 // Thermal comfort of one sequence after ISO 7730: predicted mean vote and
-// predicted percentage of dissatisfied, with a fixed body surface of 1.8 m².
+// predicted percentage of dissatisfied, with the standard body surface of
+// 1.8 m² (kStandardBodySurface).
 struct Comfort {
-    float PMV = 0;
+    float PMV = 0;    // vote, −3 cold ... +3 hot
     float PPD = 0;    // %
     float Marea = 0;  // metabolic rate per m², W/m²
     float Warea = 0;  // external work per m², W/m²
@@ -13,8 +14,10 @@ struct Comfort {
     float tcl = 0;    // clothing surface temperature, °C
 };
 
-// PPD of a PMV: 100 - 95 exp(-0.03353 PMV^4 - 0.2179 PMV^2).
+// PPD (%) of a PMV (vote): 100 - 95 exp(-0.03353 PMV^4 - 0.2179 PMV^2),
+// ISO 7730 clause 5.
 float predictedDissatisfied(float PMV);
 
-// From ta, tr, Pa, Icl, Va, M and W of sequence `sequence` in SequenceTable.
+// From ta, tr (°C), Pa (kPa), Icl (clo), Va (m/s), M and W (W, whole body)
+// of sequence `sequence` in SequenceTable; ISO 7730 clause 4.
 Comfort computeComfort(const Situation& s, int sequence);

@@ -2,42 +2,15 @@
 
 #include <cmath>
 
+#include "physics.h"
 #include "single.h"
 #include "units.h"
-
-namespace {
-
-// Powers and magnitudes always in double, whatever the stored type.
-double pw(double a, double b) { return std::pow(a, b); }
-double ab(double a) { return std::fabs(a); }
-
-// Passes after which an iteration that has not settled is taken to cycle or
-// diverge; its balance equation is then solved by bisection instead.
-constexpr int kPassLimit = 10000;
-
-// Bisection of a decreasing function f between lo and hi until the bracket is
-// narrower than tolerance; the midpoint of the last bracket.
-template <typename F>
-double bisectDecreasing(F f, double lo, double hi, double tolerance) {
-    while (hi - lo >= tolerance) {
-        double mid = (lo + hi) / 2;
-        if (f(mid) > 0)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return (lo + hi) / 2;
-}
-
-}  // namespace
-
-double Psat(double t) { return 0.6105f * std::exp(17.27f * t / (t + 237.3f)); }
 
 // Convection at the standard globe: forced 1.1 Va^0.6 / (0.95 D^0.4) and
 // natural 0.25 (|tg - ta| / D)^0.25 / 0.95 with D = 0.15 m, to 7 digits.
 static double globeConvection(double Va, double d) {
-    Single h = 2.473048f * pw(Va, 0.6f);
-    Single hn = 0.422857f * pw(ab(d), 0.25f);
+    Single h = 2.473048f * power(Va, 0.6f);
+    Single hn = 0.422857f * power(absolute(d), 0.25f);
     if (hn > h) h = hn;
     return h;
 }
@@ -45,47 +18,52 @@ static double globeConvection(double Va, double d) {
 float globeFromTr(float tr, float ta, float Va) {
     Single dtr = static_cast<double>(tr) - ta;
     int f = 0;
-    Single x = (static_cast<double>(tr) + ta) / 2;
-    Single tg;
-    for (int pass = 0; pass < kPassLimit; ++pass) {
+    bool noRoot = false;
+    // One pass from the guess x; a negative fourth power ends the iteration
+    // with tg = 0. Once a step exceeds dtr the second form stays.
+    auto pass = [&](double x) {
+        Single tg;
         Single d = x - ta;
         Single h = globeConvection(Va, d);
-        Single R4 = pw(tr + 273.0, 4);
+        Single R4 = power(tr + 273.0, 4);
         if (f == 0) {
             Single G4 = R4 - (x - ta) * h * 1e8f;
-            if (G4 < 0) return 0;
-            tg = pw(G4, 0.25f) - 273;
+            if (G4 < 0) {
+                noRoot = true;
+                return std::nan("");
+            }
+            tg = power(G4, 0.25f) - 273;
         } else {
-            tg = (R4 - pw(x + 273, 4)) / (h * 1e8f) + ta;
+            tg = (R4 - power(x + 273, 4)) / (h * 1e8f) + ta;
         }
-        if (ab(tg - x) > dtr) f = 1;
-        if (!(ab(tg - x) >= 0.001f)) return tg.v;
-        x = (x + tg) / 2;
-    }
+        if (absolute(tg - x) > dtr) f = 1;
+        return static_cast<double>(tg);
+    };
+    // It goes on while two estimates are 0.001 °C apart or more: the largest
+    // double below 0.001f as tolerance keeps that "or more".
+    const double below = std::nextafter(static_cast<double>(0.001f), 0.0);
+    FixedPoint p = iterateFixedPoint((static_cast<double>(tr) + ta) / 2, pass, 1, below, kIndexPassLimit);
+    if (noRoot) return 0;
+    if (p.settled) return p.estimate.v;
     // The iteration cycles (tr near ta at air speeds of 1.3 to 2 m/s): solve
     // its balance (tr + 273)^4 = (tg + 273)^4 + (tg - ta) h 10^8 directly.
     // The balance decreases in tg and changes sign between ta and tr.
-    double R4 = pw(tr + 273.0, 4);
-    auto balance = [&](double g) { return R4 - pw(g + 273, 4) - (g - ta) * globeConvection(Va, g - ta) * 1e8f; };
+    double R4 = power(tr + 273.0, 4);
+    auto balance = [&](double g) { return R4 - power(g + 273, 4) - (g - ta) * globeConvection(Va, g - ta) * 1e8f; };
     double lo = std::fmin(ta, tr), hi = std::fmax(ta, tr);
     return static_cast<float>(bisectDecreasing(balance, lo, hi, 0.001f));
 }
 
 float wetBulbFromPa(float ta, float Pa) {
-    Single x = ta;
-    Single tw;
-    // Far below the field limits (air under freezing, from a damaged
-    // situation file) the estimates swing ever wider; the last one stands.
-    for (int pass = 0; pass < kPassLimit; ++pass) {
-        Single L = std::log(((ta - x) / 15 + Pa) / 0.6105f);
-        tw = 237.3f * L / (17.27f - L);
-        if (std::isnan(tw.v)) break;
-        if (!(ab(tw - x) > 0.005f)) return tw.v;
-        x = (x + tw) / 2;
-    }
+    // The psychrometer formula Pa = Psat(tw) - (ta - tw) / 15 solved for tw
+    // by iteration. Far below the field limits (air under freezing, from a
+    // damaged situation file) the estimates swing ever wider; the last one
+    // stands.
+    auto psychrometer = [&](double x) { return saturationTemperature((ta - x) / 15 + Pa); };
+    Single tw = iterateFixedPoint(ta, psychrometer, 1, 0.005f, kIndexPassLimit).estimate;
     // Dry air (a relative humidity so low that Pa rounds to 0) makes the
-    // first estimate the logarithm of 0: solve the psychrometer formula
-    // Psat(tw) - (ta - tw) / 15 = Pa, which rises with tw, directly.
+    // first estimate the logarithm of 0: solve the psychrometer formula,
+    // which rises with tw, directly.
     auto excess = [&](double t) { return Pa - (Psat(t) - (ta - t) / 15); };
     if (std::isnan(tw.v) && excess(-200) > 0 && excess(200) < 0)
         return static_cast<float>(bisectDecreasing(excess, -200, 200, 0.005f));
@@ -150,15 +128,10 @@ Sources whichFieldsWin(const std::array<int16_t, kFieldCount>& flag, const Clima
 // Mean radiant temperature from the temperature of the standard 0.15 m globe
 // (ISO 7726, Annex B), with the larger of forced and natural convection.
 void deriveFromGlobe(Situation& s, int q, Climate& c) {
-    const double D = 15.0 / 100;
-    Single h = 1.1f * pw(c.Va, 0.6f) / (0.95f * pw(D, 0.4f));
-    Single hn = 0.25f * pw(ab(c.tg - c.ta) / D, 0.25f) / 0.95f;
-    if (h < hn) h = hn;
-    double fourth = pw((c.tg + 273) / 100, 4) + (c.tg - c.ta) * h;
     // A globe colder than the air by more than its radiation can carry has
     // no real radiant temperature: tr is then left as it is.
-    if (fourth >= 0) {
-        c.tr = 100 * pw(fourth, 0.25f) - 273;
+    if (std::optional<double> fromGlobe = meanRadiantFromGlobe(c.tg, c.ta, c.Va, 15.0 / 100)) {
+        c.tr = *fromGlobe;
         s.value(kTr, q) = round1(c.tr.v);
     }
 }

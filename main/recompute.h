@@ -5,16 +5,15 @@
 // FieldText into SequenceTable (unless skipFieldParse), derives tg/tr and
 // RH/tw/Pa from the entered ones as the changed flags say, clears the flags,
 // and gives the fields back in the display unit system. The unrounded working
-// copies stay in s.working.
+// copies stay in s.working. SequenceTable in SI units: ta, tg, tr, tw °C, RH
+// %, Va m/s, Pa kPa; FieldText in the display units (units 0 SI, 1 imperial).
 void recompute(Situation& s);
 
-// Saturation vapour pressure over water, kPa: 0.6105 exp(17.27 t / (t + 237.3)).
-double Psat(double t);
-
-// Globe temperature of the standard 0.15 m globe for mean radiant temperature
-// tr, air temperature ta and air velocity Va (°C, m/s).
+// Globe temperature (°C) of the standard 0.15 m globe for mean radiant
+// temperature tr, air temperature ta (°C) and air velocity Va (m/s), after
+// ISO 7726 Annex B; 0 where the globe's heat balance has no real root.
 float globeFromTr(float tr, float ta, float Va);
 
-// Psychrometric wet-bulb temperature for air temperature ta and vapour
-// pressure Pa (°C, kPa).
+// Psychrometric wet-bulb temperature (°C) for air temperature ta (°C) and
+// vapour pressure Pa (kPa): the root of Pa = Psat(tw) - (ta - tw) / 15.
 float wetBulbFromPa(float ta, float Pa);

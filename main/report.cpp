@@ -7,6 +7,7 @@
 #include "engineRun.h"
 #include "entryScreen.h"
 #include "files.h"
+#include "physics.h"
 #include "pmv.h"
 #include "printer.h"
 #include "printform.h"
@@ -22,10 +23,6 @@ constexpr int kZoneWidth = 14;
 constexpr const char* kReportFile = "OUTPUT.PRN";
 // A spooler takes a job in a moment; one still busy after this long hangs.
 constexpr int kPrinterTimeLimitSeconds = 60;
-constexpr float kBodySurface = 1.8f;  // m², of the comfort indices
-constexpr float kFpmPerMs = 196.8f;
-constexpr float kPsiPerKPa = 0.145f;
-constexpr float kBtuPerW = 0.316f;
 
 // Text laid out in columns as on a line printer of 140 columns: a line
 // that would pass the last column goes on at the start of the next one.
@@ -145,7 +142,7 @@ void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTab
     auto temperature = [imperial](float x) { return imperial ? cToF(x) : x; };
     auto power = [imperial](float perArea) {
         return imperial ? round1(static_cast<float>(perArea * static_cast<double>(kBtuPerW)))
-                        : static_cast<float>(perArea * static_cast<double>(kBodySurface));
+                        : static_cast<float>(perArea * static_cast<double>(kStandardBodySurface));
     };
     const float Va = s.value(kVa, q), Pa = s.value(kPa, q);
     const float posture = s.value(kPosture, q);

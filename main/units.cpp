@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "listinput.h"
+#include "physics.h"
 #include "printform.h"
 
 namespace {
@@ -19,11 +20,6 @@ float fromBits(uint32_t bits) {
 // fToC: 10000 / 180 and -(17.7777... x 100 - 0.5), as single-precision values.
 const float kFToCFactor = fromBits(0x425E38E3u);  // 55.555553
 const float kFToCOffset = fromBits(0xC4DE28E3u);  // -1777.2777
-
-// Imperial units per SI unit.
-constexpr float kFpmPerMs = 196.8f;
-constexpr float kBtuPerW = 0.316f;
-constexpr float kPsiPerKPa = 0.145f;
 
 bool isTemperature(int field) { return field == kTa || field == kTg || field == kTr || field == kTw; }
 

@@ -2,18 +2,10 @@
 
 #include <cmath>
 
+#include "physics.h"
 #include "printform.h"
 #include "single.h"
 #include "units.h"
-
-namespace {
-
-double pw(double a, double b) { return std::pow(a, b); }
-
-// Passes after which the natural wet-bulb iteration is taken to diverge.
-constexpr int kPassLimit = 10000;
-
-}  // namespace
 
 HeatStress computeWBGT(const Situation& s, int sequence) {
     const Single ta = s.value(kTa, sequence), tr = s.value(kTr, sequence), Pa = s.value(kPa, sequence);
@@ -21,39 +13,26 @@ HeatStress computeWBGT(const Situation& s, int sequence) {
     const bool fresh = s.working.sequence == sequence;
     const Single tg = fresh ? s.working.tg : s.value(kTg, sequence);
     const Single tw = fresh ? s.working.tw : s.value(kTw, sequence);
-    const Single Marea = s.value(kM, sequence) / 1.8f;
+    const Single Marea = s.value(kM, sequence) / kStandardBodySurface;
 
     if (Va == 0) Va = 0.01f;
     // Heat balance of the wetted natural wet-bulb sensor: convection hw, mass
     // transfer kw, radiation exchanged with tr.
-    Single hw = 4.182f * pw(Va, 0.444f);
-    Single kw = 10.282f * pw(Va, 0.421f);
+    Single hw = 4.182f * power(Va, 0.444f);
+    Single kw = 10.282f * power(Va, 0.421f);
     Single ke = 7.5f * kw / hw;
     Single kr = 1e-8f / hw;
-    Single sum = kr * pw(tr + 273, 4) + ta + ke * Pa;
+    Single sum = kr * power(tr + 273, 4) + ta + ke * Pa;
 
-    // tnw = sum - kr (tnw + 273)^4 - ke Psat(tnw), moving an eighth of the way.
-    auto balanced = [&](double x) { return sum - kr * pw(x + 273, 4) - ke * 0.6105f * std::exp(17.27f * x / (x + 237.3f)); };
-    Single x = tw;
-    Single tnw;
-    bool settled = false;
-    for (int pass = 0; pass < kPassLimit && !settled; ++pass) {
-        tnw = balanced(x);
-        settled = !(std::fabs(tnw - x) > 0.01f);
-        if (!settled) x = (7 * x + tnw) / 8;
-    }
-    if (!settled) {
+    // tnw = sum - kr (tnw + 273)^4 - ke Psat(tnw), from the psychrometric
+    // wet bulb, moving an eighth of the way; the result is the last estimate.
+    auto balanced = [&](double x) { return sum - kr * power(x + 273, 4) - Psat(x, ke); };
+    FixedPoint p = iterateFixedPoint(tw, balanced, 7, 0.01f, kIndexPassLimit);
+    Single tnw = p.estimate;
+    if (!p.settled) {
         // Diverging (very hot radiation in still air): balanced(t) - t falls
         // strictly with t, so bisect for its root between -200 and 200 °C.
-        double lo = -200, hi = 200;
-        while (hi - lo >= 0.01f) {
-            double mid = (lo + hi) / 2;
-            if (balanced(mid) - mid > 0)
-                lo = mid;
-            else
-                hi = mid;
-        }
-        tnw = (lo + hi) / 2;
+        tnw = bisectDecreasing([&](double t) { return balanced(t) - t; }, -200, 200, 0.01f);
     }
 
     HeatStress h;

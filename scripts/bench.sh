@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times the whole zelcalc process on a 1000-minute hot work sequence against
 # cp of its two output files (both as whole processes, median of several
-# runs), reports zelcalc's peak memory, then runs the Google benchmarks and
-# times the window programs from start to their first screen.
+# runs), reports zelcalc's peak memory, then runs the Google benchmarks, the
+# engine beside jsthermalcomfort's phs, and times the window programs from
+# start to their first screen.
 # Usage: scripts/bench.sh <build folder> [runs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -50,6 +51,8 @@ cd "$build/bin"
 for bench in engine_bench ui_bench runs_bench grapher_bench; do
   "./$bench"
 done
+# The engine's minute step beside a peer implementation of the model.
+"$root/bench/phs_compare.sh" "$build"
 # Window programs need a display: a private virtual one.
 xvfb-run -a ./platform_bench
 cd "$work"

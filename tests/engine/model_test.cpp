@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "clothing.h"
+#include "heatexchange.h"
 #include "printform.h"
 #include "run.h"
 #include "subject.h"

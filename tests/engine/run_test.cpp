@@ -2,6 +2,7 @@
 // sequences and the invariants of the two output files.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "fileerror.h"
 #include "listinput.h"
 #include "run.h"
+#include "subject.h"
 #include "tempfolder.h"
 
 namespace {
@@ -117,6 +119,39 @@ TEST(EngineRun, AcclimatisationChangesOnlyTheSubjectBlock) {
     EXPECT_EQ(n[0][15], 0.85);
     EXPECT_EQ(y[0][15], 1);
     for (size_t col : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) EXPECT_EQ(n[0][col], y[0][col]) << col + 1;
+}
+
+// A minute whose inputs repeat those of the minute before leaves out the
+// steps that depend on nothing else; every quantity must still be what
+// computing them anew gives. The reference steps each minute as a first
+// minute, which leaves nothing out (and dates its limits 1, so those are not
+// compared): a steady shift, climates that come and go, and rows that
+// differ only in the sign of a zero.
+TEST(EngineRun, RepeatedMinutesGiveWhatComputingThemAnewGives) {
+    auto row = [](float ta, float Pa, float tr, float Va, float watts, float posture, float Icl, float Ap) {
+        MinuteRow r;
+        const float v[11] = {0, ta, Pa, tr, Va, watts, 0, posture, Icl, 0, Ap};
+        std::memcpy(r.values, v, sizeof v);
+        return r;
+    };
+    const MinuteRow steady = row(40, 2.5f, 40, 0.3f, 290.7f, 2, 0.5f, 0);
+    const MinuteRow hot = row(35, 4, 35, 0.3f, 290.7f, 2, 0.5f, 0);
+    const MinuteRow mild = row(25, 1.5f, 30, 0.3f, 200, 0, 0.5f, 0), mildNegativeZero = row(25, 1.5f, 30, 0.3f, 200, -0.0f, 0.5f, -0.0f);
+    std::vector<MinuteRow> rows(300, steady);
+    for (int i = 0; i < 60; ++i) rows.push_back(i % 7 < 4 ? hot : steady);
+    for (int i = 0; i < 240; ++i) rows.push_back(i % 2 ? mild : mildNegativeZero);
+
+    EngineState s, reference;
+    setSubject(s, true);
+    setStartValues(s);
+    reference = s;
+    for (int t = 1; t <= static_cast<int>(rows.size()); ++t) {
+        stepMinute(s, rows[static_cast<size_t>(t - 1)], t);
+        stepMinute(reference, rows[static_cast<size_t>(t - 1)], 1);
+        EngineState a = s, b = reference;
+        a.Dlimtre = a.Dlimloss50 = a.Dlimloss95 = b.Dlimtre = b.Dlimloss50 = b.Dlimloss95 = 0;
+        ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "minute " << t;
+    }
 }
 
 // Both number forms of the writer, and the largest N.

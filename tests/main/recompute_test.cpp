@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "physics.h"
 #include "units.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "physics.h"
 #include "recompute.h"
 #include "units.h"
 

@@ -1,6 +1,6 @@
-#include "clothing.h"
+#include "heatexchange.h"
 
-#include "formula.h"
+#include "physics.h"
 
 void mapPosture(EngineState& s) {
     s.Ardu = s.posture;
@@ -60,45 +60,53 @@ void computeConvectionCoefficient(EngineState& s) {
 
 namespace {
 
-// Linearised radiative coefficient between the clothing surface and the mean
-// radiant temperature (absolute temperatures with 273); where both are equal
-// it takes its limit 4·σ·Ardu·ε·T³.
-double radiativeCoefficient(const EngineState& s, double tcl) {
+// Linearised radiative coefficient (W/(m²·K)) between the clothing surface at
+// tcl and the mean radiant temperature (absolute temperatures with 273), with
+// trFourth = (tr + 273)⁴; where both are equal it takes its limit
+// 4·σ·Ardu·ε·T³.
+double radiativeCoefficient(const EngineState& s, double tcl, double trFourth) {
     double sigma = 5.67e-8f;
     if (tcl == s.tr) return 4 * sigma * s.Ardu * s.epsCl * power(s.tr + 273, 3);
-    return sigma * s.Ardu * s.epsCl * (power(tcl + 273, 4) - power(s.tr + 273, 4)) / (tcl - s.tr);
+    return sigma * s.Ardu * s.epsCl * (power(tcl + 273, 4) - trFourth) / (tcl - s.tr);
 }
 
 }  // namespace
 
 void computeClothingSurface(EngineState& s) {
     s.epsCl = (1 - s.Ap) * 0.97f + s.Ap * s.Fr;
+    const double trFourth = power(s.tr + 273, 4);
     if (s.Icldyn == 0) {
         // Without clothing resistance the surface is the skin.
         s.tcl = s.Tsk;
-        s.hrdyn = radiativeCoefficient(s, s.tcl);
+        s.hrdyn = radiativeCoefficient(s, s.tcl, trFourth);
     } else {
         // Fixed point of the surface heat balance, damped by halving; tcl keeps
-        // the value of the last pass.
-        s.tcl = s.tr + 0.1f;
-        for (int pass = 1;; ++pass) {
-            s.hrdyn = radiativeCoefficient(s, s.tcl);
-            Single tclNew = (s.fcl * (s.hcdyn * s.ta + s.hrdyn * s.tr) + s.Tsk / s.Icldyn) /
-                            (s.fcl * (s.hcdyn + s.hrdyn) + 1 / s.Icldyn);
-            if (!(absolute(s.tcl - tclNew) > 0.001f) || pass == kMaxFixedPointPasses) break;
-            s.tcl = (s.tcl + tclNew) / 2;
-        }
+        // the guess of the last pass, hrdyn the value of that pass. Only tcl
+        // and hrdyn change from pass to pass.
+        const double skinFlow = s.Tsk / s.Icldyn, skinConductance = 1 / s.Icldyn;
+        auto balance = [&](double tcl) {
+            s.hrdyn = radiativeCoefficient(s, tcl, trFourth);
+            return (s.fcl * (s.hcdyn * s.ta + s.hrdyn * s.tr) + skinFlow) /
+                   (s.fcl * (s.hcdyn + s.hrdyn) + skinConductance);
+        };
+        s.tcl = iterateFixedPoint(s.tr + 0.1f, balance, 1, 0.001f, kEnginePassLimit).guess;
     }
     s.Conv = s.fcl * s.hcdyn * (s.tcl - s.ta);
     s.Rad = s.fcl * s.hrdyn * (s.tcl - s.tr);
-    s.Emax = (s.Pskin - s.Pa) / s.Rtdyn;
 }
 
-void computeHeatExchange(EngineState& s) {
-    computeStaticClothing(s);
-    computeSpeeds(s);
-    computeDynamicClothing(s);
-    computeRespiration(s);
-    computeConvectionCoefficient(s);
-    computeClothingSurface(s);
+void computeMaximumEvaporation(EngineState& s) { s.Emax = (s.Pskin - s.Pa) / s.Rtdyn; }
+
+void computeHeatExchange(EngineState& s, bool sameInputs) {
+    if (!sameInputs) {
+        computeStaticClothing(s);
+        computeSpeeds(s);
+        computeDynamicClothing(s);
+        computeRespiration(s);
+    }
+    if (!sameInputs || !sameBits(s.Tsk, s.Tsk0)) {
+        computeConvectionCoefficient(s);
+        computeClothingSurface(s);
+    }
+    computeMaximumEvaporation(s);
 }

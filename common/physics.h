@@ -1,0 +1,103 @@
+#pragma once
+// Formulas and constants that more than one module uses, each stated once
+// with its units and the standard it comes from. Every formula reads its
+// arguments as doubles and evaluates in double; a step that is stored in 32
+// bits on its own is stored so here, so that every caller gets the same bits.
+#include <cmath>
+#include <optional>
+
+#include "single.h"
+
+// base^exponent and |x| of a formula, on doubles. x⁴ and x^0.25 go through
+// pow too: repeated multiplication or nested square roots round differently.
+inline double power(double base, double exponent) { return std::pow(base, exponent); }
+inline double absolute(double x) { return std::fabs(x); }
+
+// Saturated water vapour pressure at t (°C), kPa, times factor (applied to
+// 0.6105 first, as ISO 7243's wet-bulb balance writes ke × 0.6105 × exp):
+// 0.6105 exp(17.27 t / (t + 237.3)), the skin pressure of ISO 7933.
+inline double Psat(double t, double factor = 1) {
+    return factor * 0.6105f * std::exp(17.27f * t / (t + 237.3f));
+}
+
+// Temperature (°C) whose saturated vapour pressure is p (kPa), the inverse of
+// Psat: 237.3 L / (17.27 − L) with L = ln(p / 0.6105) stored in 32 bits.
+inline double saturationTemperature(double p) {
+    Single L = std::log(p / 0.6105f);
+    return 237.3f * L / (17.27f - L);
+}
+
+// Water lost (g) by a body of Adu m² for sweat flows summed over minutes
+// (W/m² × min): 2.67 g per W/m² for an hour on 1.8 m², so × 2.67 × Adu / 108
+// (latent heat near 2430 J/g; ISO 7933, water loss of the PHS model).
+inline double sweatToGrams(double flowMinutes, double Adu) { return flowMinutes * 2.67f * Adu / 108; }
+
+// Body surface (m²) that turns whole-body watts into W/m² for the comfort and
+// heat-stress indices: the standard adult of ISO 7730 and ISO 7243 (ISO 8996).
+inline constexpr float kStandardBodySurface = 1.8f;
+
+// Mean radiant temperature (°C) from a black globe of diameter D (m) at tg in
+// air at ta (°C) moving at Va (m/s), ISO 7726 Annex B: tr = 100 (((tg +
+// 273) / 100)⁴ + (tg − ta) h)^0.25 − 273 with h the larger of the forced
+// 1.1 Va^0.6 / (0.95 D^0.4) and the natural 0.25 (|tg − ta| / D)^0.25 / 0.95
+// (globe emissivity 0.95). No value when the bracket is negative.
+inline std::optional<double> meanRadiantFromGlobe(double tg, double ta, double Va, double D) {
+    Single h = 1.1f * power(Va, 0.6f) / (0.95f * power(D, 0.4f));
+    Single hn = 0.25f * power(absolute(tg - ta) / D, 0.25f) / 0.95f;
+    if (h < hn) h = hn;
+    double bracket = power((tg + 273) / 100, 4) + (tg - ta) * h;
+    if (!(bracket >= 0)) return std::nullopt;
+    return 100 * power(bracket, 0.25f) - 273;
+}
+
+// Imperial display units per SI unit, as 32-bit constants (unit definitions,
+// rounded as the displays have always shown them).
+inline constexpr float kFpmPerMs = 196.8f;            // air velocity, ft/min per m/s
+inline constexpr float kBtuPerW = 0.316f;             // heat flow, Btu/(h·ft²) per W/m²
+inline constexpr float kPsiPerKPa = 0.145f;           // pressure, psi per kPa
+inline constexpr float kCentimetresPerFoot = 30.48f;  // length, cm per ft
+
+// Passes after which a damped fixed-point iteration stops with its last
+// estimate (a damaged input can keep two estimates apart for ever): the
+// engine's, run twice a minute for up to 1000 minutes, and the indices'.
+inline constexpr int kEnginePassLimit = 1000;
+inline constexpr int kIndexPassLimit = 10000;
+
+// The end of a fixed-point iteration: the guess of its last pass, the
+// estimate that pass computed from it, and whether the two were within the
+// tolerance (false when the pass limit ended it).
+struct FixedPoint {
+    Single guess;
+    Single estimate;
+    bool settled = false;
+};
+
+// Damped fixed-point iteration on 32-bit estimates, ending at maxPasses:
+// from the guess x each pass computes estimate = next(x); while |estimate − x|
+// > tolerance the next guess is (keep × x + estimate) / (keep + 1) (keep 1
+// halves the step). A difference that is not a number ends it as settled.
+template <typename Next>
+FixedPoint iterateFixedPoint(double start, Next next, int keep, double tolerance, int maxPasses) {
+    FixedPoint p;
+    p.guess = start;
+    for (int pass = 1;; ++pass) {
+        p.estimate = next(static_cast<double>(p.guess));
+        p.settled = !(absolute(p.estimate - p.guess) > tolerance);
+        if (p.settled || pass == maxPasses) return p;
+        p.guess = (keep * p.guess + p.estimate) / (keep + 1);
+    }
+}
+
+// Root of a decreasing function f between lo and hi, by halving the bracket
+// until it is narrower than tolerance: the midpoint of the last bracket.
+template <typename F>
+double bisectDecreasing(F f, double lo, double hi, double tolerance) {
+    while (hi - lo >= tolerance) {
+        double mid = (lo + hi) / 2;
+        if (f(mid) > 0)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return (lo + hi) / 2;
+}
