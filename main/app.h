@@ -2,7 +2,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "checks.h"
 #include "exchange/results.h"
 #include "labels.h"
 #include "profile.h"
@@ -32,6 +34,8 @@ struct ScreenState {
     bool keepRunning = true;      // false once F10 ended the program
     int16_t colourAttribute = 0;
     int16_t paletteIndex = 0;
+    std::vector<Correction> corrections;  // what the limit checks of the last key changed
+    bool correctionNoteShown = false;     // a note of corrections stands on the extra status line
 };
 
 // The main program's one instance of everything, handed by reference.

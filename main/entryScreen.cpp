@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "app.h"
+#include "checks.h"
 #include "console.h"
 #include "display.h"
 #include "fields.h"
@@ -198,13 +201,51 @@ void showFieldHelp(App& app) {
     drawStatusFrame(app);
 }
 
-void prepare(App& app) { prepare(app.situation); }
+namespace {
 
-void prepare(Situation& s) {
-    for (int i = 1; i < kFieldCount; ++i) clampField(s, i);
+void append(std::vector<Correction>& to, const std::vector<Correction>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+void prepare(App& app) { append(app.screen.corrections, prepare(app.situation)); }
+
+std::vector<Correction> prepare(Situation& s) {
+    std::vector<Correction> noted;
+    auto clampAll = [&s, &noted] {
+        for (int i = 1; i < kFieldCount; ++i)
+            if (std::optional<Correction> c = checkField(s, i)) noted.push_back(*c);
+    };
+    clampAll();
     s.currentSequence = sequenceOnScreen(s);
     recompute(s);
-    for (int i = 1; i < kFieldCount; ++i) clampField(s, i);
+    clampAll();
+    return noted;
+}
+
+void prepareEverySequence(App& app) {
+    prepare(app);
+    append(app.screen.corrections, checkStoredSequences(app.situation));
+}
+
+void showCorrectionNote(App& app) {
+    const Situation& s = app.situation;
+    const std::string note = correctionNote(app.screen.corrections, s.currentSequence, s.units,
+                                            app.setup.languageSuffix);
+    if (note.empty()) return;
+    const DisplayProfile& p = *app.profile;
+    // Within the status frame: up to the last whole cell left of its right line.
+    const size_t room = static_cast<size_t>(pixel(630 + 1.7f * p.xoff) / p.cellWidth - (kStatusColumn - 1));
+    blankRow(app, p.statusExtraRow);
+    screenOf(app).printAt(p.statusExtraRow, kStatusColumn, note.substr(0, room));
+    app.screen.correctionNoteShown = true;
+}
+
+void clearCorrectionNote(App& app) {
+    if (!app.screen.correctionNoteShown) return;
+    blankRow(app, app.profile->statusExtraRow);
+    app.screen.correctionNoteShown = false;
 }
 
 void showIndices(App& app) {
@@ -222,6 +263,7 @@ void showIndices(App& app) {
         d.printAt(p.status2Row, kStatusColumn, app.labels(lbl::kIndexKeysLeft));
         d.printAt(p.status2Row, kIndexKeysRightColumn, app.labels(lbl::kIndexKeysRight));
         drawStatusFrame(app);
+        showCorrectionNote(app);
 
         const int code = app.keyboard->waitKey().code;
         if (code != scan::F1 && code != scan::F2) break;
@@ -251,9 +293,7 @@ void editTitle(App& app) {
 
 void nextSequence(App& app) {
     Situation& s = app.situation;
-    clampField(s, app.screen.selectedField);
-    s.currentSequence = sequenceOnScreen(s);
-    recompute(s);
+    prepare(app);
     if (s.sequenceCount <= s.currentSequence) {
         ++s.sequenceCount;
         s.value(kPosture, s.sequenceCount) = 1;
@@ -267,9 +307,7 @@ void nextSequence(App& app) {
 
 void previousSequence(App& app) {
     Situation& s = app.situation;
-    clampField(s, app.screen.selectedField);
-    s.currentSequence = sequenceOnScreen(s);
-    recompute(s);
+    prepare(app);
     --s.currentSequence;
     s.value(kSeqNo, s.currentSequence) = s.currentSequence;
     s.skipFieldParse = 1;

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "checks.h"
 
 struct App;
 struct DisplayProfile;
@@ -60,9 +63,20 @@ int16_t sequenceOnScreen(const Situation& s);
 
 // Clamps fields 1..12, takes the sequence number from field 0, recomputes,
 // and clamps again (before the indices, runs and saving): on the situation
-// of the program, or on a copy of it.
+// of the program, its corrections joining app.screen.corrections, or on a
+// copy of it, giving back what the clamps changed.
 void prepare(App& app);
-void prepare(Situation& s);
+std::vector<Correction> prepare(Situation& s);
+
+// Before a run or a save: prepare, then the same check of every other
+// sequence up to the last one that lasts (checkStoredSequences).
+void prepareEverySequence(App& app);
+
+// The note of app.screen.corrections on the extra status line, between the
+// two status lines; nothing when there are none.
+void showCorrectionNote(App& app);
+// The extra status line blanked when a note stands there.
+void clearCorrectionNote(App& app);
 
 // F3: PMV, PPD, WBGT and its reference value on the status lines until a key
 // other than F1 (help on PMV) or F2 (help on WBGT).
@@ -71,8 +85,8 @@ void showIndices(App& app);
 // F7: asks for a new situation title (at most 40 characters kept).
 void editTitle(App& app);
 
-// PgDn and PgUp: store the sequence on screen and show the next (a new one,
-// posture 1, after the last) or the previous one.
+// PgDn and PgUp: prepare the sequence on screen, store it, and show the next
+// (a new one, posture 1, after the last) or the previous one.
 void nextSequence(App& app);
 void previousSequence(App& app);
 

@@ -21,9 +21,9 @@ constexpr std::array<Range, kFieldCount> kFieldLimits = {{
     {0, 60},             // tg, °C above ta
     {0, 100},            // RH, %
     {0, 3},              // Va, m/s
-    {100, 450},          // M, W
+    {100, 810},          // M, W: 55.6 to 450 W/m² of the 1.8 m² standard surface
     {0, kInfinity},      // W, W; at most M
-    kUnlimited,          // posture
+    {1, 2},              // posture: 1 seated, 2 standing
     {0, 1.5},            // Icl, clo
     {0, 60},             // tr, °C above ta
     {0, kInfinity},      // tw, °C; at most ta
@@ -48,7 +48,7 @@ Range rangeOf(int field, double ta, double M) {
 
 Clamp clampValue(int field, double x, double ta, double M) {
     const Range r = rangeOf(field, ta, M);
-    Clamp c{x, x, Bound::kNone};
+    Clamp c{x, x, Bound::kNone, r};
     if (c.after > r.high) {
         // External work above the metabolic rate cannot be told apart from a
         // mistyped value: it is taken as none.
@@ -59,8 +59,10 @@ Clamp clampValue(int field, double x, double ta, double M) {
         c.after = r.low;
         c.bound = Bound::kLow;
     }
-    // A fractional duration would end the engine's minute input early.
-    if (field == kDuration) c.after = round0(static_cast<float>(c.after));
+    // A fractional duration would end the engine's minute input early; a
+    // posture is one of two codes, the engine taking any other number as the
+    // fraction of the body surface that exchanges radiation.
+    if (field == kDuration || field == kPosture) c.after = round0(static_cast<float>(c.after));
     return c;
 }
 
@@ -68,8 +70,8 @@ namespace {
 
 // The SI value of field i's text in the display unit system.
 double siValueOfField(const Situation& s, int i) {
-    double v = valueOfFieldText(s.FieldText[static_cast<size_t>(i)]);
-    return isImperial(s.units) ? imperialToSI(i, v) : v;
+    if (isImperial(s.units)) return imperialFieldValue(s, i);
+    return valueOfFieldText(s.FieldText[static_cast<size_t>(i)]);
 }
 
 // Fields whose value reads the same in both unit systems.
@@ -88,6 +90,7 @@ Clamp clampField(Situation& s, int i) {
         text = textOfValue(static_cast<float>(c.after));
     } else if (c.changed()) {
         text = siToImperialText(i, static_cast<float>(c.after));
+        if (i == kM || i == kW) s.value(i, s.currentSequence) = static_cast<float>(c.after);
     } else if (isUnitFree(i)) {
         text = textOfValue(static_cast<float>(c.after));
     }

@@ -22,17 +22,20 @@ struct Clamp {
     double before;
     double after;
     Bound bound;  // kNone when the value was within its range
+    Range range;  // the range it applied
     bool changed() const { return after != before; }
 };
 
 // The limits of field `field` applied to the SI value x, with ta and M as
 // for rangeOf: the upper check first, then the lower one. External work
-// above M becomes 0, not M; a duration is rounded to whole minutes.
+// above M becomes 0, not M; a duration is rounded to whole minutes and a
+// posture to its code.
 Clamp clampValue(int field, double x, double ta, double M);
 
 // Applies the limits of field i (0..12) to its text in FieldText and rewrites
 // the text; ta and M are the values of the texts of fields 2 and 6 now. When
 // the value changed, sets the field's changed flag and runs recompute. In
 // imperial display the limits apply to the value converted to SI; only a
-// changed value is converted back into the text.
+// changed value is converted back into the text, and a clamped M or W is
+// stored as the limit itself (its text, to 0.1 Btu/h ft², would not be).
 Clamp clampField(Situation& s, int i);

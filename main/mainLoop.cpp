@@ -2,13 +2,14 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 
 #include "app.h"
 #include "assistants.h"
+#include "checks.h"
 #include "display.h"
 #include "engineRun.h"
 #include "entryScreen.h"
-#include "fields.h"
 #include "help.h"
 #include "keyboard.h"
 #include "keys.h"
@@ -108,7 +109,7 @@ void repaintEntryScreen(App& app) {
 // started only on the files of runs that succeeded just now, never on those
 // an earlier run left.
 void runEngine(App& app, bool plot) {
-    prepare(app);
+    prepareEverySequence(app);
     app.display->clear();
     bool ran = runEngineAndShow(app, plot);
     if (ran && plot) launchGrapher(app);
@@ -129,7 +130,7 @@ void normalModeKey(App& app, bool extended) {
     } else if (isKey(app, scan::F5)) {
         runEngine(app, true);
     } else if (isKey(app, scan::F6)) {
-        prepare(app);
+        prepareEverySequence(app);
         app.display->clear();
         runAndPrintReport(app);
         repaintEntryScreen(app);
@@ -138,7 +139,7 @@ void normalModeKey(App& app, bool extended) {
     } else if (isKey(app, scan::F8)) {
         loadSituation(app);
     } else if (isKey(app, scan::F9)) {
-        prepare(app);
+        prepareEverySequence(app);
         saveSituation(app);
     } else if (isKey(app, scan::PgDn)) {
         if (s.currentSequence < kMaxSequences) nextSequence(app);
@@ -185,7 +186,7 @@ void moveHighlight(App& app) {
     if (code != scan::Home && code != scan::End && code != scan::Left && code != scan::Right &&
         code != scan::Up && code != scan::Down)
         return;
-    clampField(app.situation, sc.selectedField);
+    if (std::optional<Correction> c = checkField(app.situation, sc.selectedField)) sc.corrections.push_back(*c);
     const Moves& m = kMoves.at(static_cast<size_t>(sc.selectedField));
     switch (code) {
         case scan::Home: sc.selectedField = 1; break;
@@ -238,6 +239,8 @@ void handleKey(App& app, const Key& typed) {
         editField(app, key.code);
         return;
     }
+    sc.corrections.clear();
+    clearCorrectionNote(app);
     try {
         dispatch(app, key.extended());
     } catch (const std::exception& e) {
@@ -249,6 +252,8 @@ void handleKey(App& app, const Key& typed) {
         showOperationError(app, own ? own->in(languageOf(app.setup)) : e.what());
     }
     highlight(app);
+    // What the limit checks of this key changed, whatever followed them.
+    showCorrectionNote(app);
 }
 
 void runMainLoop(App& app) {

@@ -14,6 +14,7 @@
 #include "fileerror.h"
 #include "files.h"
 #include "listinput.h"
+#include "physics.h"
 #include "printform.h"
 #include "units.h"
 #include "unsaved.h"
@@ -86,6 +87,19 @@ std::optional<std::string> chooseFileToLoad(App& app, const std::vector<std::str
     return askText(d, *app.keyboard, "");
 }
 
+// A situation file in imperial units holds each value as the imperial text
+// of its field shows it, except M and W: these it keeps as whole-body W ×
+// 0.316 (kBtuPerW, meant for W/m², applied to the watts of the whole body),
+// not as the per-area rate of the screen, as such files always have.
+std::string imperialFileText(int field, float x) {
+    if (field == kM || field == kW) return textOfValue(round1(static_cast<float>(x * static_cast<double>(kBtuPerW))));
+    return siToImperialText(field, x);
+}
+float siOfImperialFileValue(int field, double v) {
+    if (field == kM || field == kW) return round1(static_cast<float>(v / kBtuPerW));
+    return imperialToSI(field, v);
+}
+
 double readValue(ListReader& in) {
     double v = in.readNumber();
     // A value a float cannot hold would come back as inf.
@@ -95,12 +109,10 @@ double readValue(ListReader& in) {
 
 void readSequences(ListReader& in, Situation& s, int16_t count, bool imperialFile) {
     for (int q = 1; q <= count; ++q) {
-        if (imperialFile) {
-            for (size_t i = 0; i < kFieldCount; ++i) s.FieldText[i] = stringForm(static_cast<float>(readValue(in)));
-            s.currentSequence = static_cast<int16_t>(q);
-            imperialTextsToSI(s);
-        } else {
-            for (int i = 0; i < kFieldCount; ++i) s.value(i, q) = static_cast<float>(readValue(in));
+        for (int i = 0; i < kFieldCount; ++i) {
+            const float x = static_cast<float>(readValue(in));
+            // An imperial value is taken as its string form reads.
+            s.value(i, q) = imperialFile ? siOfImperialFileValue(i, valueOfFieldText(stringForm(x))) : x;
         }
     }
 }
@@ -130,7 +142,7 @@ std::string situationFileText(const Situation& s, int16_t units) {
     for (int q = 1; q <= s.sequenceCount; ++q) {
         for (int i = 0; i < kFieldCount; ++i) {
             float x = s.value(i, q);
-            if (imperial) x = static_cast<float>(valueOfFieldText(siToImperialText(i, x)));
+            if (imperial) x = static_cast<float>(valueOfFieldText(imperialFileText(i, x)));
             if (i > 0) out += ",";
             appendPrintForm(out, x);
         }

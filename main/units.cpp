@@ -7,6 +7,7 @@
 #include "listinput.h"
 #include "physics.h"
 #include "printform.h"
+#include "single.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ float fromBits(uint32_t bits) {
 // fToC: 10000 / 180 and -(17.7777... x 100 - 0.5), as single-precision values.
 const float kFToCFactor = fromBits(0x425E38E3u);  // 55.555553
 const float kFToCOffset = fromBits(0xC4DE28E3u);  // -1777.2777
+
+// Whole-body W and Btu/h ft² of the standard surface; per m² in 32 bits
+// first, as the report prints the rate.
+float btuPerAreaOf(float watts) {
+    Single perArea = watts / kStandardBodySurface;
+    return round1(static_cast<float>(perArea * static_cast<double>(kBtuPerW)));
+}
+float wattsOfBtuPerArea(double v) { return round1(static_cast<float>(v / kBtuPerW * kStandardBodySurface)); }
 
 bool isTemperature(int field) { return field == kTa || field == kTg || field == kTr || field == kTw; }
 
@@ -45,7 +54,7 @@ float imperialToSI(int field, double v) {
     switch (field) {
         case kVa: return round2(static_cast<float>(v / kFpmPerMs));
         case kM:
-        case kW: return round1(static_cast<float>(v / kBtuPerW));
+        case kW: return wattsOfBtuPerArea(v);
         case kPa: return round3(static_cast<float>(v / kPsiPerKPa));
         default: return static_cast<float>(v);
     }
@@ -56,15 +65,21 @@ std::string siToImperialText(int field, float x) {
     switch (field) {
         case kVa: return textOfValue(round0(static_cast<float>(x * static_cast<double>(kFpmPerMs))));
         case kM:
-        case kW: return textOfValue(round1(static_cast<float>(x * static_cast<double>(kBtuPerW))));
+        case kW: return textOfValue(btuPerAreaOf(x));
         case kPa: return textOfValue(round3(static_cast<float>(x * static_cast<double>(kPsiPerKPa))));
         default: return textOfValue(x);
     }
 }
 
+float imperialFieldValue(const Situation& s, int field) {
+    const std::string& text = s.FieldText.at(static_cast<size_t>(field));
+    const float stored = s.value(field, s.currentSequence);
+    if ((field == kM || field == kW) && text == siToImperialText(field, stored)) return stored;
+    return imperialToSI(field, valueOfFieldText(text));
+}
+
 void imperialTextsToSI(Situation& s) {
-    for (int i = 0; i < kFieldCount; ++i)
-        s.value(i, s.currentSequence) = imperialToSI(i, valueOfFieldText(s.FieldText[static_cast<size_t>(i)]));
+    for (int i = 0; i < kFieldCount; ++i) s.value(i, s.currentSequence) = imperialFieldValue(s, i);
 }
 
 void siToImperialTexts(Situation& s) {

@@ -31,9 +31,17 @@ std::string textOfValue(float x);
 
 // One field in imperial units: the SI value stored for the value v of an
 // imperial text, and the imperial text of the SI value x. Temperatures of 0
-// stay 0 both ways.
+// stay 0 both ways. M and W are shown as rates per unit of body surface,
+// Btu/h ft² of the 1.8 m² standard surface: the text of x W is
+// round1(x / 1.8 × 0.316), and v stands for round1(v / 0.316 × 1.8) W.
 float imperialToSI(int field, double v);
 std::string siToImperialText(int field, float x);
+
+// The SI value that field i's imperial text in FieldText stands for in
+// currentSequence. M and W, shown to 0.1 Btu/h ft² (0.57 W), keep their
+// stored value while their text is still that value's text, so that showing
+// a sequence does not move its rates.
+float imperialFieldValue(const Situation& s, int field);
 
 // The 13 fields of currentSequence between FieldText (imperial) and
 // SequenceTable (SI).

@@ -13,7 +13,7 @@ TEST(FieldLimits, DependentBoundsFollowTaAndM) {
         int field;
         double low, high;
     } cases[] = {
-        {kTg, 35, 95}, {kTr, 35, 95}, {kTw, 0, 35}, {kW, 0, 300}, {kTa, 15, 50}, {kM, 100, 450},
+        {kTg, 35, 95}, {kTr, 35, 95}, {kTw, 0, 35}, {kW, 0, 300}, {kTa, 15, 50}, {kM, 100, 810}, {kPosture, 1, 2},
     };
     for (const Case& c : cases) {
         const Range r = rangeOf(c.field, 35, 300);
@@ -29,10 +29,14 @@ TEST(FieldLimits, TheClampSaysWhichBoundItApplied) {
         double x, after;
         Bound bound;
     } cases[] = {
-        {kTr, 0, 35, Bound::kLow},      {kTg, 100, 95, Bound::kHigh},  {kM, 900, 450, Bound::kHigh},
+        {kTr, 0, 35, Bound::kLow},      {kTg, 100, 95, Bound::kHigh},
         {kW, 250, 0, Bound::kHigh},     {kW, -5, 0, Bound::kLow},      {kTw, 36, 35, Bound::kHigh},
         {kDuration, 2.5, 3, Bound::kNone}, {kDuration, 0.4, 1, Bound::kLow}, {kRH, 50, 50, Bound::kNone},
-        {kPosture, 7, 7, Bound::kNone}, {kSeqNo, -3, -3, Bound::kNone},
+        {kPosture, 7, 2, Bound::kHigh}, {kPosture, 0, 1, Bound::kLow}, {kPosture, 1.5, 2, Bound::kNone},
+        {kPosture, 1, 1, Bound::kNone}, {kSeqNo, -3, -3, Bound::kNone},
+        // M: 100 to 810 W, 450 W/m² of the 1.8 m² standard surface (ISO 7933).
+        {kM, 900, 810, Bound::kHigh},   {kM, 810, 810, Bound::kNone},  {kM, 540, 540, Bound::kNone},
+        {kM, 99, 100, Bound::kLow},
     };
     for (const Case& c : cases) {
         const Clamp clamp = clampValue(c.field, c.x, 35, 200);
@@ -72,14 +76,15 @@ TEST(ClampField, EachLimitInSI) {
         {kTg, "86", "85", true},           {kTg, "20", "25", true},     // ta 25: ta + 60 and ta
         {kRH, "101", "100", true},         {kRH, "-1", "0", true},      {kRH, "007", "7", false},
         {kVa, "3.5", "3", true},           {kVa, "1.2.3", "1.2", false},
-        {kM, "451", "450", true},          {kM, "99", "100", true},     {kM, "", "100", true},
+        {kM, "811", "810", true},          {kM, "99", "100", true},     {kM, "", "100", true},
+        {kM, "540", "540", false},
         {kW, "201", "0", true},            {kW, "-5", "0", true},       {kW, "200", "200", false},
         {kIcl, "1.6", "1.5", true},        {kIcl, "-.1", "0", true},    {kIcl, "0.6", ".6", false},
         {kTr, "85.5", "85", true},         {kTr, "24", "25", true},
         {kTw, "26", "25", true},           {kTw, "-1", "0", true},
         {kPa, "4.6", "3.166", true},  // 4.5, then cut to saturation at 25 °C
         {kPa, "-1", "0", true},
-        {kSeqNo, "01", "1", false},        {kPosture, "02", "2", false},
+        {kSeqNo, "01", "1", false},        {kPosture, "02", "2", false},  {kPosture, "7", "2", true},
     };
     for (const ClampCase& c : cases) {
         Situation s = started(kUnitsSI);
@@ -142,8 +147,9 @@ TEST(ClampField, ImperialLimitsApplyToTheSIValue) {
         {kTa, "95", "95", false},     // 35 °C
         {kVa, "25", "25", false},     // 0.13 m/s; would read 26 converted back
         {kVa, "700", "590", true},    // 3.56 m/s → 3 m/s
-        {kM, "200", "142.2", true},   // 632.9 W → 450 W
-        {kM, "63.2", "63.2", false},
+        {kM, "200", "142.2", true},   // 1139.2 W → 810 W
+        {kM, "10", "17.6", true},     // 57 W → 100 W
+        {kM, "63.2", "63.2", false},  // 360 W
         {kW, "64", "0", true},        // 202.5 W above M 200 W
         {kPa, "1", ".459", true},     // 6.897 kPa → 4.5 kPa, cut to saturation
         {kPa, ".2", ".2", false},
@@ -158,6 +164,19 @@ TEST(ClampField, ImperialLimitsApplyToTheSIValue) {
         EXPECT_EQ(clampField(s, c.field).changed(), c.changed) << "field " << c.field << " typed " << c.typed;
         EXPECT_EQ(s.FieldText[c.field], c.result) << "field " << c.field << " typed " << c.typed;
     }
+}
+
+// 17.6 Btu/h ft² would stand for 100.3 W: the clamp stores the limit itself.
+TEST(ClampField, AnImperialRateClampedIsStoredAsItsLimit) {
+    Situation s = started(kUnitsImperial);
+    s.FieldText[kM] = "10";
+    ASSERT_TRUE(clampField(s, kM).changed());
+    EXPECT_EQ(s.FieldText[kM], "17.6");
+    EXPECT_EQ(s.value(kM, 1), 100);
+    s.FieldText[kM] = "150";
+    ASSERT_TRUE(clampField(s, kM).changed());
+    EXPECT_EQ(s.FieldText[kM], "142.2");
+    EXPECT_EQ(s.value(kM, 1), 810);
 }
 
 }  // namespace

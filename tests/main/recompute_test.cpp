@@ -181,11 +181,11 @@ TEST(Recompute, ImperialTextsAreReadAndWrittenInImperialUnits) {
     Situation s = typed("95", "95", "0", "20", "95", "0", "0", {kRH});
     s.units = kUnitsImperial;
     s.FieldText[kRH] = "50";
-    s.FieldText[kM] = "63.2";
+    s.FieldText[kM] = "100";  // Btu/h ft² of the 1.8 m² standard surface
     recompute(s);
     EXPECT_EQ(s.value(kTa, 1), 35);
     EXPECT_EQ(s.value(kVa, 1), 0.1f);
-    EXPECT_EQ(s.value(kM, 1), 200);
+    EXPECT_EQ(s.value(kM, 1), 569.6f);
     EXPECT_EQ(s.FieldText[kTa], "95");
     EXPECT_EQ(s.FieldText[kVa], "20");
     EXPECT_EQ(s.FieldText[kPa], siToImperialText(kPa, s.value(kPa, 1)));

@@ -36,8 +36,8 @@ TEST(SituationFileText, DefaultSituationInBothUnitSystems) {
     Rig rig;
     rig.start();
     EXPECT_EQ(situationFileText(rig.app.situation, kUnitsSI), kDefaultFile);
-    // Imperial: the values of the imperial field texts (77 °F, 20 fpm,
-    // 63.2 Btu/h ft², .23 psi).
+    // Imperial: the values of the imperial field texts (77 °F, 20 fpm, .23
+    // psi), M and W as whole-body W × 0.316 (63.2 for 200 W).
     EXPECT_EQ(situationFileText(rig.app.situation, kUnitsImperial),
               "First title\r\n"
               " 1 , 1 \r\n"
@@ -66,6 +66,23 @@ TEST(SituationFromText, ImperialFileConvertsToSIAndShowsInEitherUnitSystem) {
     EXPECT_EQ(shown.sequences, s.sequences);
     EXPECT_EQ(shown.FieldText[kTa], "95");
     EXPECT_EQ(shown.FieldText[kVa], "59");
+}
+
+// Written by hand as imperial files have always been: M and W as whole-body
+// W × 0.316 (94.8 for 300 W, 15.8 for 50 W, 189.6 for 600 W), while the
+// screen shows them per m² of the 1.8 m² standard surface.
+TEST(SituationFiles, ImperialFilesKeepWholeBodyRatesBothWays) {
+    Rig rig;
+    rig.start(3, 1, kUnitsImperial);
+    const std::string bytes = fixture("RATES.SUR");
+    const Situation s = situationFromText(bytes, "RATES.SUR", rig.app.situation);
+    EXPECT_EQ(s.value(kM, 1), 300);
+    EXPECT_EQ(s.value(kW, 1), 50);
+    EXPECT_EQ(s.value(kM, 2), 600);
+    EXPECT_EQ(s.value(kPa, 1), 3);
+    EXPECT_EQ(s.FieldText[kM], "52.7");
+    EXPECT_EQ(s.FieldText[kW], "8.8");
+    EXPECT_EQ(situationFileText(s, kUnitsImperial), bytes);
 }
 
 TEST(SituationFromText, TitlesComeBackAsTheyWereWritten) {

@@ -34,7 +34,7 @@ TEST(StartUp, ImperialDisplayShowsTheDefaultsConverted) {
     const Situation& s = rig.app.situation;
     EXPECT_EQ(rig.shownValue(kTa), "  77    ");
     EXPECT_EQ(rig.shownValue(kVa), "  20    ");
-    EXPECT_EQ(rig.shownValue(kM), "  63.2  ");
+    EXPECT_EQ(rig.shownValue(kM), "  35.1  ");  // 200 W / 1.8 m² × 0.316
     EXPECT_EQ(rig.shownValue(kPa), "  .23   ");
     EXPECT_EQ(rig.row(7).substr(26, 12), "ta  (F)     ");  // the imperial caption
     EXPECT_EQ(s.value(kTa, 1), 25.0f);

@@ -42,7 +42,7 @@ TEST(Units, ImperialConversionsOfSingleFields) {
         float si;
         const char* shownAgain;
     } cases[] = {
-        {kVa, 20, 0.1f, "20"},      {kM, 63.2, 200, "63.2"},   {kW, 0, 0, "0"},
+        {kVa, 20, 0.1f, "20"},      {kW, 0, 0, "0"},
         {kTa, 77, 25, "77"},        {kTr, -4, -20, "-4"},      {kTa, 0, 0, "0"},
         {kPa, 0.23, 1.586f, ".23"}, {kRH, 50, 50, "50"},       {kDuration, 480, 480, "480"},
         {kIcl, 0.6, 0.6f, ".6"},    {kPosture, 2, 2, "2"},
@@ -63,12 +63,51 @@ TEST(Units, ImperialStartShowsTheDefaultsConverted) {
     for (int i = 0; i < kFieldCount; ++i)
         s.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
     siToImperialTexts(s);
-    const char* shown[] = {"1", "480", "77", "77", "50", "20", "63.2", "0", "2", ".6", "77", "64.2", ".23"};
+    const char* shown[] = {"1", "480", "77", "77", "50", "20", "35.1", "0", "2", ".6", "77", "64.2", ".23"};
     for (int i = 0; i < kFieldCount; ++i) EXPECT_EQ(s.FieldText[i], shown[i]) << "field " << i;
     imperialTextsToSI(s);
     EXPECT_EQ(s.value(kTa, 1), 25);
     EXPECT_EQ(s.value(kTw, 1), 17.89f);  // 64.2 °F read back
     EXPECT_EQ(s.value(kPa, 1), 1.586f);  // .23 psi read back
+    EXPECT_EQ(s.value(kM, 1), 200);      // 35.1 is still the text of 200 W
+}
+
+// M and W in imperial display: Btu/h ft² of the 1.8 m² standard surface, as
+// the report prints them, both ways; a whole-body watt value is no rate.
+TEST(Units, ImperialRatesArePerUnitOfBodySurface) {
+    struct Case {
+        int field;
+        double typed;
+        float watts;
+        float shownWatts;
+        const char* shown;
+    } cases[] = {
+        {kM, 35, 199.4f, 200, "35.1"},      // a table's rate; 200 W is 111.1 W/m²
+        {kM, 100, 569.6f, 569.6f, "100"},
+        {kM, 142.2, 810, 810, "142.2"},     // the upper limit, 450 W/m²
+        {kM, 17.6, 100.3f, 100, "17.6"},    // the lower limit shows as 17.6
+        {kW, 0, 0, 0, "0"},
+        {kW, 10, 57, 57, "10"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(imperialToSI(c.field, c.typed), c.watts) << "field " << c.field << " typed " << c.typed;
+        EXPECT_EQ(siToImperialText(c.field, c.shownWatts), c.shown) << "field " << c.field << " " << c.shownWatts;
+    }
+
+    // A text left as shown keeps the watts it shows; another one is converted.
+    Situation s;
+    s.units = kUnitsImperial;
+    s.value(kM, 1) = 300;
+    s.FieldText[kM] = siToImperialText(kM, 300);
+    EXPECT_EQ(s.FieldText[kM], "52.7");
+    EXPECT_EQ(imperialFieldValue(s, kM), 300);
+    s.FieldText[kM] = "52.8";
+    EXPECT_EQ(imperialFieldValue(s, kM), 300.8f);
+    s.FieldText[kVa] = "26";  // other fields are read as they stand
+    s.value(kVa, 1) = 0.13f;
+    EXPECT_EQ(imperialFieldValue(s, kVa), 0.13f);
+    s.value(kVa, 1) = 0.135f;
+    EXPECT_EQ(imperialFieldValue(s, kVa), 0.13f);
 }
 
 TEST(Units, UnitNamesAreCodePage437) {

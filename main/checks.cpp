@@ -1,0 +1,144 @@
+#include "checks.h"
+
+#include <array>
+
+#include "engineRun.h"
+#include "recompute.h"
+#include "units.h"
+
+namespace {
+
+// The words of the note, per language (code page 437). "{}" stands for the
+// items given, in order.
+struct CorrectionWords {
+    const char* code;                                // language suffix without its dot
+    const char* sequence;                            // sequence number
+    std::array<const char*, kFieldCount> fieldNames;
+    const char* raised;                              // field, before, after: up to the lower limit
+    const char* limited;                             // down to the upper limit
+    const char* setTo;                               // replaced (external work above M)
+    const char* rounded;                             // rounded to a whole number
+    const char* to;                                  // between the limits
+    const char* more;                                // number of the other corrections
+};
+
+const CorrectionWords kWords[] = {
+    {"EN", "Sequence {}: ",
+     {"", "duration", "ta", "tg", "RH", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"},
+     "{} {} raised to {}", "{} {} limited to {}", "{} {} set to {}", "{} {} rounded to {}", " to ",
+     "; {} more changed"},
+    {"FR", "S\x82quence {} : ",
+     {"", "dur\x82" "e", "ta", "tg", "HR", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"},
+     "{} passe de {} \x85 {}", "{} passe de {} \x85 {}", "{} passe de {} \x85 {}", "{} passe de {} \x85 {}",
+     " \x85 ", " ; {} autres chang\x82" "es"},
+};
+
+const CorrectionWords& wordsOf(const std::string& languageSuffix) {
+    for (const CorrectionWords& w : kWords)
+        if (languageSuffix.size() > 1 && languageSuffix.substr(1) == w.code) return w;
+    return kWords[0];
+}
+
+// The template with its "{}" replaced by the items, in order.
+std::string filled(std::string text, std::initializer_list<std::string> items) {
+    size_t at = 0;
+    for (const std::string& item : items) {
+        at = text.find("{}", at);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, item);
+        at += item.size();
+    }
+    return text;
+}
+
+// Entry of UnitNames for each field; 0 for none.
+constexpr std::array<int, kFieldCount> kUnitOfField = {0, 1, 2, 2, 5, 3, 6, 6, 0, 7, 2, 2, 4};
+
+std::string unitOf(int field, int16_t units) {
+    const auto& names = UnitNames.at(static_cast<size_t>(kUnitOfField.at(static_cast<size_t>(field))));
+    return isImperial(units) ? names.second : names.first;
+}
+
+std::string displayText(int field, double x, int16_t units) {
+    const float value = static_cast<float>(x);
+    return isImperial(units) ? siToImperialText(field, value) : textOfValue(value);
+}
+
+// A limit that follows another field of the sequence is named by it: the
+// radiant temperatures lie from ta to 60 °C (108 °F) above it, a wet bulb
+// at most at ta, external work at most at M.
+std::string lowerLimitText(const Clamp& c, int field, int16_t units) {
+    if (field == kTg || field == kTr) return "ta";
+    return displayText(field, c.range.low, units);
+}
+std::string upperLimitText(const Clamp& c, int field, int16_t units) {
+    if (field == kTg || field == kTr) return isImperial(units) ? "ta + 108" : "ta + 60";
+    if (field == kTw) return "ta";
+    if (field == kW) return "M";
+    return displayText(field, c.range.high, units);
+}
+
+std::string correctionText(const Correction& k, int16_t units, const CorrectionWords& w) {
+    const char* how = w.rounded;
+    if (k.clamp.bound == Bound::kLow) how = w.raised;
+    if (k.clamp.bound == Bound::kHigh) how = k.field == kW ? w.setTo : w.limited;
+    std::string text = filled(how, {w.fieldNames.at(static_cast<size_t>(k.field)), k.before, k.after});
+    const std::string unit = unitOf(k.field, units);
+    if (!unit.empty()) text += " " + unit;
+    return text + " (" + lowerLimitText(k.clamp, k.field, units) + w.to + upperLimitText(k.clamp, k.field, units) + ")";
+}
+
+// Field i of sequence q (currentSequence) as stored: clamped, and when that
+// changed it, flagged and recomputed from the table.
+void checkStored(Situation& s, int q, int i, std::vector<Correction>& into) {
+    const Clamp c = clampValue(i, s.value(i, q), s.value(kTa, q), s.value(kM, q));
+    if (!c.changed()) return;
+    into.push_back({q, i, displayText(i, c.before, s.units), displayText(i, c.after, s.units), c});
+    s.value(i, q) = static_cast<float>(c.after);
+    s.ChangedFlags.at(static_cast<size_t>(i)) = 1;
+    s.skipFieldParse = 1;
+    recompute(s);
+}
+
+void showStored(Situation& s, int q) {
+    s.currentSequence = static_cast<int16_t>(q);
+    s.skipFieldParse = 1;
+    recompute(s);
+}
+
+}  // namespace
+
+std::optional<Correction> checkField(Situation& s, int i) {
+    const std::string before = s.FieldText.at(static_cast<size_t>(i));
+    const Clamp c = clampField(s, i);
+    if (!c.changed()) return std::nullopt;
+    return Correction{s.currentSequence, i, before, displayText(i, c.after, s.units), c};
+}
+
+std::vector<Correction> checkStoredSequences(Situation& s) {
+    std::vector<Correction> corrections;
+    const int shown = s.currentSequence;
+    bool checked = false;
+    for (int q = 1; q <= lastSequenceOf(s); ++q) {
+        if (q == shown) continue;
+        s.currentSequence = static_cast<int16_t>(q);
+        for (int i = 1; i < kFieldCount; ++i) checkStored(s, q, i, corrections);
+        showStored(s, q);
+        for (int i = 1; i < kFieldCount; ++i) checkStored(s, q, i, corrections);
+        checked = true;
+    }
+    if (checked) showStored(s, shown);
+    return corrections;
+}
+
+std::string correctionNote(const std::vector<Correction>& corrections, int shownSequence, int16_t units,
+                           const std::string& languageSuffix) {
+    if (corrections.empty()) return "";
+    const CorrectionWords& w = wordsOf(languageSuffix);
+    const Correction& first = corrections.front();
+    std::string note;
+    if (first.sequence != shownSequence) note = filled(w.sequence, {std::to_string(first.sequence)});
+    note += correctionText(first, units, w);
+    if (corrections.size() > 1) note += filled(w.more, {std::to_string(corrections.size() - 1)});
+    return note;
+}

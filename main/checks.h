@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fields.h"
+#include "situation.h"
+
+// The limit check of the sequences of a situation, and what it changed, told
+// to the user in his language. No value a run, a report or a save uses skips
+// the check, and no value it changes goes unsaid.
+
+// A value the check changed: field `field` (1..12) of sequence `sequence`,
+// from the field text `before` to the text `after` (display units).
+struct Correction {
+    int sequence;
+    int field;
+    std::string before, after;
+    Clamp clamp;
+};
+
+// Field i of the sequence on screen through clampField: what it changed.
+std::optional<Correction> checkField(Situation& s, int i);
+
+// Every sequence other than currentSequence, from 1 to the last one whose
+// duration is not 0, checked as the sequence on screen is before a run: its
+// stored values (SI) clamped field by field, each change recomputed, then a
+// recompute and a second pass. currentSequence is shown again afterwards.
+// The values are checked as stored, never through their texts, so that an
+// imperial display leaves them as they are.
+std::vector<Correction> checkStoredSequences(Situation& s);
+
+// The note of the status lines for the corrections (none: empty): the first,
+// with "Sequence n: " before it when n is not shownSequence, and the number
+// of the others. In the display units and in the language of the suffix
+// (".EN", ".FR"; English for any other).
+std::string correctionNote(const std::vector<Correction>& corrections, int shownSequence, int16_t units,
+                           const std::string& languageSuffix);

@@ -1,0 +1,193 @@
+// The limit check of every sequence and the notes of what it changed.
+#include "checks.h"
+
+#include <gtest/gtest.h>
+
+#include "files.h"
+#include "recompute.h"
+#include "uiRig.h"
+#include "units.h"
+
+using namespace uirig;
+
+namespace {
+
+// A situation as after start-up (the defaults: ta 25 °C, M 200 W), in the
+// unit system given.
+Situation started(int16_t units) {
+    Situation s;
+    s.units = units;
+    for (int i = 0; i < kFieldCount; ++i) s.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
+    s.skipFieldParse = 1;
+    recompute(s);
+    return s;
+}
+
+TEST(CorrectionNote, SaysWhatAClampChangedInTheUsersUnitsAndLanguage) {
+    struct Case {
+        int16_t units;
+        const char* language;
+        int field;
+        const char* typed;
+        const char* note;  // "" when nothing changed
+    } cases[] = {
+        {kUnitsSI, ".EN", kM, "900", "M 900 limited to 810 W (100 to 810)"},
+        {kUnitsSI, ".EN", kM, "810", ""},
+        {kUnitsSI, ".EN", kM, "540", ""},  // cut to 450 W before
+        {kUnitsSI, ".EN", kM, "50", "M 50 raised to 100 W (100 to 810)"},
+        {kUnitsSI, ".EN", kTr, "0", "tr 0 raised to 25 \xF8" "C (ta to ta + 60)"},
+        {kUnitsSI, ".EN", kTw, "30", "tw 30 limited to 25 \xF8" "C (0 to ta)"},
+        {kUnitsSI, ".EN", kW, "250", "W 250 set to 0 W (0 to M)"},
+        {kUnitsSI, ".EN", kDuration, "2.5", "duration 2.5 rounded to 3 min (1 to 1000)"},
+        {kUnitsSI, ".EN", kRH, "101", "RH 101 limited to 100 % (0 to 100)"},
+        {kUnitsSI, ".EN", kIcl, "2", "Icl 2 limited to 1.5 Clo (0 to 1.5)"},
+        {kUnitsImperial, ".EN", kM, "200", "M 200 limited to 142.2 Btu/h ft\xFD (17.6 to 142.2)"},
+        {kUnitsImperial, ".EN", kM, "142.2", ""},
+        {kUnitsImperial, ".EN", kTg, "70", "tg 70 raised to 77 \xF8" "F (ta to ta + 108)"},
+        {kUnitsImperial, ".EN", kVa, "700", "Va 700 limited to 590 fpm (0 to 590)"},
+        {kUnitsSI, ".FR", kM, "900", "M passe de 900 \x85 810 W (100 \x85 810)"},
+        {kUnitsSI, ".FR", kDuration, "0", "dur\x82" "e passe de 0 \x85 1 min (1 \x85 1000)"},
+        {kUnitsSI, ".XX", kM, "900", "M 900 limited to 810 W (100 to 810)"},  // no words of its own: English
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " field " + std::to_string(c.field) + " typed " + c.typed);
+        Situation s = started(c.units);
+        s.FieldText[static_cast<size_t>(c.field)] = c.typed;
+        std::vector<Correction> corrections;
+        if (std::optional<Correction> k = checkField(s, c.field)) corrections.push_back(*k);
+        EXPECT_EQ(correctionNote(corrections, 1, c.units, c.language), c.note);
+    }
+}
+
+// Sequence 2 as a file may hold it: whatever the values, sequence 1 shown.
+Situation withSecondSequence(int16_t units, std::array<float, kFieldCount> second, int16_t count = 2) {
+    Situation s = started(units);
+    s.sequences[2] = second;
+    s.sequenceCount = count;
+    return s;
+}
+
+TEST(CheckStoredSequences, BringsEverySequenceThatLastsWithinItsLimits) {
+    using Row = std::array<float, kFieldCount>;
+    const Row valid = {2, 30, 35, 40, 0, .3f, 300, 0, 1, .5f, 41.5f, 25.4f, 2.5f};
+    struct Case {
+        const char* what;
+        int16_t units;
+        Row second;
+        const char* note;
+        Row checked;
+    } cases[] = {
+        {"a loaded sequence out of all limits", kUnitsSI, {2, 30, 200, 0, 0, .3f, 2000, 0, 7, 50, 0, 0, 2},
+         "Sequence 2: ta 200 limited to 50 \xF8" "C (15 to 50); 4 more changed",
+         {2, 30, 50, 50, 16, .3f, 810, 0, 2, 1.5f, 50, 26.9f, 2}},
+        {"a second sequence left partly empty", kUnitsSI, {2, 60, 35, 0, 50, 0, 300, 0, 1, 0, 0, 25.4f, 2.812f},
+         "Sequence 2: tg 0 raised to 35 \xF8" "C (ta to ta + 60)",
+         {2, 60, 35, 35, 50, .01f, 300, 0, 1, 0, 35, 25.4f, 2.812f}},
+        {"in imperial units", kUnitsImperial, {2, 60, 35, 0, 50, 0, 300, 0, 1, 0, 0, 25.4f, 2.812f},
+         "Sequence 2: tg 0 raised to 95 \xF8" "F (ta to ta + 108)",
+         {2, 60, 35, 35, 50, .01f, 300, 0, 1, 0, 35, 25.4f, 2.812f}},
+        {"a valid sequence stays as it is", kUnitsSI, valid, "", valid},
+        // Shown in imperial units Pa would come back as 2.503 kPa, tr 41.5
+        // as 41.51 °C, M 300 W as 300.2 W: the check leaves the table alone.
+        {"and so in imperial units", kUnitsImperial, valid, "", valid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Situation s = withSecondSequence(c.units, c.second);
+        const Situation before = s;
+        const std::vector<Correction> corrections = checkStoredSequences(s);
+        EXPECT_EQ(correctionNote(corrections, 1, c.units, ".EN"), c.note);
+        for (int i = 0; i < kFieldCount; ++i)
+            EXPECT_NEAR(s.value(i, 2), c.checked[static_cast<size_t>(i)], 0.05) << "field " << i;
+        // Back on sequence 1, as it was.
+        EXPECT_EQ(s.currentSequence, 1);
+        EXPECT_EQ(s.FieldText, before.FieldText);
+        EXPECT_EQ(s.sequences[1], before.sequences[1]);
+        if (!*c.note) EXPECT_EQ(s.sequences, before.sequences);
+    }
+}
+
+TEST(CheckStoredSequences, StopsAtTheLastSequenceThatLasts) {
+    using Row = std::array<float, kFieldCount>;
+    Situation s = withSecondSequence(kUnitsSI, Row{2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, 3);
+    s.sequences[3] = s.sequences[2];
+    const Situation before = s;
+    EXPECT_TRUE(checkStoredSequences(s).empty());
+    EXPECT_EQ(s.sequences, before.sequences);
+
+    // A sequence of no duration before one that lasts is run: it is checked.
+    s.value(kDuration, 3) = 10;
+    const std::vector<Correction> corrections = checkStoredSequences(s);
+    ASSERT_FALSE(corrections.empty());
+    EXPECT_EQ(corrections.front().sequence, 2);
+    EXPECT_EQ(correctionNote({corrections.front()}, 1, kUnitsSI, ".FR"),
+              "S\x82quence 2 : dur\x82" "e passe de 0 \x85 1 min (1 \x85 1000)");
+    EXPECT_EQ(s.value(kDuration, 2), 1);
+    EXPECT_EQ(s.value(kTa, 3), 15);
+}
+
+// The user of the data-entry screen.
+std::string noteRow(const Rig& rig) { return trimmed(rig.row(rig.app.profile->statusExtraRow)); }
+
+TEST(CorrectionNotes, StandOnTheExtraStatusLineUntilTheNextKey) {
+    Rig rig;
+    rig.start();
+    rig.keys({scanKey(scan::Right), scanKey(scan::Right), scanKey(scan::Right), scanKey(scan::Right),
+              scanKey(scan::Right), ch('9'), ch('0'), ch('0'), scanKey(scan::Right)});
+    EXPECT_EQ(rig.text(kM), "810");
+    EXPECT_EQ(noteRow(rig), "    M 900 limited to 810 W (100 to 810)");
+    // Labels 38 and 39 stay where they were.
+    EXPECT_EQ(trimmed(rig.status1()), "    F1 Help  F2 Compute  F3 Indices");
+    EXPECT_EQ(trimmed(rig.status2()), "    F10 End");
+    rig.keys({scanKey(scan::Left)});
+    EXPECT_EQ(noteRow(rig), "");
+}
+
+TEST(CorrectionNotes, PgDnChecksEveryFieldOfTheSequenceLeft) {
+    // M 300 and W 250, then M lowered to 150 and PgDn with M highlighted:
+    // W is now above M and becomes 0.
+    Rig rig;
+    rig.start();
+    rig.keys({scanKey(scan::Home), scanKey(scan::Right), scanKey(scan::Right), scanKey(scan::Right),
+              scanKey(scan::Right), scanKey(scan::Right), ch('3'), ch('0'), ch('0'), scanKey(scan::Right), ch('2'),
+              ch('5'), ch('0'), scanKey(scan::Left), ch('1'), ch('5'), ch('0'), scanKey(scan::PgDn)});
+    EXPECT_EQ(rig.app.situation.currentSequence, 2);
+    EXPECT_EQ(rig.app.situation.value(kM, 1), 150);
+    EXPECT_EQ(rig.app.situation.value(kW, 1), 0);
+    EXPECT_EQ(noteRow(rig), "    Sequence 1: W 250 set to 0 W (0 to M)");
+}
+
+TEST(CorrectionNotes, PgUpChecksTheSequenceLeftAsTyped) {
+    // Sequence 2 typed with its duration, RH, ta and M only (never passing
+    // through tg), then PgUp: it is checked as it is left.
+    Rig rig;
+    rig.start();
+    rig.keys({scanKey(scan::PgDn), ch('6'), ch('0'), scanKey(scan::Down), ch('5'), ch('0'), scanKey(scan::Left),
+              scanKey(scan::Left), ch('3'), ch('5'), scanKey(scan::Down), scanKey(scan::Right), ch('3'), ch('0'),
+              ch('0'), scanKey(scan::PgUp)});
+    const Situation& s = rig.app.situation;
+    EXPECT_EQ(s.currentSequence, 1);
+    EXPECT_EQ(s.value(kTg, 2), 35);
+    EXPECT_EQ(s.value(kTr, 2), 35);
+    EXPECT_EQ(noteRow(rig), "    Sequence 2: tg 0 raised to 35 \xF8" "C (ta to ta + 60)");
+}
+
+TEST(CorrectionNotes, F9ChecksEverySequenceOfALoadedFileBeforeSaving) {
+    Rig rig;
+    rig.start();
+    writeFile("DAMAGED.SUR",
+              "Damaged\r\n 2 , 0 \r\n"
+              " 1 , 480 , 25 , 25 , 50 , .1 , 200 , 0 , 2 , .6 , 25 , 17.9 , 1.583 \r\n"
+              " 2 , 30 , 200 , 0 , 0 , .3 , 2000 , 0 , 7 , 50 , 0 , 0 , 2 \r\n");
+    rig.backend.add(F(8));
+    rig.queue("1\r");
+    rig.backend.add(F(9));
+    rig.queue("checked\r");
+    rig.run();
+    const std::string file = readWholeFile(findFileIgnoringCase("checked.SUR"));
+    EXPECT_NE(file.find("\r\n 2 , 30 , 50 , 50 , 16 , .3 , 810 , 0 , 2 , 1.5 , 50 , "), std::string::npos) << file;
+    EXPECT_EQ(noteRow(rig), "    Sequence 2: ta 200 limited to 50 \xF8" "C (15 to 50); 4 more changed");
+    EXPECT_EQ(rig.text(kTa), "25");  // sequence 1 on screen, as before
+}
+
+}  // namespace
