@@ -21,14 +21,14 @@ e2e_type "Imperial two-sequence journey"
 e2e_keys Return
 e2e_wait_text 'Imperial two-sequence journey'
 
-# Sequence 1: 60 min, 95 °F air, 104 °F globe, 40 %, 59 fpm, 94.8 Btu/h ft²
-# (300 W), standing, .5 clo. Sequence 2 (new, posture seated): 30 min,
-# 86 °F, 86 °F, 60 %, 20 fpm, 63.2 Btu/h ft² (200 W), .6 clo.
-e2e_type_sequence 60 95 104 40 59 94.8 .5
+# Sequence 1: 60 min, 95 °F air, 104 °F globe, 40 %, 59 fpm, 52.7 Btu/h ft²
+# (300.2 W of a 1.8 m² body), standing, .5 clo. Sequence 2 (new, posture
+# seated): 30 min, 86 °F, 86 °F, 60 %, 20 fpm, 35.1 Btu/h ft² (199.9 W), .6 clo.
+e2e_type_sequence 60 95 104 40 59 52.7 .5
 e2e_wait_text '~   112.6  ~'
 e2e_keys Next
 e2e_wait_text '~ Seated   ~'
-e2e_type_sequence 30 86 86 60 20 63.2 .6
+e2e_type_sequence 30 86 86 60 20 35.1 .6
 e2e_wait_text '~   \.369   ~'
 cp .screen.png imperial-sequence-2.png
 

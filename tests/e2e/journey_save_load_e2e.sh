@@ -112,7 +112,7 @@ e2e_keys F10
 e2e_wait_exit 0
 
 # In imperial units the same file shows converted: 45 min, 33 °C as 91.4 °F,
-# .4 m/s as 79 fpm, 260 W as 82.2 Btu/h ft².
+# .4 m/s as 79 fpm, 260 W as 45.6 Btu/h ft² (per area of 1.8 m²).
 printf '3,0,1,177\r\n1\r\nEN\r\n' >SETUP.DAT
 e2e_start zel
 e2e_wait_text 'evaluation of hot'
@@ -123,7 +123,7 @@ e2e_wait_text 'Number of the file to load'
 e2e_type "$number"
 e2e_keys Return
 e2e_wait_text 'File : SAVELOAD'
-for expected in "1 45" "2 91.4" "5 79" "6 82.2" "9 .7"; do
+for expected in "1 45" "2 91.4" "5 79" "6 45.6" "9 .7"; do
     set -- $expected
     [ "$(field_text "$1")" = "$2" ] || e2e_fail "imperial field $1 shows $(field_text "$1"), not $2"
 done

@@ -45,6 +45,8 @@ TEST(CorrectionNote, SaysWhatAClampChangedInTheUsersUnitsAndLanguage) {
         {kUnitsImperial, ".EN", kM, "142.2", ""},
         {kUnitsImperial, ".EN", kTg, "70", "tg 70 raised to 77 \xF8" "F (ta to ta + 108)"},
         {kUnitsImperial, ".EN", kVa, "700", "Va 700 limited to 590 fpm (0 to 590)"},
+        {kUnitsImperial, ".EN", kTa, "130", "ta 130 limited to 122 \xF8" "F (59 to 122)"},
+        {kUnitsImperial, ".EN", kPa, "1", "Pa 1 limited to .652 psi (0 to .652)"},
         {kUnitsSI, ".FR", kM, "900", "M passe de 900 \x85 810 W (100 \x85 810)"},
         {kUnitsSI, ".FR", kDuration, "0", "dur\x82" "e passe de 0 \x85 1 min (1 \x85 1000)"},
         {kUnitsSI, ".XX", kM, "900", "M 900 limited to 810 W (100 to 810)"},  // no words of its own: English
