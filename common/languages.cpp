@@ -14,7 +14,10 @@ const LanguageTexts kLanguages[] = {
      "No display: {} needs a graphical session (DISPLAY is not set)", "Another ZEL is working in this folder",
      "Press a key to end.", "Simulating {} minutes ...", "Esc cancels the run", "Run cancelled",
      "Engine did not finish within 60 s", "Printing cancelled", "Printer did not finish within 60 s",
-     "Unsaved changes written to RECOVER.SUR", "Unsaved changes lost, RECOVER.SUR not written: {}"},
+     "Unsaved changes written to RECOVER.SUR", "Unsaved changes lost, RECOVER.SUR not written: {}",
+     "Sequence {}: ", "{} {} raised to {}", "{} {} limited to {}", "{} {} set to {}", "{} {} rounded to {}",
+     "({} to {})", "; {} more changed",
+     {"sequence", "duration", "ta", "tg", "RH", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"}},
     {"FR", "Perte hydrique (g)", "Temps (min)",
      "Globe: the diameter must be positive", "Globe: no mean radiant temperature for these readings",
      "Engine: {}", "Engine: ended with status {}", "Engine output: {}",
@@ -26,7 +29,10 @@ const LanguageTexts kLanguages[] = {
      "Simulation de {} minutes ...", "\x90" "chap annule la simulation", "Simulation annul\x82" "e",
      "Le moteur n'a pas termin\x82 en 60 s", "Impression annul\x82" "e", "L'imprimante n'a pas termin\x82 en 60 s",
      "Modifications non enregistr\x82" "es \x82" "crites dans RECOVER.SUR",
-     "Modifications non enregistr\x82" "es perdues, RECOVER.SUR non \x82" "crit : {}"},
+     "Modifications non enregistr\x82" "es perdues, RECOVER.SUR non \x82" "crit : {}",
+     "S\x82quence {} : ", "{} passe de {} \x85 {}", "{} passe de {} \x85 {}", "{} passe de {} \x85 {}",
+     "{} passe de {} \x85 {}", "({} \x85 {})", " ; {} autres chang\x82" "es",
+     {"s\x82quence", "dur\x82" "e", "ta", "tg", "HR", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"}},
 };
 
 const size_t kLanguageCount = std::size(kLanguages);
@@ -41,9 +47,18 @@ const LanguageTexts& languageTexts(const std::string& code) {
 }
 
 std::string messageText(const LanguageTexts& language, Message message, const std::string& detail) {
+    return messageText(language, message, {detail});
+}
+
+std::string messageText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details) {
     std::string text = language.*message;
-    const size_t at = text.find("{}");
-    if (at != std::string::npos) text.replace(at, 2, detail);
+    size_t at = 0;
+    for (const std::string& detail : details) {
+        at = text.find("{}", at);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, detail);
+        at += detail.size();
+    }
     return text;
 }
 

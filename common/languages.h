@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +43,17 @@ struct LanguageTexts {
     const char* printerTimedOut;
     const char* recoveryWritten;    // said on standard error
     const char* recoveryFailed;     // detail: the file error; said on standard error
+
+    // Notes of the main program on the values its limit check changed; the
+    // "{}" stand for the details given, in order.
+    const char* correctionInSequence;  // the sequence number, before a note on another sequence
+    const char* correctionRaised;      // field, value before, value after: up to the lower limit
+    const char* correctionLimited;     // the same, down to the upper limit
+    const char* correctionSetTo;       // the same, replaced (external work above M becomes 0)
+    const char* correctionRounded;     // the same, rounded to a whole number
+    const char* correctionLimits;      // the lower and the upper limit
+    const char* correctionsMore;       // the number of the other values changed
+    const char* fieldNames[13];        // the fields 0..12 as the notes name them
 };
 
 extern const LanguageTexts kLanguages[];
@@ -51,9 +63,11 @@ extern const size_t kLanguageCount;
 // row for a code the list does not hold.
 const LanguageTexts& languageTexts(const std::string& code);
 
-// A message of the texts above: "{}" in it replaced by the detail.
+// A message of the texts above: "{}" in it replaced by the detail, or each
+// "{}" in turn by the details.
 using Message = const char* LanguageTexts::*;
 std::string messageText(const LanguageTexts& language, Message message, const std::string& detail = "");
+std::string messageText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details);
 
 // A failure the user is told of in his language: what() holds the message
 // in the first language of the list; in() gives it in another one.

@@ -3,53 +3,11 @@
 #include <array>
 
 #include "engineRun.h"
+#include "languages.h"
 #include "recompute.h"
 #include "units.h"
 
 namespace {
-
-// The words of the note, per language (code page 437). "{}" stands for the
-// items given, in order.
-struct CorrectionWords {
-    const char* code;                                // language suffix without its dot
-    const char* sequence;                            // sequence number
-    std::array<const char*, kFieldCount> fieldNames;
-    const char* raised;                              // field, before, after: up to the lower limit
-    const char* limited;                             // down to the upper limit
-    const char* setTo;                               // replaced (external work above M)
-    const char* rounded;                             // rounded to a whole number
-    const char* to;                                  // between the limits
-    const char* more;                                // number of the other corrections
-};
-
-const CorrectionWords kWords[] = {
-    {"EN", "Sequence {}: ",
-     {"", "duration", "ta", "tg", "RH", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"},
-     "{} {} raised to {}", "{} {} limited to {}", "{} {} set to {}", "{} {} rounded to {}", " to ",
-     "; {} more changed"},
-    {"FR", "S\x82quence {} : ",
-     {"", "dur\x82" "e", "ta", "tg", "HR", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"},
-     "{} passe de {} \x85 {}", "{} passe de {} \x85 {}", "{} passe de {} \x85 {}", "{} passe de {} \x85 {}",
-     " \x85 ", " ; {} autres chang\x82" "es"},
-};
-
-const CorrectionWords& wordsOf(const std::string& languageSuffix) {
-    for (const CorrectionWords& w : kWords)
-        if (languageSuffix.size() > 1 && languageSuffix.substr(1) == w.code) return w;
-    return kWords[0];
-}
-
-// The template with its "{}" replaced by the items, in order.
-std::string filled(std::string text, std::initializer_list<std::string> items) {
-    size_t at = 0;
-    for (const std::string& item : items) {
-        at = text.find("{}", at);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, item);
-        at += item.size();
-    }
-    return text;
-}
 
 // Entry of UnitNames for each field; 0 for none.
 constexpr std::array<int, kFieldCount> kUnitOfField = {0, 1, 2, 2, 5, 3, 6, 6, 0, 7, 2, 2, 4};
@@ -78,14 +36,16 @@ std::string upperLimitText(const Clamp& c, int field, int16_t units) {
     return displayText(field, c.range.high, units);
 }
 
-std::string correctionText(const Correction& k, int16_t units, const CorrectionWords& w) {
-    const char* how = w.rounded;
-    if (k.clamp.bound == Bound::kLow) how = w.raised;
-    if (k.clamp.bound == Bound::kHigh) how = k.field == kW ? w.setTo : w.limited;
-    std::string text = filled(how, {w.fieldNames.at(static_cast<size_t>(k.field)), k.before, k.after});
+std::string correctionText(const Correction& k, int16_t units, const LanguageTexts& language) {
+    Message how = &LanguageTexts::correctionRounded;
+    if (k.clamp.bound == Bound::kLow) how = &LanguageTexts::correctionRaised;
+    if (k.clamp.bound == Bound::kHigh) how = k.field == kW ? &LanguageTexts::correctionSetTo : &LanguageTexts::correctionLimited;
+    std::string text = messageText(language, how, {language.fieldNames[k.field], k.before, k.after});
     const std::string unit = unitOf(k.field, units);
     if (!unit.empty()) text += " " + unit;
-    return text + " (" + lowerLimitText(k.clamp, k.field, units) + w.to + upperLimitText(k.clamp, k.field, units) + ")";
+    return text + " " +
+           messageText(language, &LanguageTexts::correctionLimits,
+                       {lowerLimitText(k.clamp, k.field, units), upperLimitText(k.clamp, k.field, units)});
 }
 
 // Field i of sequence q (currentSequence) as stored: clamped, and when that
@@ -132,13 +92,14 @@ std::vector<Correction> checkStoredSequences(Situation& s) {
 }
 
 std::string correctionNote(const std::vector<Correction>& corrections, int shownSequence, int16_t units,
-                           const std::string& languageSuffix) {
+                           const LanguageTexts& language) {
     if (corrections.empty()) return "";
-    const CorrectionWords& w = wordsOf(languageSuffix);
     const Correction& first = corrections.front();
     std::string note;
-    if (first.sequence != shownSequence) note = filled(w.sequence, {std::to_string(first.sequence)});
-    note += correctionText(first, units, w);
-    if (corrections.size() > 1) note += filled(w.more, {std::to_string(corrections.size() - 1)});
+    if (first.sequence != shownSequence)
+        note = messageText(language, &LanguageTexts::correctionInSequence, std::to_string(first.sequence));
+    note += correctionText(first, units, language);
+    if (corrections.size() > 1)
+        note += messageText(language, &LanguageTexts::correctionsMore, std::to_string(corrections.size() - 1));
     return note;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fields.h"
+#include "languages.h"
 #include "situation.h"
 
 // The limit check of the sequences of a situation, and what it changed, told
@@ -33,7 +34,6 @@ std::vector<Correction> checkStoredSequences(Situation& s);
 
 // The note of the status lines for the corrections (none: empty): the first,
 // with "Sequence n: " before it when n is not shownSequence, and the number
-// of the others. In the display units and in the language of the suffix
-// (".EN", ".FR"; English for any other).
+// of the others; in the display units and the language given.
 std::string correctionNote(const std::vector<Correction>& corrections, int shownSequence, int16_t units,
-                           const std::string& languageSuffix);
+                           const LanguageTexts& language);

@@ -231,12 +231,11 @@ void prepareEverySequence(App& app) {
 
 void showCorrectionNote(App& app) {
     const Situation& s = app.situation;
-    const std::string note = correctionNote(app.screen.corrections, s.currentSequence, s.units,
-                                            app.setup.languageSuffix);
+    const std::string note = correctionNote(app.screen.corrections, s.currentSequence, s.units, languageOf(app.setup));
     if (note.empty()) return;
     const DisplayProfile& p = *app.profile;
     // Within the status frame: up to the last whole cell left of its right line.
-    const size_t room = static_cast<size_t>(pixel(630 + 1.7f * p.xoff) / p.cellWidth - (kStatusColumn - 1));
+    const size_t room = static_cast<size_t>(statusFrameRight(p) / p.canvas.cellWidth - (kStatusColumn - 1));
     blankRow(app, p.statusExtraRow);
     screenOf(app).printAt(p.statusExtraRow, kStatusColumn, note.substr(0, room));
     app.screen.correctionNoteShown = true;

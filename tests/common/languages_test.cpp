@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -12,8 +13,20 @@ const Message kWithDetail[] = {
     &LanguageTexts::grapherFailed,    &LanguageTexts::grapherEndedWith,  &LanguageTexts::negativeDuration,
     &LanguageTexts::nameRefused,      &LanguageTexts::tooManySequences,  &LanguageTexts::notASituationFile,
     &LanguageTexts::saveFailed,       &LanguageTexts::noDisplay,         &LanguageTexts::simulating,
-    &LanguageTexts::recoveryFailed,
+    &LanguageTexts::recoveryFailed,   &LanguageTexts::correctionInSequence, &LanguageTexts::correctionsMore,
 };
+// The messages that carry several details, with their number.
+const std::pair<Message, size_t> kWithDetails[] = {
+    {&LanguageTexts::correctionRaised, 3}, {&LanguageTexts::correctionLimited, 3},
+    {&LanguageTexts::correctionSetTo, 3},  {&LanguageTexts::correctionRounded, 3},
+    {&LanguageTexts::correctionLimits, 2},
+};
+
+size_t placesIn(const std::string& text) {
+    size_t places = 0;
+    for (size_t at = text.find("{}"); at != std::string::npos; at = text.find("{}", at + 2)) ++places;
+    return places;
+}
 const Message kWithoutDetail[] = {
     &LanguageTexts::waterLossLabel, &LanguageTexts::timeLabel, &LanguageTexts::globeDiameterNotPositive,
     &LanguageTexts::globeWithoutMeanRadiant, &LanguageTexts::folderBusy, &LanguageTexts::pressKeyToEnd,
@@ -32,6 +45,8 @@ TEST(Languages, EveryLanguageHasEveryText) {
             EXPECT_NE(text.find("{}"), std::string::npos) << code << ": " << text;
             EXPECT_EQ(text.find("{}"), text.rfind("{}")) << code << ": " << text;
         }
+        for (const auto& [m, places] : kWithDetails) EXPECT_EQ(placesIn(language.*m), places) << code;
+        for (const char* name : language.fieldNames) EXPECT_NE(name, nullptr) << code;
         for (Message m : kWithoutDetail) {
             ASSERT_NE(language.*m, nullptr) << code;
             EXPECT_FALSE(std::string(language.*m).empty()) << code;
@@ -49,6 +64,13 @@ TEST(Languages, ProgramErrorInTheLanguageAsked) {
     EXPECT_EQ(e.in(other), "Durée négative à la séquence 3 : rien n'a été simulé");
     EXPECT_EQ(ProgramError(&LanguageTexts::globeDiameterNotPositive).what(),
               std::string("Globe: the diameter must be positive"));
+}
+
+TEST(Languages, DetailsFillTheirPlacesInTurn) {
+    const LanguageTexts& english = languageTexts("EN");
+    EXPECT_EQ(messageText(english, &LanguageTexts::correctionRaised, {"tr", "0", "35"}), "tr 0 raised to 35");
+    EXPECT_EQ(messageText(english, &LanguageTexts::correctionLimits, {"{}", "M"}), "({} to M)");
+    EXPECT_EQ(messageText(english, &LanguageTexts::correctionLimits, {"1"}), "(1 to {})");
 }
 
 }  // namespace

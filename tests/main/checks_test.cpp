@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files.h"
+#include "languages.h"
 #include "recompute.h"
 #include "uiRig.h"
 #include "units.h"
@@ -31,25 +32,25 @@ TEST(CorrectionNote, SaysWhatAClampChangedInTheUsersUnitsAndLanguage) {
         const char* typed;
         const char* note;  // "" when nothing changed
     } cases[] = {
-        {kUnitsSI, ".EN", kM, "900", "M 900 limited to 810 W (100 to 810)"},
-        {kUnitsSI, ".EN", kM, "810", ""},
-        {kUnitsSI, ".EN", kM, "540", ""},  // cut to 450 W before
-        {kUnitsSI, ".EN", kM, "50", "M 50 raised to 100 W (100 to 810)"},
-        {kUnitsSI, ".EN", kTr, "0", "tr 0 raised to 25 \xF8" "C (ta to ta + 60)"},
-        {kUnitsSI, ".EN", kTw, "30", "tw 30 limited to 25 \xF8" "C (0 to ta)"},
-        {kUnitsSI, ".EN", kW, "250", "W 250 set to 0 W (0 to M)"},
-        {kUnitsSI, ".EN", kDuration, "2.5", "duration 2.5 rounded to 3 min (1 to 1000)"},
-        {kUnitsSI, ".EN", kRH, "101", "RH 101 limited to 100 % (0 to 100)"},
-        {kUnitsSI, ".EN", kIcl, "2", "Icl 2 limited to 1.5 Clo (0 to 1.5)"},
-        {kUnitsImperial, ".EN", kM, "200", "M 200 limited to 142.2 Btu/h ft\xFD (17.6 to 142.2)"},
-        {kUnitsImperial, ".EN", kM, "142.2", ""},
-        {kUnitsImperial, ".EN", kTg, "70", "tg 70 raised to 77 \xF8" "F (ta to ta + 108)"},
-        {kUnitsImperial, ".EN", kVa, "700", "Va 700 limited to 590 fpm (0 to 590)"},
-        {kUnitsImperial, ".EN", kTa, "130", "ta 130 limited to 122 \xF8" "F (59 to 122)"},
-        {kUnitsImperial, ".EN", kPa, "1", "Pa 1 limited to .652 psi (0 to .652)"},
-        {kUnitsSI, ".FR", kM, "900", "M passe de 900 \x85 810 W (100 \x85 810)"},
-        {kUnitsSI, ".FR", kDuration, "0", "dur\x82" "e passe de 0 \x85 1 min (1 \x85 1000)"},
-        {kUnitsSI, ".XX", kM, "900", "M 900 limited to 810 W (100 to 810)"},  // no words of its own: English
+        {kUnitsSI, "EN", kM, "900", "M 900 limited to 810 W (100 to 810)"},
+        {kUnitsSI, "EN", kM, "810", ""},
+        {kUnitsSI, "EN", kM, "540", ""},  // cut to 450 W before
+        {kUnitsSI, "EN", kM, "50", "M 50 raised to 100 W (100 to 810)"},
+        {kUnitsSI, "EN", kTr, "0", "tr 0 raised to 25 \xF8" "C (ta to ta + 60)"},
+        {kUnitsSI, "EN", kTw, "30", "tw 30 limited to 25 \xF8" "C (0 to ta)"},
+        {kUnitsSI, "EN", kW, "250", "W 250 set to 0 W (0 to M)"},
+        {kUnitsSI, "EN", kDuration, "2.5", "duration 2.5 rounded to 3 min (1 to 1000)"},
+        {kUnitsSI, "EN", kRH, "101", "RH 101 limited to 100 % (0 to 100)"},
+        {kUnitsSI, "EN", kIcl, "2", "Icl 2 limited to 1.5 Clo (0 to 1.5)"},
+        {kUnitsImperial, "EN", kM, "200", "M 200 limited to 142.2 Btu/h ft\xFD (17.6 to 142.2)"},
+        {kUnitsImperial, "EN", kM, "142.2", ""},
+        {kUnitsImperial, "EN", kTg, "70", "tg 70 raised to 77 \xF8" "F (ta to ta + 108)"},
+        {kUnitsImperial, "EN", kVa, "700", "Va 700 limited to 590 fpm (0 to 590)"},
+        {kUnitsImperial, "EN", kTa, "130", "ta 130 limited to 122 \xF8" "F (59 to 122)"},
+        {kUnitsImperial, "EN", kPa, "1", "Pa 1 limited to .652 psi (0 to .652)"},
+        {kUnitsSI, "FR", kM, "900", "M passe de 900 \x85 810 W (100 \x85 810)"},
+        {kUnitsSI, "FR", kDuration, "0", "dur\x82" "e passe de 0 \x85 1 min (1 \x85 1000)"},
+        {kUnitsSI, "XX", kM, "900", "M 900 limited to 810 W (100 to 810)"},  // no words of its own: English
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " field " + std::to_string(c.field) + " typed " + c.typed);
@@ -57,7 +58,7 @@ TEST(CorrectionNote, SaysWhatAClampChangedInTheUsersUnitsAndLanguage) {
         s.FieldText[static_cast<size_t>(c.field)] = c.typed;
         std::vector<Correction> corrections;
         if (std::optional<Correction> k = checkField(s, c.field)) corrections.push_back(*k);
-        EXPECT_EQ(correctionNote(corrections, 1, c.units, c.language), c.note);
+        EXPECT_EQ(correctionNote(corrections, 1, c.units, languageTexts(c.language)), c.note);
     }
 }
 
@@ -98,14 +99,16 @@ TEST(CheckStoredSequences, BringsEverySequenceThatLastsWithinItsLimits) {
         Situation s = withSecondSequence(c.units, c.second);
         const Situation before = s;
         const std::vector<Correction> corrections = checkStoredSequences(s);
-        EXPECT_EQ(correctionNote(corrections, 1, c.units, ".EN"), c.note);
+        EXPECT_EQ(correctionNote(corrections, 1, c.units, languageTexts("EN")), c.note);
         for (int i = 0; i < kFieldCount; ++i)
             EXPECT_NEAR(s.value(i, 2), c.checked[static_cast<size_t>(i)], 0.05) << "field " << i;
         // Back on sequence 1, as it was.
         EXPECT_EQ(s.currentSequence, 1);
         EXPECT_EQ(s.FieldText, before.FieldText);
         EXPECT_EQ(s.sequences[1], before.sequences[1]);
-        if (!*c.note) EXPECT_EQ(s.sequences, before.sequences);
+        if (!*c.note) {
+            EXPECT_EQ(s.sequences, before.sequences);
+        }
     }
 }
 
@@ -122,7 +125,7 @@ TEST(CheckStoredSequences, StopsAtTheLastSequenceThatLasts) {
     const std::vector<Correction> corrections = checkStoredSequences(s);
     ASSERT_FALSE(corrections.empty());
     EXPECT_EQ(corrections.front().sequence, 2);
-    EXPECT_EQ(correctionNote({corrections.front()}, 1, kUnitsSI, ".FR"),
+    EXPECT_EQ(correctionNote({corrections.front()}, 1, kUnitsSI, languageTexts("FR")),
               "S\x82quence 2 : dur\x82" "e passe de 0 \x85 1 min (1 \x85 1000)");
     EXPECT_EQ(s.value(kDuration, 2), 1);
     EXPECT_EQ(s.value(kTa, 3), 15);
