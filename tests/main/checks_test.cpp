@@ -148,6 +148,20 @@ TEST(CorrectionNotes, StandOnTheExtraStatusLineUntilTheNextKey) {
     EXPECT_EQ(noteRow(rig), "");
 }
 
+TEST(CorrectionNotes, StandBesideTheIndicesOfF3) {
+    Rig rig;
+    rig.start();
+    rig.keys({scanKey(scan::Right), ch('6'), ch('0'), F(3), ch(' ')});
+    const int extra = rig.app.profile->statusExtraRow;
+    // While the indices are shown (the key that leaves them is read), and
+    // after. The radiant temperatures of 25 °C, below the new ta, follow it.
+    const std::string note = "    ta 60 limited to 50 \xF8" "C (15 to 50); 1 more changed";
+    EXPECT_EQ(trimmed(rig.rowWhenKey(4, extra)), note);
+    EXPECT_EQ(rig.rowWhenKey(4, rig.app.profile->status1Row).substr(4, 5), "PMV =");
+    EXPECT_EQ(noteRow(rig), note);
+    EXPECT_EQ(rig.text(kTg), "50");
+}
+
 TEST(CorrectionNotes, PgDnChecksEveryFieldOfTheSequenceLeft) {
     // M 300 and W 250, then M lowered to 150 and PgDn with M highlighted:
     // W is now above M and becomes 0.
