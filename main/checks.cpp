@@ -39,7 +39,8 @@ std::string upperLimitText(const Clamp& c, int field, int16_t units) {
 std::string correctionText(const Correction& k, int16_t units, const LanguageTexts& language) {
     Message how = &LanguageTexts::correctionRounded;
     if (k.clamp.bound == Bound::kLow) how = &LanguageTexts::correctionRaised;
-    if (k.clamp.bound == Bound::kHigh) how = k.field == kW ? &LanguageTexts::correctionSetTo : &LanguageTexts::correctionLimited;
+    if (k.clamp.bound == Bound::kHigh)
+        how = k.field == kW ? &LanguageTexts::correctionSetTo : &LanguageTexts::correctionLimited;
     std::string text = messageText(language, how, {language.fieldNames[k.field], k.before, k.after});
     const std::string unit = unitOf(k.field, units);
     if (!unit.empty()) text += " " + unit;

@@ -231,7 +231,8 @@ void prepareEverySequence(App& app) {
 
 void showCorrectionNote(App& app) {
     const Situation& s = app.situation;
-    const std::string note = correctionNote(app.screen.corrections, s.currentSequence, s.units, languageOf(app.setup));
+    const std::string note =
+        correctionNote(app.screen.corrections, s.currentSequence, s.units, languageOf(app.setup));
     if (note.empty()) return;
     const DisplayProfile& p = *app.profile;
     // Within the status frame: up to the last whole cell left of its right line.
