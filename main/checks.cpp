@@ -36,7 +36,7 @@ std::string upperLimitText(const Clamp& c, int field, int16_t units) {
     return displayText(field, c.range.high, units);
 }
 
-std::string correctionText(const Correction& k, int16_t units, const LanguageTexts& language) {
+std::string correctionText(const Correction& k, int16_t units, const LanguageTexts& language, bool withLimits) {
     Message how = &LanguageTexts::correctionRounded;
     if (k.clamp.bound == Bound::kLow) how = &LanguageTexts::correctionRaised;
     if (k.clamp.bound == Bound::kHigh)
@@ -44,6 +44,7 @@ std::string correctionText(const Correction& k, int16_t units, const LanguageTex
     std::string text = messageText(language, how, {language.fieldNames[k.field], k.before, k.after});
     const std::string unit = unitOf(k.field, units);
     if (!unit.empty()) text += " " + unit;
+    if (!withLimits) return text;
     return text + " " +
            messageText(language, &LanguageTexts::correctionLimits,
                        {lowerLimitText(k.clamp, k.field, units), upperLimitText(k.clamp, k.field, units)});
@@ -93,14 +94,18 @@ std::vector<Correction> checkStoredSequences(Situation& s) {
 }
 
 std::string correctionNote(const std::vector<Correction>& corrections, int shownSequence, int16_t units,
-                           const LanguageTexts& language) {
+                           const LanguageTexts& language, size_t room) {
     if (corrections.empty()) return "";
     const Correction& first = corrections.front();
-    std::string note;
-    if (first.sequence != shownSequence)
-        note = messageText(language, &LanguageTexts::correctionInSequence, std::to_string(first.sequence));
-    note += correctionText(first, units, language);
-    if (corrections.size() > 1)
-        note += messageText(language, &LanguageTexts::correctionsMore, std::to_string(corrections.size() - 1));
-    return note;
+    auto note = [&](bool withLimits) {
+        std::string text;
+        if (first.sequence != shownSequence)
+            text = messageText(language, &LanguageTexts::correctionInSequence, std::to_string(first.sequence));
+        text += correctionText(first, units, language, withLimits);
+        if (corrections.size() > 1)
+            text += messageText(language, &LanguageTexts::correctionsMore, std::to_string(corrections.size() - 1));
+        return text;
+    };
+    const std::string full = note(true);
+    return full.size() <= room ? full : note(false);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ std::vector<Correction> checkStoredSequences(Situation& s);
 
 // The note of the status lines for the corrections (none: empty): the first,
 // with "Sequence n: " before it when n is not shownSequence, and the number
-// of the others; in the display units and the language given.
+// of the others; in the display units and the language given. A note longer
+// than `room` columns leaves out the limits.
 std::string correctionNote(const std::vector<Correction>& corrections, int shownSequence, int16_t units,
-                           const LanguageTexts& language);
+                           const LanguageTexts& language, size_t room);

@@ -231,12 +231,12 @@ void prepareEverySequence(App& app) {
 
 void showCorrectionNote(App& app) {
     const Situation& s = app.situation;
-    const std::string note =
-        correctionNote(app.screen.corrections, s.currentSequence, s.units, languageOf(app.setup));
-    if (note.empty()) return;
     const DisplayProfile& p = *app.profile;
     // Within the status frame: up to the last whole cell left of its right line.
     const size_t room = static_cast<size_t>(statusFrameRight(p) / p.canvas.cellWidth - (kStatusColumn - 1));
+    const std::string note =
+        correctionNote(app.screen.corrections, s.currentSequence, s.units, languageOf(app.setup), room);
+    if (note.empty()) return;
     blankRow(app, p.statusExtraRow);
     screenOf(app).printAt(p.statusExtraRow, kStatusColumn, note.substr(0, room));
     app.screen.correctionNoteShown = true;

@@ -13,6 +13,9 @@ using namespace uirig;
 
 namespace {
 
+// Columns of the note on the VGA screen.
+constexpr size_t kRoom = 74;
+
 // A situation as after start-up (the defaults: ta 25 °C, M 200 W), in the
 // unit system given.
 Situation started(int16_t units) {
@@ -58,8 +61,20 @@ TEST(CorrectionNote, SaysWhatAClampChangedInTheUsersUnitsAndLanguage) {
         s.FieldText[static_cast<size_t>(c.field)] = c.typed;
         std::vector<Correction> corrections;
         if (std::optional<Correction> k = checkField(s, c.field)) corrections.push_back(*k);
-        EXPECT_EQ(correctionNote(corrections, 1, c.units, languageTexts(c.language)), c.note);
+        EXPECT_EQ(correctionNote(corrections, 1, c.units, languageTexts(c.language), kRoom), c.note);
     }
+}
+
+// A note that would pass the status frame leaves out the limits.
+TEST(CorrectionNote, LeavesOutTheLimitsWhenTheyDoNotFit) {
+    const Clamp clamp = clampValue(kM, 7031, 25, 200);
+    const Correction k{2, kM, "1234.5", "142.2", clamp};
+    const std::vector<Correction> four = {k, k, k, k};
+    const LanguageTexts& english = languageTexts("EN");
+    EXPECT_EQ(correctionNote(four, 2, kUnitsImperial, english, kRoom),
+              "M 1234.5 limited to 142.2 Btu/h ft\xFD (17.6 to 142.2); 3 more changed");
+    EXPECT_EQ(correctionNote(four, 1, kUnitsImperial, english, kRoom),
+              "Sequence 2: M 1234.5 limited to 142.2 Btu/h ft\xFD; 3 more changed");
 }
 
 // Sequence 2 as a file may hold it: whatever the values, sequence 1 shown.
@@ -99,7 +114,7 @@ TEST(CheckStoredSequences, BringsEverySequenceThatLastsWithinItsLimits) {
         Situation s = withSecondSequence(c.units, c.second);
         const Situation before = s;
         const std::vector<Correction> corrections = checkStoredSequences(s);
-        EXPECT_EQ(correctionNote(corrections, 1, c.units, languageTexts("EN")), c.note);
+        EXPECT_EQ(correctionNote(corrections, 1, c.units, languageTexts("EN"), kRoom), c.note);
         for (int i = 0; i < kFieldCount; ++i)
             EXPECT_NEAR(s.value(i, 2), c.checked[static_cast<size_t>(i)], 0.05) << "field " << i;
         // Back on sequence 1, as it was.
@@ -125,7 +140,7 @@ TEST(CheckStoredSequences, StopsAtTheLastSequenceThatLasts) {
     const std::vector<Correction> corrections = checkStoredSequences(s);
     ASSERT_FALSE(corrections.empty());
     EXPECT_EQ(corrections.front().sequence, 2);
-    EXPECT_EQ(correctionNote({corrections.front()}, 1, kUnitsSI, languageTexts("FR")),
+    EXPECT_EQ(correctionNote({corrections.front()}, 1, kUnitsSI, languageTexts("FR"), kRoom),
               "S\x82quence 2 : dur\x82" "e passe de 0 \x85 1 min (1 \x85 1000)");
     EXPECT_EQ(s.value(kDuration, 2), 1);
     EXPECT_EQ(s.value(kTa, 3), 15);
