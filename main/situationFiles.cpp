@@ -86,21 +86,14 @@ std::optional<std::string> chooseFileToLoad(App& app, const std::vector<std::str
     return askText(d, *app.keyboard, "");
 }
 
-double readValue(ListReader& in) {
-    double v = in.readNumber();
-    // A value a float cannot hold would come back as inf.
-    if (!std::isfinite(static_cast<float>(v))) throw FileError(kNotANumber, in.name());
-    return v;
-}
-
 void readSequences(ListReader& in, Situation& s, int16_t count, bool imperialFile) {
     for (int q = 1; q <= count; ++q) {
         if (imperialFile) {
-            for (size_t i = 0; i < kFieldCount; ++i) s.FieldText[i] = stringForm(static_cast<float>(readValue(in)));
+            for (size_t i = 0; i < kFieldCount; ++i) s.FieldText[i] = stringForm(in.readSingle());
             s.currentSequence = static_cast<int16_t>(q);
             imperialTextsToSI(s);
         } else {
-            for (int i = 0; i < kFieldCount; ++i) s.value(i, q) = static_cast<float>(readValue(in));
+            for (int i = 0; i < kFieldCount; ++i) s.value(i, q) = in.readSingle();
         }
     }
 }
