@@ -28,7 +28,8 @@ int lastSequenceOf(const Situation& s);
 // way before anything is written or started.
 bool runEngineAndShow(App& app, bool quietRun);
 
-// What one run left, read from "ZEL-" + flag + ".ASC" and ".G57": the seven
+// What the run of N minutes left, read from "ZEL-" + flag + ".ASC" and
+// ".G57" and checked to belong to it (exchange/runoutputs.h): the seven
 // results values, and the rectal temperature and water loss at the end of
 // each sequence 1..sequenceCount. A sequence of no whole minute ends in the
 // state of the one before it (36.8 °C and 0 g before the first).
@@ -37,7 +38,7 @@ struct RunReadBack {
     std::array<float, kMaxSequences + 1> endTre{};
     std::array<float, kMaxSequences + 1> endLoss{};
 };
-RunReadBack readRunOutput(const Situation& s, const std::string& flag);
+RunReadBack readRunOutput(const Situation& s, const std::string& flag, float N);
 
 // The texts of the results pages and of the report for sequence s and run r
 // (0 "N", 1 "Y"): rules and thresholds shared by both.

@@ -56,6 +56,7 @@ class MinuteSeriesReader {
 public:
     explicit MinuteSeriesReader(const std::string& name);
     SeriesRow readRow();
+    bool atEnd() const { return in_.atEnd(); }  // no value left (blank lines aside)
 
 private:
     ListReader in_;

@@ -58,6 +58,8 @@ float writeWorkSequenceFile(float totalDuration, const std::vector<WorkSequence>
     return static_cast<float>(lastRow);
 }
 
+bool isAcclimatisedFlag(const std::string& flag) { return flag == "Y" || flag == "y"; }
+
 namespace {
 
 // The flag becomes part of the output names "ZEL-" + flag + ".ASC": letters

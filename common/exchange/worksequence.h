@@ -38,6 +38,10 @@ std::string workSequenceText(float totalDuration, const std::vector<WorkSequence
 // equals N for whole-minute durations. FileError "Disk full" on failure.
 float writeWorkSequenceFile(float totalDuration, const std::vector<WorkSequence>& sequences, const std::string& flag);
 
+// The flag "Y", in either case, means an acclimatised worker; any other one
+// a worker not acclimatised.
+bool isAcclimatisedFlag(const std::string& flag);
+
 // Reader. One row of the file: minute number, ta, Pa, tr, Va, M (W), W (W),
 // posture code, Icl (clo), Fr, Ap.
 struct MinuteRow {
