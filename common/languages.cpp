@@ -14,7 +14,8 @@ const LanguageTexts kLanguages[] = {
      "No display: {} needs a graphical session (DISPLAY is not set)", "Another ZEL is working in this folder",
      "Press a key to end.", "Simulating {} minutes ...", "Esc cancels the run", "Run cancelled",
      "Engine did not finish within 60 s", "Printing cancelled", "Printer did not finish within 60 s",
-     "Unsaved changes written to RECOVER.SUR", "Unsaved changes lost, RECOVER.SUR not written: {}"},
+     "Unsaved changes written to RECOVER.SUR", "Unsaved changes lost, RECOVER.SUR not written: {}",
+     "Engine not found: zelcalc beside zel", "Report not written: {}", "Printer: {}"},
     {"FR", "Perte hydrique (g)", "Temps (min)",
      "Globe: the diameter must be positive", "Globe: no mean radiant temperature for these readings",
      "Engine: {}", "Engine: ended with status {}", "Engine output: {}",
@@ -26,7 +27,8 @@ const LanguageTexts kLanguages[] = {
      "Simulation de {} minutes ...", "\x90" "chap annule la simulation", "Simulation annul\x82" "e",
      "Le moteur n'a pas termin\x82 en 60 s", "Impression annul\x82" "e", "L'imprimante n'a pas termin\x82 en 60 s",
      "Modifications non enregistr\x82" "es \x82" "crites dans RECOVER.SUR",
-     "Modifications non enregistr\x82" "es perdues, RECOVER.SUR non \x82" "crit : {}"},
+     "Modifications non enregistr\x82" "es perdues, RECOVER.SUR non \x82" "crit : {}",
+     "Moteur introuvable : zelcalc \x85 c\x93t\x82 de zel", "Rapport non \x82" "crit : {}", "Imprimante : {}"},
 };
 
 const size_t kLanguageCount = std::size(kLanguages);

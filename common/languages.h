@@ -42,6 +42,11 @@ struct LanguageTexts {
     const char* printerTimedOut;
     const char* recoveryWritten;    // said on standard error
     const char* recoveryFailed;     // detail: the file error; said on standard error
+
+    // Messages about files, runs and reports.
+    const char* engineNotFound;      // no zelcalc in the folder of zel
+    const char* reportNotWritten;    // detail: the file error; the report file is as it was
+    const char* printerFailed;       // detail: what the print spooler said
 };
 
 extern const LanguageTexts kLanguages[];

@@ -86,7 +86,7 @@ ChildWait engineWait(App& app, int run, float minutes) {
 void runOnce(App& app, const std::string& flag, int run, RunResults& into) {
     const Situation& s = app.situation;
     if (::access(siblingPath(kEngineProgram).c_str(), X_OK) != 0)
-        throw std::runtime_error("Engine not found: zelcalc beside zel");
+        throw ProgramError(&LanguageTexts::engineNotFound);
     const float N = into.totalDuration;
     removeRunOutputs(flag);
     into.totalDuration = writeWorkSequenceFile(N, workSequencesOf(s), flag);

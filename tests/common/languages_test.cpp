@@ -12,13 +12,14 @@ const Message kWithDetail[] = {
     &LanguageTexts::grapherFailed,    &LanguageTexts::grapherEndedWith,  &LanguageTexts::negativeDuration,
     &LanguageTexts::nameRefused,      &LanguageTexts::tooManySequences,  &LanguageTexts::notASituationFile,
     &LanguageTexts::saveFailed,       &LanguageTexts::noDisplay,         &LanguageTexts::simulating,
-    &LanguageTexts::recoveryFailed,
+    &LanguageTexts::recoveryFailed,   &LanguageTexts::reportNotWritten,  &LanguageTexts::printerFailed,
 };
 const Message kWithoutDetail[] = {
     &LanguageTexts::waterLossLabel, &LanguageTexts::timeLabel, &LanguageTexts::globeDiameterNotPositive,
     &LanguageTexts::globeWithoutMeanRadiant, &LanguageTexts::folderBusy, &LanguageTexts::pressKeyToEnd,
     &LanguageTexts::escCancelsRun, &LanguageTexts::runCancelled, &LanguageTexts::engineTimedOut,
     &LanguageTexts::printingCancelled, &LanguageTexts::printerTimedOut, &LanguageTexts::recoveryWritten,
+    &LanguageTexts::engineNotFound,
 };
 
 // Every language of the list has every text, each detail with its place.
