@@ -39,7 +39,7 @@ HandOff readHandOffFile() {
     ListReader in = ListReader::open(kHandOffFile);
     HandOff h;
     h.seriesFile = in.readText();
-    if (!isMinuteSeriesName(h.seriesFile)) throw FileError(kBadFileName, h.seriesFile);
+    if (!isMinuteSeriesName(h.seriesFile)) throw FileError(kBadFileName, kHandOffFile);
     double count = roundHalfEven(in.readNumber());
     if (!(count >= 0)) count = 0;
     h.n = static_cast<int16_t>(std::min<double>(count, kMaxMinutes));

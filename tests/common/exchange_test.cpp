@@ -113,14 +113,13 @@ TEST_F(ExchangeFolder, HandOffFileNamesOnlyAMinuteSeriesOfThisFolder) {
         EXPECT_EQ(readHandOffFile().seriesFile, good);
     }
     for (const char* bad : {"../ZEL-Y.G57", "ZEL-../../etc/passwd.G57", "/tmp/ZEL-Y.G57", "ZEL-.G57", "ZEL-Y.G57x",
-                            "SETUP.DAT", "ZEL-Y Z.G57"}) {
+                            "SETUP.DAT", "ZEL-Y Z.G57", ""}) {
         write(kHandOffFile, std::string(bad) + ", 60 \r\n");
         try {
             readHandOffFile();
             ADD_FAILURE() << bad << " was taken";
         } catch (const FileError& e) {
-            EXPECT_EQ(e.message(), kBadFileName);
-            EXPECT_EQ(e.file(), bad);
+            EXPECT_EQ(std::string(e.what()), "Bad file name: QQ.TMP");
         }
     }
 }
