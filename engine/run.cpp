@@ -63,7 +63,7 @@ void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
     const SeriesRow row = minuteSeriesRow(s, t, run.sweatOutput[i].v, run.waterLoss[i].v);
     if (int c = firstNonFiniteColumn(row))
         throw std::runtime_error("Minute " + std::to_string(t) + ": " + kSeriesColumnTable[static_cast<size_t>(c - 1)].name +
-                                 " is not a finite number; nothing was written");
+                                 " is not a finite number");
     appendMinuteSeriesRow(run.minuteSeries, row);
 }
 
