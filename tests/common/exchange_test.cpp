@@ -109,12 +109,12 @@ TEST_F(ExchangeFolder, HandOffFileNamesTheSeriesAndItsMinutes) {
 // ".G57": the grapher opens nothing outside its folder.
 TEST_F(ExchangeFolder, HandOffFileNamesOnlyAMinuteSeriesOfThisFolder) {
     for (const char* good : {"ZEL-Y.G57", "zel-n.g57", "ZEL-Run2.G57"}) {
-        write(kHandOffFile, std::string(good) + ", 60 \r\n");
+        rig::writeFile(kHandOffFile, std::string(good) + ", 60 \r\n");
         EXPECT_EQ(readHandOffFile().seriesFile, good);
     }
     for (const char* bad : {"../ZEL-Y.G57", "ZEL-../../etc/passwd.G57", "/tmp/ZEL-Y.G57", "ZEL-.G57", "ZEL-Y.G57x",
                             "SETUP.DAT", "ZEL-Y Z.G57", ""}) {
-        write(kHandOffFile, std::string(bad) + ", 60 \r\n");
+        rig::writeFile(kHandOffFile, std::string(bad) + ", 60 \r\n");
         try {
             readHandOffFile();
             ADD_FAILURE() << bad << " was taken";
@@ -137,10 +137,10 @@ TEST_F(ExchangeFolder, ReadersRefuseNumbersBeyondAFloat) {
         SCOPED_TRACE(huge);
         std::string results = resultsText(ResultValues{});
         results.replace(results.find(" 0 "), 3, huge);
-        write(resultsName("N"), results);
+        rig::writeFile(resultsName("N"), results);
         std::string damaged = seriesRow;
         damaged.replace(damaged.rfind(" 0 "), 3, huge);
-        write(minuteSeriesName("N"), header + seriesRow + damaged);
+        rig::writeFile(minuteSeriesName("N"), header + seriesRow + damaged);
         const auto overflows = [](auto read, const std::string& file) {
             try {
                 read();
@@ -159,7 +159,7 @@ TEST_F(ExchangeFolder, ReadersRefuseNumbersBeyondAFloat) {
             },
             "ZEL-N.G57");
     }
-    write(kHandOffFile, "ZEL-N.G57,1E+999\r\n");
+    rig::writeFile(kHandOffFile, "ZEL-N.G57,1E+999\r\n");
     try {
         readHandOffFile();
         ADD_FAILURE() << "a count of 1E+999 was taken";

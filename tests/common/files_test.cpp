@@ -11,39 +11,20 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <string>
 
 #include "fileerror.h"
+#include "scratchFolder.h"
 
 namespace {
 
 class FilesFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/zel-files-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        folder_ = tmpl;
-        char* cwd = ::getcwd(nullptr, 0);
-        previous_ = cwd;
-        std::free(cwd);
-        ASSERT_EQ(::chdir(folder_.c_str()), 0);
-    }
-    void TearDown() override {
-        ASSERT_EQ(::chdir(previous_.c_str()), 0);
-        std::system(("chmod -R u+w '" + folder_ + "'; rm -rf '" + folder_ + "'").c_str());
-    }
-    static void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    static std::string read(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    rig::ScratchFolder folder_{"zel-files-"};
+
+    static void write(const std::string& name, const std::string& bytes) { rig::writeFile(name, bytes); }
+    static std::string read(const std::string& name) { return rig::readFile(name); }
     static mode_t modeOf(const std::string& name) {
         struct stat st;
         return ::stat(name.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
@@ -66,9 +47,6 @@ protected:
         }
         return "";
     }
-
-private:
-    std::string folder_, previous_;
 };
 
 // Files may grow to `bytes` while the object lives: a write beyond fails as

@@ -233,7 +233,7 @@ TEST(WorkSequenceReader, BadInputLeavesEarlierOutputsUntouched) {
 
 // Blank lines after the last row are no values.
 TEST(WorkSequenceReader, BlankLinesAfterTheLastRowAreNoValues) {
-    TempFolder dir;
+    rig::ScratchFolder dir;
     writeFile("ZEL.ASC", " 1 ,N\r\n 1 , 35 , 2.5 ,\r\n 40 , .3 , 300 , 0 , 2 , .5 , 0 , 0 \r\n\r\n  \r\n");
     EXPECT_EQ(readWorkSequence("ZEL.ASC").rows.size(), 2u);
 }
@@ -263,7 +263,7 @@ TEST(EngineRun, ANonFiniteQuantityStopsTheRunNamingMinuteAndQuantity) {
 // The engine writes both outputs or neither: a results file it may not
 // replace leaves the earlier minute series too.
 TEST(EngineProgram, OutputsAreReplacedAsAPairOrNotAtAll) {
-    TempFolder dir;
+    rig::ScratchFolder dir;
     writeFile("ZEL-N.ASC", "earlier results\r\n");
     writeFile("ZEL-N.G57", "earlier series\r\n");
     ASSERT_EQ(::chmod("ZEL-N.ASC", 0444), 0);

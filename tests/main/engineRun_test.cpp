@@ -56,13 +56,6 @@ RunResults marked() {
     return r;
 }
 
-std::string readFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 bool sameResults(const RunResults& a, const RunResults& b) {
     return a.totalDuration == b.totalDuration && a.runResults == b.runResults && a.endTre == b.endTre &&
            a.endLoss == b.endLoss;
