@@ -17,13 +17,15 @@ float totalDurationOf(const Situation& s);
 int lastSequenceOf(const Situation& s);
 
 // Refuses a total above kMaxMinutes with its screen (returns false, writes
-// and starts nothing). Otherwise runs the engine twice and reads back both
-// results and minute-series files; returns true, with app.results replaced,
-// the screen reset to the 640 × 480 canvas and, unless quietRun, the
-// results pages shown. Ends on the profile's canvas, cleared. When a run
-// fails (the engine cannot start, ends with an error, or leaves an output
-// that cannot be read) app.results keeps the previous pair and a
-// std::runtime_error carries the engine's message, after the screen reset.
+// and starts nothing). Otherwise runs the engine twice, each time after
+// removing the outputs an earlier run left, and reads back both results and
+// minute-series files, checked to belong to the run; returns true, with
+// app.results replaced, the screen reset to the 640 × 480 canvas and, unless
+// quietRun, the results pages shown. Ends on the profile's canvas, cleared.
+// When a run fails (the engine is missing, cannot start, ends with an error,
+// or leaves outputs that cannot be read or are not its own) app.results
+// keeps the previous pair and a std::runtime_error carries the engine's
+// message, after the screen reset.
 // A negative duration (only a damaged file holds one) is refused the same
 // way before anything is written or started.
 bool runEngineAndShow(App& app, bool quietRun);
