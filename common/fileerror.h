@@ -11,6 +11,8 @@ inline constexpr const char* kOutOfPaper = "Out of paper";
 inline constexpr const char* kNotANumber = "Text where a number belongs";
 inline constexpr const char* kOverflow = "Overflow";
 inline constexpr const char* kIllegalFunctionCall = "Illegal function call";
+inline constexpr const char* kBadFileName = "Bad file name";
+inline constexpr const char* kFileReadOnly = "File is read-only";
 
 // A file or device error: the system's message and the name of the file.
 class FileError : public std::runtime_error {
@@ -25,3 +27,8 @@ private:
     std::string message_;
     std::string file_;
 };
+
+// The error of a failed system call on a file: the programs' own messages for
+// the cases they have always named (a full disk, a missing file), the
+// system's message (strerror) for every other cause.
+FileError fileErrorOf(int error, const std::string& file);

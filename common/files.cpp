@@ -8,8 +8,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "fileerror.h"
@@ -86,11 +86,24 @@ std::string findFileIgnoringCase(const std::string& name) {
 std::string readWholeFile(const std::string& name) {
     std::string path = findFileIgnoringCase(name);
     if (path.empty()) throw FileError(kFileNotFound, name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError(kFileNotFound, name);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw fileErrorOf(errno, name);
+    std::string bytes;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            bytes.append(buf, static_cast<size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            int error = errno;
+            ::close(fd);
+            throw fileErrorOf(error, name);
+        }
+    }
+    ::close(fd);
+    return bytes;
 }
 
 std::string executableDir() {
@@ -118,33 +131,109 @@ std::string findDataFile(const std::string& name) {
 
 std::string readDataFile(const std::string& name) { return readWholeFile(findDataFile(name)); }
 
-void writeWholeFile(const std::string& name, const std::string& bytes) {
+namespace {
+
+// The permission bits of a new file: those the umask leaves of rw-rw-rw-.
+mode_t newFileMode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// An existing file no one may write to: neither the owner, group nor others
+// have the write bit (even root keeps its hands off), or the system refuses
+// this user.
+bool isReadOnly(const std::string& path, const struct stat& st) {
+    if ((st.st_mode & 0222) == 0) return true;
+    return ::access(path.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
+std::string folderOf(const std::string& path) {
+    std::string dir, base;
+    splitPath(path, dir, base);
+    return dir;
+}
+
+void flushFolder(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+FileError fileErrorOf(int error, const std::string& file) {
+    if (error == ENOSPC || error == EDQUOT) return FileError(kDiskFull, file);
+    if (error == ENOENT) return FileError(kFileNotFound, file);
+    return FileError(std::strerror(error), file);
+}
+
+ReplacementFile::ReplacementFile(const std::string& name, const std::string& bytes) : name_(name) {
     std::string dir, base;
     splitPath(name, dir, base);
-    std::string existing = findInFolder(dir, base);
-    std::string temp = joinPath(dir, "." + base + ".tmpXXXXXX");
-    std::vector<char> tmpl(temp.begin(), temp.end());
-    tmpl.push_back('\0');
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) throw FileError(kDiskFull, name);
-    bool ok = writeAll(fd, bytes);
-    ok = (::fchmod(fd, 0644) == 0) && ok;
-    ok = (::close(fd) == 0) && ok;
-    std::string target = joinPath(dir, base);
-    if (!ok || ::rename(tmpl.data(), target.c_str()) != 0) {
-        ::unlink(tmpl.data());
-        throw FileError(kDiskFull, name);
+    target_ = joinPath(dir, base);
+    mode_t mode = newFileMode();
+    const std::string existing = findInFolder(dir, base);
+    if (!existing.empty()) {
+        struct stat st;
+        if (::stat(existing.c_str(), &st) != 0) throw fileErrorOf(errno, name);
+        if (isReadOnly(existing, st)) throw FileError(kFileReadOnly, name);
+        mode = st.st_mode & 07777;
+        struct stat link;
+        if (::lstat(existing.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            char* resolved = ::realpath(existing.c_str(), nullptr);
+            if (!resolved) throw fileErrorOf(errno, name);
+            target_ = resolved;
+            std::free(resolved);
+        } else if (existing != target_) {
+            other_ = existing;  // the new file takes the place of one that differed only in case
+        }
     }
-    // The new file takes the place of one that differed only in case.
-    if (!existing.empty() && existing != target) ::unlink(existing.c_str());
+    std::string tmpl = joinPath(folderOf(target_), ".zel.tmpXXXXXX");
+    std::vector<char> path(tmpl.begin(), tmpl.end());
+    path.push_back('\0');
+    int fd = ::mkstemp(path.data());
+    if (fd < 0) throw fileErrorOf(errno, name);
+    temp_ = path.data();
+    int error = 0;
+    if (!writeAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        throw fileErrorOf(error, name);
+    }
 }
+
+ReplacementFile::~ReplacementFile() {
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void ReplacementFile::commit() {
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) throw fileErrorOf(errno, name_);
+    temp_.clear();
+    if (!other_.empty()) ::unlink(other_.c_str());
+    flushFolder(folderOf(target_));
+}
+
+void writeWholeFile(const std::string& name, const std::string& bytes) { ReplacementFile(name, bytes).commit(); }
 
 void appendToFile(const std::string& name, const std::string& bytes) {
     std::string path = findFileIgnoringCase(name);
-    if (path.empty()) path = name;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (fd < 0) throw FileError(kDiskFull, name);
-    bool ok = writeAll(fd, bytes);
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) throw FileError(kDiskFull, name);
+    const bool created = path.empty();
+    if (created) path = name;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, newFileMode());
+    if (fd < 0) throw fileErrorOf(errno, name);
+    struct stat st;
+    int error = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (error == 0 && (!writeAll(fd, bytes) || ::fsync(fd) != 0)) {
+        error = errno;
+        if (created)
+            ::unlink(path.c_str());
+        else if (::ftruncate(fd, st.st_size) != 0)
+            error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) throw fileErrorOf(error, name);
 }

@@ -15,12 +15,37 @@ std::string readWholeFile(const std::string& name);
 std::string findDataFile(const std::string& name);
 std::string readDataFile(const std::string& name);
 
-// Creates or replaces the file (an existing one of any case) with bytes,
-// through a temporary file renamed into place, so a failed write never
-// destroys the earlier file. FileError "Disk full" when writing fails.
+// A file written whole under a temporary name in the folder of the file it
+// replaces and flushed to disk; commit() renames it into place and flushes
+// the folder. Destroyed before commit(), it leaves the earlier file as it
+// was. A replaced file keeps its permission bits; a symbolic link is
+// followed and the file it names is replaced in its own folder; a new file
+// gets the permissions of the umask. FileError when the file cannot be
+// written ("Disk full" for a full disk, the system's message otherwise) and
+// "File is read-only" for an existing file without write permission.
+class ReplacementFile {
+public:
+    ReplacementFile(const std::string& name, const std::string& bytes);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+    void commit();
+
+private:
+    std::string name_;    // as the caller named it, for messages
+    std::string target_;  // the path the new file takes
+    std::string other_;   // an earlier file of the name in another case, removed on commit
+    std::string temp_;    // "" once renamed
+};
+
+// Creates or replaces the file (an existing one of any case) with bytes, as
+// one ReplacementFile committed at once, so a failed write never destroys
+// the earlier file.
 void writeWholeFile(const std::string& name, const std::string& bytes);
 
-// Appends bytes to the file (created when absent).
+// Appends bytes to the file (created when absent). When the bytes cannot all
+// be written the file is cut back to its earlier length (removed when it was
+// new): it holds all of them or none. FileError as above.
 void appendToFile(const std::string& name, const std::string& bytes);
 
 // Folder of the running executable.

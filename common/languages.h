@@ -44,6 +44,11 @@ struct LanguageTexts {
     const char* recoveryWritten;    // said on standard error
     const char* recoveryFailed;     // detail: the file error; said on standard error
 
+    // Messages about files, runs and reports.
+    const char* engineNotFound;      // no zelcalc in the folder of zel
+    const char* reportNotWritten;    // detail: the file error; the report file is as it was
+    const char* printerFailed;       // detail: what the print spooler said
+
     // Notes of the main program on the values its limit check changed; the
     // "{}" stand for the details given, in order.
     const char* correctionInSequence;  // the sequence number, before a note on another sequence

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <system_error>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "fileerror.h"
@@ -104,7 +105,14 @@ double ListReader::readNumber() {
     size_t used = 0;
     double value = leadingNumber(token, &used);
     if (used != token.size()) fail(kNotANumber);
+    if (!std::isfinite(value)) fail(kOverflow);
     return value;
+}
+
+float ListReader::readSingle() {
+    double v = readNumber();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) fail(kOverflow);
+    return static_cast<float>(v);
 }
 
 int16_t ListReader::readInteger() {

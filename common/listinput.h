@@ -15,7 +15,10 @@ public:
     // Reads the whole file (looked up without regard to case).
     static ListReader open(const std::string& name);
 
-    double readNumber();     // an empty item is 0; text is an error
+    // An empty item is 0; text is an error, and so is a number beyond what
+    // a double holds ("1E+999"): "Overflow", as no reader may take infinity.
+    double readNumber();
+    float readSingle();      // a number a 32-bit float holds; "Overflow" beyond
     int16_t readInteger();   // a number rounded half to even, 16-bit
     std::string readText();  // unquoted texts lose their trailing blanks
     std::string readLine();  // the rest of the line up to CR; LF skipped

@@ -1,7 +1,10 @@
 #include "run.h"
 
+#include <stdexcept>
+
 #include "files.h"
 #include "heatexchange.h"
+#include "inputbounds.h"
 #include "outputs.h"
 #include "physics.h"
 #include "subject.h"
@@ -57,7 +60,11 @@ void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
     size_t i = static_cast<size_t>(t);
     run.sweatOutput[i] = s.SWp + s.Eres;
     run.waterLoss[i] = sweatToGrams(run.sweatOutput[i], s.Adu) + run.waterLoss[i - 1];
-    appendMinuteSeriesRow(run.minuteSeries, minuteSeriesRow(s, t, run.sweatOutput[i].v, run.waterLoss[i].v));
+    const SeriesRow row = minuteSeriesRow(s, t, run.sweatOutput[i].v, run.waterLoss[i].v);
+    if (int c = firstNonFiniteColumn(row))
+        throw std::runtime_error("Minute " + std::to_string(t) + ": " + kSeriesColumnTable[static_cast<size_t>(c - 1)].name +
+                                 " is not a finite number");
+    appendMinuteSeriesRow(run.minuteSeries, row);
 }
 
 EngineRun simulate(const WorkSequenceInput& input) {
@@ -82,7 +89,13 @@ EngineRun simulate(const WorkSequenceInput& input) {
 
 void runEngine() {
     WorkSequenceInput input = readWorkSequence(kWorkSequenceFile);
+    checkInputBounds(input, kWorkSequenceFile);
     EngineRun run = simulate(input);
-    writeWholeFile(minuteSeriesName(input.flag), run.minuteSeries);
-    writeWholeFile(resultsName(input.flag), run.results);
+    // Both files are written whole beside their names before either takes
+    // its place, the results last: a disk that fills up leaves the earlier
+    // pair, never a new series beside old results.
+    ReplacementFile series(minuteSeriesName(input.flag), run.minuteSeries);
+    ReplacementFile results(resultsName(input.flag), run.results);
+    series.commit();
+    results.commit();
 }

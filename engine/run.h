@@ -25,14 +25,17 @@ struct EngineRun {
 void stepMinute(EngineState& s, const MinuteRow& row, int t);
 
 // stepMinute for minute t of the input, then its sweat output, water loss
-// and series row.
+// and series row. std::runtime_error naming the minute and the quantity
+// when a value of the row is not finite (inputs beyond what the model can
+// compute).
 void runMinute(EngineRun& run, const WorkSequenceInput& input, int t);
 
 // The whole run: subject and start values, minutes 1 ... N, limits still 0
 // set to N, the two output texts.
 EngineRun simulate(const WorkSequenceInput& input);
 
-// Reads "ZEL.ASC" completely, simulates, then writes the minute series and
-// the results, each created or replaced whole. FileError on any failure,
-// before any output changes when the input is at fault.
+// Reads "ZEL.ASC" completely, refuses inputs outside the engine's bounds,
+// simulates, then writes the minute series and the results, each created or
+// replaced whole, both or neither. FileError or std::runtime_error on any
+// failure, with the outputs of an earlier run as they were.
 void runEngine();

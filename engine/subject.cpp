@@ -2,8 +2,6 @@
 
 #include "physics.h"
 
-bool isAcclimatisedFlag(const std::string& flag) { return flag == "Y" || flag == "y"; }
-
 void setSubject(EngineState& s, bool acclimatised) {
     s.weight = 75;
     s.height = 180;

@@ -1,11 +1,9 @@
 #pragma once
-#include <string>
-
+#include "exchange/worksequence.h"  // isAcclimatisedFlag
 #include "state.h"
 
-// The standard subject (75 kg, 180 cm), acclimatised when the flag in upper
-// case is "Y", and the start values of the carried state.
-bool isAcclimatisedFlag(const std::string& flag);
+// The standard subject (75 kg, 180 cm), acclimatised or not, and the start
+// values of the carried state.
 // → weight (kg), height (cm), Adu (m², DuBois), acclimate (%, 0 or 100),
 // Wmax, kTsk, kSW, kTcrEq, imStatic (–), Cbody (W·min/(m²·K)).
 void setSubject(EngineState& s, bool acclimatised);

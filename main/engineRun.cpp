@@ -1,5 +1,7 @@
 #include "engineRun.h"
 
+#include <unistd.h>
+
 #include <stdexcept>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "entryScreen.h"
 #include "exchange/minutes.h"
 #include "exchange/minuteseries.h"
+#include "exchange/runoutputs.h"
 #include "exchange/worksequence.h"
 #include "fileerror.h"
 #include "help.h"
@@ -78,10 +81,15 @@ ChildWait engineWait(App& app, int run, float minutes) {
     return ChildWait{[&d] { return d.keepAlive(); }, kEngineTimeLimitSeconds};
 }
 
-// One engine run with the flag; its outputs read back into `into`.
+// One engine run with the flag; its outputs read back into `into`. The
+// earlier outputs of the flag go first, so only this run's can be read.
 void runOnce(App& app, const std::string& flag, int run, RunResults& into) {
     const Situation& s = app.situation;
-    into.totalDuration = writeWorkSequenceFile(into.totalDuration, workSequencesOf(s), flag);
+    if (::access(siblingPath(kEngineProgram).c_str(), X_OK) != 0)
+        throw ProgramError(&LanguageTexts::engineNotFound);
+    const float N = into.totalDuration;
+    removeRunOutputs(flag);
+    into.totalDuration = writeWorkSequenceFile(N, workSequencesOf(s), flag);
     ChildResult result;
     try {
         result = runSibling(kEngineProgram, engineWait(app, run, into.totalDuration));
@@ -94,7 +102,7 @@ void runOnce(App& app, const std::string& flag, int run, RunResults& into) {
     if (result.status != 0) throw engineFailure(result);
     RunReadBack back;
     try {
-        back = readRunOutput(s, flag);
+        back = readRunOutput(s, flag, N);
     } catch (const FileError& e) {
         throw ProgramError(&LanguageTexts::engineOutputFailed, e.what());
     }
@@ -183,15 +191,17 @@ int lastSequenceOf(const Situation& s) {
     return last;
 }
 
-RunReadBack readRunOutput(const Situation& s, const std::string& flag) {
+RunReadBack readRunOutput(const Situation& s, const std::string& flag, float N) {
+    const RunOutputs outputs = readRunOutputs(flag, N);
     RunReadBack back;
-    back.results = readResultsFile(flag);
-    MinuteSeriesReader series(minuteSeriesName(flag));
+    back.results = outputs.results;
+    size_t next = 0;
     float tre = kStartTre, loss = 0;
     for (int q = 1; q <= s.sequenceCount; ++q) {
         const double minutes = roundHalfEven(s.value(kDuration, q));
-        for (double m = 1; m <= minutes; ++m) {
-            const SeriesRow row = series.readRow();
+        for (double m = 1; m <= minutes; ++m, ++next) {
+            if (next == outputs.rows.size()) throw FileError(kInputPastEnd, minuteSeriesName(flag));
+            const SeriesRow& row = outputs.rows[next];
             tre = columnValue(row, kColumnTre);
             loss = columnValue(row, kColumnWaterLoss);
         }

@@ -17,18 +17,21 @@ float totalDurationOf(const Situation& s);
 int lastSequenceOf(const Situation& s);
 
 // Refuses a total above kMaxMinutes with its screen (returns false, writes
-// and starts nothing). Otherwise runs the engine twice and reads back both
-// results and minute-series files; returns true, with app.results replaced,
-// the screen reset to the 640 × 480 canvas and, unless quietRun, the
-// results pages shown. Ends on the profile's canvas, cleared. When a run
-// fails (the engine cannot start, ends with an error, or leaves an output
-// that cannot be read) app.results keeps the previous pair and a
-// std::runtime_error carries the engine's message, after the screen reset.
+// and starts nothing). Otherwise runs the engine twice, each time after
+// removing the outputs an earlier run left, and reads back both results and
+// minute-series files, checked to belong to the run; returns true, with
+// app.results replaced, the screen reset to the 640 × 480 canvas and, unless
+// quietRun, the results pages shown. Ends on the profile's canvas, cleared.
+// When a run fails (the engine is missing, cannot start, ends with an error,
+// or leaves outputs that cannot be read or are not its own) app.results
+// keeps the previous pair and a std::runtime_error carries the engine's
+// message, after the screen reset.
 // A negative duration (only a damaged file holds one) is refused the same
 // way before anything is written or started.
 bool runEngineAndShow(App& app, bool quietRun);
 
-// What one run left, read from "ZEL-" + flag + ".ASC" and ".G57": the seven
+// What the run of N minutes left, read from "ZEL-" + flag + ".ASC" and
+// ".G57" and checked to belong to it (exchange/runoutputs.h): the seven
 // results values, and the rectal temperature and water loss at the end of
 // each sequence 1..sequenceCount. A sequence of no whole minute ends in the
 // state of the one before it (36.8 °C and 0 g before the first).
@@ -37,7 +40,7 @@ struct RunReadBack {
     std::array<float, kMaxSequences + 1> endTre{};
     std::array<float, kMaxSequences + 1> endLoss{};
 };
-RunReadBack readRunOutput(const Situation& s, const std::string& flag);
+RunReadBack readRunOutput(const Situation& s, const std::string& flag, float N);
 
 // The texts of the results pages and of the report for sequence s and run r
 // (0 "N", 1 "Y"): rules and thresholds shared by both.

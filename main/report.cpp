@@ -6,7 +6,9 @@
 #include "display.h"
 #include "engineRun.h"
 #include "entryScreen.h"
+#include "fileerror.h"
 #include "files.h"
+#include "languages.h"
 #include "physics.h"
 #include "pmv.h"
 #include "printer.h"
@@ -230,18 +232,22 @@ void printReport(App& app) {
     d.present();
     const std::string bytes = reportText(app.situation, app.labels, app.results, today());
     if (bytes.empty()) return;
-    if (app.setup.reportDestination == kReportToFile) {
-        appendToFile(kReportFile, bytes);
-    } else {
-        // Esc or closing the window stops a spooler that hangs, as does the time limit.
-        Printer printer;
-        printer.write(bytes);
-        try {
+    try {
+        if (app.setup.reportDestination == kReportToFile) {
+            appendToFile(kReportFile, bytes);
+        } else {
+            // Esc or closing the window stops a spooler that hangs, as does the time limit.
+            Printer printer;
+            printer.write(bytes);
             printer.close(ChildWait{[&d] { return d.keepAlive(); }, kPrinterTimeLimitSeconds});
-        } catch (const ChildStopped& stop) {
-            throw ProgramError(stop.reason == StopReason::Cancelled ? &LanguageTexts::printingCancelled
-                                                                    : &LanguageTexts::printerTimedOut);
         }
+    } catch (const FileError& e) {
+        throw ProgramError(&LanguageTexts::reportNotWritten, e.what());
+    } catch (const PrinterError& e) {
+        throw ProgramError(&LanguageTexts::printerFailed, e.what());
+    } catch (const ChildStopped& stop) {
+        throw ProgramError(stop.reason == StopReason::Cancelled ? &LanguageTexts::printingCancelled
+                                                                : &LanguageTexts::printerTimedOut);
     }
 }
 

@@ -17,8 +17,10 @@ std::string reportText(Situation& s, const LabelTable& labels, const RunResults&
 
 // Writes the report of the situation and app.results: appended to
 // "OUTPUT.PRN" when the setup says 177, else sent to the printer. A notice
-// (label 60) stays on the screen meanwhile. FileError when the destination
-// fails ("Disk full", "Device timeout").
+// (label 60) stays on the screen meanwhile. ProgramError when the
+// destination fails: "Report not written: " and the file error ("Disk full:
+// OUTPUT.PRN", "Device timeout: lpt1:"), the file as it was; "Printer: " and
+// what the spooler said when it refuses the job.
 void printReport(App& app);
 
 // F6: asks (label 43) whether to run and print; on "Y" runs both workers

@@ -100,17 +100,10 @@ float siOfImperialFileValue(int field, double v) {
     return imperialToSI(field, v);
 }
 
-double readValue(ListReader& in) {
-    double v = in.readNumber();
-    // A value a float cannot hold would come back as inf.
-    if (!std::isfinite(static_cast<float>(v))) throw FileError(kNotANumber, in.name());
-    return v;
-}
-
 void readSequences(ListReader& in, Situation& s, int16_t count, bool imperialFile) {
     for (int q = 1; q <= count; ++q) {
         for (int i = 0; i < kFieldCount; ++i) {
-            const float x = static_cast<float>(readValue(in));
+            const float x = in.readSingle();
             // An imperial value is taken as its string form reads.
             s.value(i, q) = imperialFile ? siOfImperialFileValue(i, valueOfFieldText(stringForm(x))) : x;
         }

@@ -19,5 +19,8 @@ void Printer::close(const ChildWait& wait) {
     } catch (const FileError&) {
         throw FileError(kDeviceTimeout, kPort);
     }
-    if (result.status != 0) throw FileError(kDeviceTimeout, kPort);
+    if (result.status != 0) {
+        const std::string said = result.errorOutput.substr(0, result.errorOutput.find_first_of("\r\n"));
+        throw PrinterError(said.empty() ? "lp ended with status " + std::to_string(result.status) : said);
+    }
 }

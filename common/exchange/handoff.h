@@ -23,5 +23,7 @@ struct HandOff {
 // Reader: the series name and the minute count, rounded half to even. The
 // main program writes its last total whatever it was: a count above
 // kMaxMinutes is taken as kMaxMinutes, one below 1 as 0. FileError naming the
-// file when it is missing, ends early or holds text for the count.
+// file when it is missing, ends early or holds text or a number beyond a
+// double for the count, and "Bad file name" when the series is not named
+// "ZEL-" + letters or digits + ".G57" (so never a file of another folder).
 HandOff readHandOffFile();

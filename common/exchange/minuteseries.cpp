@@ -1,5 +1,7 @@
 #include "exchange/minuteseries.h"
 
+#include <cmath>
+
 #include "printform.h"
 
 namespace {
@@ -77,6 +79,12 @@ const std::array<SeriesColumn, kSeriesColumns> kSeriesColumnTable = {{
     {"Perte hydrique cumulee (g)", "cumulated water loss", "g"},
 }};
 
+int firstNonFiniteColumn(const SeriesRow& row) {
+    for (size_t i = 0; i < row.size(); ++i)
+        if (!std::isfinite(row[i])) return static_cast<int>(i) + 1;
+    return 0;
+}
+
 std::string minuteSeriesName(const std::string& flag) { return "ZEL-" + flag + ".G57"; }
 
 void appendMinuteSeriesHeader(std::string& out) {
@@ -103,6 +111,6 @@ MinuteSeriesReader::MinuteSeriesReader(const std::string& name) : in_(ListReader
 
 SeriesRow MinuteSeriesReader::readRow() {
     SeriesRow row{};
-    for (float& value : row) value = static_cast<float>(in_.readNumber());
+    for (float& value : row) value = in_.readSingle();
     return row;
 }

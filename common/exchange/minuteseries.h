@@ -37,6 +37,10 @@ using SeriesRow = std::array<float, kSeriesColumns>;
 
 inline float columnValue(const SeriesRow& row, int column) { return row[static_cast<size_t>(column - 1)]; }
 
+// The first column (from 1) whose value is infinite or NaN; 0 when every
+// value is finite. No file may hold such a value.
+int firstNonFiniteColumn(const SeriesRow& row);
+
 // "ZEL-" + flag + ".G57".
 std::string minuteSeriesName(const std::string& flag);
 
@@ -46,11 +50,13 @@ void appendMinuteSeriesRow(std::string& out, const SeriesRow& row);
 
 // Reader, by list input: opening takes the 57 names of the header; each row
 // is the next 57 numbers wherever the lines end. FileError naming the file
-// when it is missing, ends early or holds text where a number belongs.
+// when it is missing, ends early, or holds text where a number belongs or a
+// number that a float cannot hold ("Overflow").
 class MinuteSeriesReader {
 public:
     explicit MinuteSeriesReader(const std::string& name);
     SeriesRow readRow();
+    bool atEnd() const { return in_.atEnd(); }  // no value left (blank lines aside)
 
 private:
     ListReader in_;

@@ -32,7 +32,7 @@ ResultValues readResultsFile(const std::string& flag) {
     ResultValues values{};
     for (float& value : values) {
         in.readText();
-        value = static_cast<float>(in.readNumber());
+        value = in.readSingle();
     }
     return values;
 }

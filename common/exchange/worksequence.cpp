@@ -1,9 +1,7 @@
 #include "exchange/worksequence.h"
 
 #include <cctype>
-#include <cmath>
 #include <iterator>
-#include <limits>
 
 #include "fileerror.h"
 #include "files.h"
@@ -60,15 +58,9 @@ float writeWorkSequenceFile(float totalDuration, const std::vector<WorkSequence>
     return static_cast<float>(lastRow);
 }
 
-namespace {
+bool isAcclimatisedFlag(const std::string& flag) { return flag == "Y" || flag == "y"; }
 
-// A value that a float cannot hold (1E+99) is refused like text would be:
-// the engine would otherwise compute with infinities.
-float readValue(ListReader& in) {
-    double v = in.readNumber();
-    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) throw FileError(kOverflow, in.name());
-    return static_cast<float>(v);
-}
+namespace {
 
 // The flag becomes part of the output names "ZEL-" + flag + ".ASC": letters
 // and digits only, so that it can never name a file elsewhere.
@@ -83,16 +75,19 @@ bool isSafeFlag(const std::string& flag) {
 WorkSequenceInput readWorkSequence(const std::string& name) {
     ListReader in = ListReader::open(name);
     WorkSequenceInput w;
-    w.N = readValue(in);
+    w.N = in.readSingle();
     if (!(w.N >= 0 && w.N <= kMaxMinutes))
         throw FileError("Number of minutes outside 0 ... " + std::to_string(kMaxMinutes), name);
     w.flag = in.readText();
-    if (!isSafeFlag(w.flag)) throw FileError("Bad file name", name);
+    if (!isSafeFlag(w.flag)) throw FileError(kBadFileName, name);
     w.rows.resize(1);
     for (int m = 1; m <= w.N; ++m) {
         MinuteRow row;
-        for (float& v : row.values) v = readValue(in);
+        for (float& v : row.values) v = in.readSingle();
         w.rows.push_back(row);
     }
+    // Exactly 11 values a minute: one value too many in a row would shift
+    // every later value into the wrong column.
+    if (!in.atEnd()) throw FileError(kMoreValuesThanRows, name);
     return w;
 }

@@ -38,6 +38,10 @@ std::string workSequenceText(float totalDuration, const std::vector<WorkSequence
 // equals N for whole-minute durations. FileError "Disk full" on failure.
 float writeWorkSequenceFile(float totalDuration, const std::vector<WorkSequence>& sequences, const std::string& flag);
 
+// The flag "Y", in either case, means an acclimatised worker; any other one
+// a worker not acclimatised.
+bool isAcclimatisedFlag(const std::string& flag);
+
 // Reader. One row of the file: minute number, ta, Pa, tr, Va, M (W), W (W),
 // posture code, Icl (clo), Fr, Ap.
 struct MinuteRow {
@@ -50,8 +54,13 @@ struct WorkSequenceInput {
     std::vector<MinuteRow> rows;  // rows[0] all zero, then minutes 1 ... N
 };
 
-// Reads the whole work-sequence file before anything else is done. FileError
-// naming the file: "File not found", "Input past end of file", a value that
-// is not a number, N outside 0 ... kMaxMinutes, or a flag that cannot be part
-// of a file name.
+inline constexpr const char* kMoreValuesThanRows = "More values than N rows";
+
+// Reads the whole work-sequence file before anything else is done: line 1,
+// then exactly 11 values for each whole minute of N, rows spanning lines as
+// list input allows. FileError naming the file: "File not found", "Input
+// past end of file", a value that is not a number or that a float cannot
+// hold, N outside 0 ... kMaxMinutes, a flag that cannot be part of a file
+// name ("Bad file name"), or any value after the last row (blank lines
+// aside): "More values than N rows".
 WorkSequenceInput readWorkSequence(const std::string& name);

@@ -104,3 +104,66 @@ TEST_F(ExchangeFolder, HandOffFileNamesTheSeriesAndItsMinutes) {
     EXPECT_EQ(h.seriesFile, minuteSeriesName("Y"));
     EXPECT_EQ(h.n, 480);
 }
+
+// A file error for a series name that is not "ZEL-" + letters or digits +
+// ".G57": the grapher opens nothing outside its folder.
+TEST_F(ExchangeFolder, HandOffFileNamesOnlyAMinuteSeriesOfThisFolder) {
+    for (const char* good : {"ZEL-Y.G57", "zel-n.g57", "ZEL-Run2.G57"}) {
+        rig::writeFile(kHandOffFile, std::string(good) + ", 60 \r\n");
+        EXPECT_EQ(readHandOffFile().seriesFile, good);
+    }
+    for (const char* bad : {"../ZEL-Y.G57", "ZEL-../../etc/passwd.G57", "/tmp/ZEL-Y.G57", "ZEL-.G57", "ZEL-Y.G57x",
+                            "SETUP.DAT", "ZEL-Y Z.G57", ""}) {
+        rig::writeFile(kHandOffFile, std::string(bad) + ", 60 \r\n");
+        try {
+            readHandOffFile();
+            ADD_FAILURE() << bad << " was taken";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Bad file name: QQ.TMP");
+        }
+    }
+}
+
+// No reader takes a number that is not finite: "1E+999" overflows a double,
+// "1E+99" a float.
+TEST_F(ExchangeFolder, ReadersRefuseNumbersBeyondAFloat) {
+    std::string series;
+    appendMinuteSeriesHeader(series);
+    SeriesRow row{};
+    appendMinuteSeriesRow(series, row);
+    const std::string seriesRow = series.substr(series.find("\r\n") + 2);
+    const std::string header = series.substr(0, series.find("\r\n") + 2);
+    for (const char* huge : {"1E+999", "-1E+999", "1E+99"}) {
+        SCOPED_TRACE(huge);
+        std::string results = resultsText(ResultValues{});
+        results.replace(results.find(" 0 "), 3, huge);
+        rig::writeFile(resultsName("N"), results);
+        std::string damaged = seriesRow;
+        damaged.replace(damaged.rfind(" 0 "), 3, huge);
+        rig::writeFile(minuteSeriesName("N"), header + seriesRow + damaged);
+        const auto overflows = [](auto read, const std::string& file) {
+            try {
+                read();
+                ADD_FAILURE() << file << " was read";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.message(), kOverflow);
+                EXPECT_EQ(e.file(), file);
+            }
+        };
+        overflows([] { readResultsFile("N"); }, "ZEL-N.ASC");
+        overflows(
+            [] {
+                MinuteSeriesReader in("ZEL-N.G57");
+                in.readRow();
+                in.readRow();
+            },
+            "ZEL-N.G57");
+    }
+    rig::writeFile(kHandOffFile, "ZEL-N.G57,1E+999\r\n");
+    try {
+        readHandOffFile();
+        ADD_FAILURE() << "a count of 1E+999 was taken";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Overflow: QQ.TMP");
+    }
+}

@@ -14,6 +14,7 @@ const Message kWithDetail[] = {
     &LanguageTexts::nameRefused,      &LanguageTexts::tooManySequences,  &LanguageTexts::notASituationFile,
     &LanguageTexts::saveFailed,       &LanguageTexts::noDisplay,         &LanguageTexts::simulating,
     &LanguageTexts::recoveryFailed,   &LanguageTexts::correctionInSequence, &LanguageTexts::correctionsMore,
+    &LanguageTexts::reportNotWritten, &LanguageTexts::printerFailed,
 };
 // The messages that carry several details, with their number.
 const std::pair<Message, size_t> kWithDetails[] = {
@@ -32,6 +33,7 @@ const Message kWithoutDetail[] = {
     &LanguageTexts::globeWithoutMeanRadiant, &LanguageTexts::folderBusy, &LanguageTexts::pressKeyToEnd,
     &LanguageTexts::escCancelsRun, &LanguageTexts::runCancelled, &LanguageTexts::engineTimedOut,
     &LanguageTexts::printingCancelled, &LanguageTexts::printerTimedOut, &LanguageTexts::recoveryWritten,
+    &LanguageTexts::engineNotFound,
 };
 
 // Every language of the list has every text, each detail with its place.

@@ -48,6 +48,21 @@ TEST(ListInput, TextWhereANumberBelongsIsAnError) {
     }
 }
 
+TEST(ListInput, NumbersBeyondTheirTypeOverflow) {
+    ListReader r("1E+999,-1E+999,1E+99,3.402823E+38,1E-999", "X");
+    for (int i = 0; i < 2; ++i) {
+        try {
+            r.readNumber();
+            ADD_FAILURE() << "an infinite number was read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Overflow: X");
+        }
+    }
+    EXPECT_THROW(r.readSingle(), FileError);
+    EXPECT_EQ(r.readSingle(), 3.402823e38f);
+    EXPECT_EQ(r.readSingle(), 0);
+}
+
 TEST(ListInput, WholeLineReadsUpToCrAndSkipsLf) {
     ListReader r("first, line\r\nsecond\r\n", "X");
     EXPECT_EQ(r.readLine(), "first, line");

@@ -38,7 +38,7 @@ e2e_wait_text 'F10 Quit'
 # Another situation: 45 minutes.
 e2e_type "45"
 e2e_keys F4
-e2e_wait_text 'Engine: .*ZELcalc.EXE' 30
+e2e_wait_text 'Engine not found: zelcalc beside zel' 30
 cp .screen.png engine-missing.png
 grep -q 'HEAT-STRAIN SIMULATION RESULTS' .screen.txt && e2e_fail "a results page was shown"
 grep -q 'F10 Quit' .screen.txt || e2e_fail "the message is not on the data-entry screen"
@@ -61,13 +61,13 @@ e2e_keys F6
 e2e_wait_text 'print the report'
 e2e_type Y
 e2e_keys Return
-e2e_wait_text 'Engine: .*ZELcalc.EXE' 30
+e2e_wait_text 'Engine not found: zelcalc beside zel' 30
 [ ! -e OUTPUT.PRN ] || e2e_fail "a report was written without an engine: $(head -c 300 OUTPUT.PRN)"
 
 # F5: the same message; the grapher is not started, no hand-off file.
 clear_message
 e2e_keys F5
-e2e_wait_text 'Engine: .*ZELcalc.EXE' 30
+e2e_wait_text 'Engine not found: zelcalc beside zel' 30
 grep -q 'Plot which worker' .screen.txt && e2e_fail "F5 asked which run to plot"
 [ ! -e QQ.TMP ] || e2e_fail "F5 wrote QQ.TMP without an engine"
 xdotool search --onlyvisible --name '^grafzel$' >/dev/null && e2e_fail "the grapher was started"

@@ -2,8 +2,13 @@
 // sequences and the invariants of the two output files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "exchange/worksequence.h"
@@ -186,6 +191,13 @@ TEST(WorkSequenceReader, BadInputLeavesEarlierOutputsUntouched) {
         "-1 ,N\r\n",
         " 1 ,../N\r\n" + row,
         " 1 ,N\r\n 1 , 35 , 2.5 , 1E+99 , .3 , 300 , 0 , 2 , .5 , 0 , 0 \r\n",
+        " 1 ,N\r\n 1 , 35 , 2.5 , 1E+999 , .3 , 300 , 0 , 2 , .5 , 0 , 0 \r\n",
+        " 2 ,N\r\n 1 , 35 , 2.5 , 40 , .3 , 300 , 0 , 2 , .5 , 0 , 0 , 0 \r\n" + row,
+        " 1 ,N\r\n" + twoRows,
+        " 2 ,N\r\n" + row + " 2 , 1E+38 , 2.5 , 40 , .3 , 300 , 0 , 2 , .5 , 0 , 0 \r\n",
+        " 1 ,N\r\n 1 , 35 , 2.5 , 1E+20 , .3 , 300 , 0 , 2 , .5 , 0 , 0 \r\n",
+        " 1 ,N\r\n 1 , 35 , 2.5 , 40 , .3 , 300 , 0 , 2 , -1E+38 , 0 , 0 \r\n",
+        " 1 ,N\r\n 1 , 35 , 2.5 , 40 , 101 , 300 , 0 , 2 , .5 , 0 , 0 \r\n",
     };
     const Case cases[] = {
         {"missing", nullptr, "File not found"},
@@ -195,6 +207,13 @@ TEST(WorkSequenceReader, BadInputLeavesEarlierOutputsUntouched) {
         {"negative minutes", bad[3].c_str(), "Number of minutes outside 0 ... 1000"},
         {"flag with a path", bad[4].c_str(), "Bad file name"},
         {"beyond a float", bad[5].c_str(), "Overflow"},
+        {"beyond a double", bad[6].c_str(), "Overflow"},
+        {"a value too many", bad[7].c_str(), "More values than N rows"},
+        {"a row after N", bad[8].c_str(), "More values than N rows"},
+        {"air at 1E+38", bad[9].c_str(), "Minute 2: ta (C) 1E+38 outside -100 ... 1000"},
+        {"radiant at 1E+20", bad[10].c_str(), "Minute 1: tr (C) 1E+20 outside -100 ... 1000"},
+        {"negative clothing", bad[11].c_str(), "Minute 1: Icl (clo) -1E+38 outside 0 ... 10"},
+        {"a gale", bad[12].c_str(), "Minute 1: Va (m/s) 101 outside 0 ... 100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,6 +229,50 @@ TEST(WorkSequenceReader, BadInputLeavesEarlierOutputsUntouched) {
         EXPECT_EQ(readFile("ZEL-N.G57"), "earlier series\r\n");
         EXPECT_FALSE(fileExists("../N.G57") || fileExists("../N.ASC"));
     }
+}
+
+// Blank lines after the last row are no values.
+TEST(WorkSequenceReader, BlankLinesAfterTheLastRowAreNoValues) {
+    rig::ScratchFolder dir;
+    writeFile("ZEL.ASC", " 1 ,N\r\n 1 , 35 , 2.5 ,\r\n 40 , .3 , 300 , 0 , 2 , .5 , 0 , 0 \r\n\r\n  \r\n");
+    EXPECT_EQ(readWorkSequence("ZEL.ASC").rows.size(), 2u);
+}
+
+// Inputs the bounds keep out make the model's quantities infinite or NaN;
+// the run refuses them at the first such minute rather than print " 0 ".
+TEST(EngineRun, ANonFiniteQuantityStopsTheRunNamingMinuteAndQuantity) {
+    WorkSequenceInput input;
+    input.N = 3;
+    input.flag = "N";
+    input.rows.resize(4);
+    for (size_t m = 1; m <= 3; ++m) {
+        const float row[] = {static_cast<float>(m), 35, 2.5f, 40, 0.3f, 300, 0, 2, 0.5f, 0, 0};
+        std::copy(std::begin(row), std::end(row), input.rows[m].values);
+    }
+    input.rows[2].values[1] = 1e38f;
+    try {
+        simulate(input);
+        FAIL() << "a run with ta = 1E+38 was simulated";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Minute 2: ", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find(" is not a finite number"), std::string::npos)
+            << e.what();
+    }
+}
+
+// The engine writes both outputs or neither: a results file it may not
+// replace leaves the earlier minute series too.
+TEST(EngineProgram, OutputsAreReplacedAsAPairOrNotAtAll) {
+    rig::ScratchFolder dir;
+    writeFile("ZEL-N.ASC", "earlier results\r\n");
+    writeFile("ZEL-N.G57", "earlier series\r\n");
+    ASSERT_EQ(::chmod("ZEL-N.ASC", 0444), 0);
+    writeWorkSequenceFile(2, {hotSequence(2)}, "N");
+    std::string errors;
+    EXPECT_NE(runZelcalc(&errors), 0);
+    EXPECT_NE(errors.find("File is read-only: ZEL-N.ASC"), std::string::npos) << errors;
+    EXPECT_EQ(readFile("ZEL-N.G57"), "earlier series\r\n");
+    EXPECT_EQ(readFile("ZEL-N.ASC"), "earlier results\r\n");
 }
 
 TEST(EngineProgram, LowerCaseFlagNamesItsFilesSo) {

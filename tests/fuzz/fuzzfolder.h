@@ -2,6 +2,7 @@
 // What every fuzz target shares: one private working folder for the whole
 // process (the programs read and write their files in the current folder),
 // writing an input as a file there, and the rule for a damaged file.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "fileerror.h"
+#include "listinput.h"
+#include "printform.h"
 #include "scratchFolder.h"
 
 namespace fuzz {
@@ -41,6 +44,20 @@ inline void require(bool condition, const char* what) {
     if (condition) return;
     std::fprintf(stderr, "invariant broken: %s\n", what);
     std::abort();
+}
+
+// A number a reader accepted: finite, and its print form (what a writer
+// writes of it) reads back as a value of the same print form.
+inline void requireSound(float v, const char* what) {
+    require(std::isfinite(v), what);
+    const std::string printed = printForm(v);
+    float back = 0;
+    try {
+        back = ListReader(printed, "PRINTED").readSingle();
+    } catch (const FileError&) {
+        require(false, what);
+    }
+    require(printForm(back) == printed, what);
 }
 
 }  // namespace fuzz

@@ -1,6 +1,7 @@
 // List input over arbitrary bytes: every kind of read, in four orders, must
 // take at least one byte per value and end at the end of the file with
-// "Input past end of file", or stop with another named file error.
+// "Input past end of file", or stop with another named file error. Every
+// number it gives is finite and reads back from its print form.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,7 +12,7 @@
 
 namespace {
 
-enum Read { Number, Integer, Text, Line };
+enum Read { Number, Single, Integer, Text, Line };
 
 void readAll(const std::string& bytes, const Read* order, size_t orderSize) {
     ListReader in(bytes, "LIST.DAT");
@@ -20,7 +21,8 @@ void readAll(const std::string& bytes, const Read* order, size_t orderSize) {
         // after bytes.size() reads at most.
         for (size_t k = 0; k <= bytes.size() + 1; ++k) {
             switch (order[k % orderSize]) {
-                case Number: in.readNumber(); break;
+                case Number: fuzz::require(std::isfinite(in.readNumber()), "a number read is not finite"); break;
+                case Single: fuzz::requireSound(in.readSingle(), "a float read is not sound"); break;
                 case Integer: in.readInteger(); break;
                 case Text: in.readText(); break;
                 case Line: in.readLine(); break;
@@ -39,8 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Read numbers[] = {Number};
     static const Read integers[] = {Integer};
     static const Read texts[] = {Text};
+    static const Read singles[] = {Single};
     static const Read mixed[] = {Number, Text, Integer, Line, Text};
     readAll(bytes, numbers, 1);
+    readAll(bytes, singles, 1);
     readAll(bytes, integers, 1);
     readAll(bytes, texts, 1);
     readAll(bytes, mixed, 5);
@@ -56,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string token = bytes.substr(0, bytes.find_first_of(", \t\r\n"));
     size_t tokenUsed = 0;
     const double general = leadingNumber(token, &tokenUsed);
-    if (!token.empty() && tokenUsed == token.size()) {
+    if (!token.empty() && tokenUsed == token.size() && std::isfinite(general)) {
         const double read = ListReader(token, "LIST.DAT").readNumber();
         fuzz::require(std::memcmp(&general, &read, sizeof read) == 0, "a number read differs from its text's value");
     }

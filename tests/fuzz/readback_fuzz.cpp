@@ -1,5 +1,6 @@
 // A damaged minute series "ZEL-N.G57" read back by the main program for the
-// end-of-sequence rectal temperature and water loss, or a named file error.
+// end-of-sequence rectal temperature and water loss, sound numbers, or a
+// named file error ("Not the output of this run" for most).
 // The situation's durations ask for as many minutes as the series has lines
 // after its header, shared between a sequence of every minute but one, one
 // of no minute and one of the last minute; the results file is whole.
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engineRun.h"
+#include "exchange/minuteseries.h"
 #include "fuzzfolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,7 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.value(kDuration, 2) = 0;
     s.value(kDuration, 3) = 1;
     try {
-        readRunOutput(s, "N");
+        MinuteSeriesReader series("ZEL-N.G57");
+        for (;;)
+            for (float v : series.readRow()) fuzz::requireSound(v, "a minute-series value is not sound");
+    } catch (const FileError& e) {
+        fuzz::expectNamed(e);
+    }
+    try {
+        const RunReadBack back = readRunOutput(s, "N", rows);
+        for (int q = 1; q <= 3; ++q) {
+            fuzz::requireSound(back.endTre[static_cast<size_t>(q)], "a rectal temperature read back is not sound");
+            fuzz::requireSound(back.endLoss[static_cast<size_t>(q)], "a water loss read back is not sound");
+        }
     } catch (const FileError& e) {
         fuzz::expectNamed(e);
     }

@@ -1,21 +1,24 @@
 // A damaged results file "ZEL-N.ASC" read back by the main program after an
-// engine run: seven labelled values, or a named file error. The minute
-// series beside it is whole.
+// engine run: seven sound labelled values, or a named file error. The minute
+// series beside it is whole (3 minutes of zeros).
 #include <cstdint>
 #include <string>
 
 #include "engineRun.h"
+#include "exchange/results.h"
 #include "fuzzfolder.h"
 
 namespace {
 
-// A minute series of the header and `rows` rows of 57 zeros.
+// A minute series of the header and `rows` rows numbered 1 ... rows, all
+// their other values 0.
 std::string zeroSeries(int rows) {
     std::string text;
     for (int c = 1; c <= 57; ++c) text += (c > 1 ? ",\"c" : "\"c") + std::to_string(c) + "\"";
     text += "\r\n";
     for (int m = 1; m <= rows; ++m) {
-        for (int c = 1; c <= 57; ++c) text += c > 1 ? ", 0 " : " 0 ";
+        text += " " + std::to_string(m) + " ";
+        for (int c = 2; c <= 57; ++c) text += ", 0 ";
         text += "\r\n";
     }
     return text;
@@ -33,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.value(kDuration, 1) = 2;
     s.value(kDuration, 2) = 1;
     try {
-        readRunOutput(s, "N");
+        for (float v : readResultsFile("N")) fuzz::requireSound(v, "a result read back is not sound");
+    } catch (const FileError& e) {
+        fuzz::expectNamed(e);
+    }
+    try {
+        readRunOutput(s, "N", 3);
     } catch (const FileError& e) {
         fuzz::expectNamed(e);
     }

@@ -97,6 +97,7 @@ TEST_F(Series, ShortOrBrokenSeriesStopsWithTheFileError) {
         {series(59, typicalValue), kInputPastEnd},
         {series(60, typicalValue).substr(0, series(60, typicalValue).size() - 12), kInputPastEnd},
         {series(60, [](int i, int c) { return i == 30 && c == 3 ? NAN : typicalValue(i, c); }), kNotANumber},
+        {series(60, [](int i, int c) { return i == 30 && c == 55 ? 1e300 : typicalValue(i, c); }), kOverflow},
     };
     for (const Case& c : cases) {
         rig::writeFile("ZEL-N.G57", c.bytes);

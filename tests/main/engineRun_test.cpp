@@ -1,11 +1,14 @@
 #include "engineRun.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "exchange/runoutputs.h"
 #include "fileerror.h"
 #include "listinput.h"
 #include "uiRig.h"
@@ -280,29 +283,73 @@ TEST(RunEngine, AnEngineThatCannotWriteItsResultsIsAFailure) {
     EXPECT_TRUE(sameResults(rig.app.results, marked()));
 }
 
-TEST(ReadRunOutput, AMinuteSeriesShorterThanTheSituationIsAnError) {
+// Only the outputs of this run are read: files an earlier or another run
+// left, or a series cut short, are an error, never shown as results.
+TEST(ReadRunOutput, OnlyTheOutputsOfThisRunAreRead) {
     Rig rig;
     rig.start();
-    setDurations(rig.app.situation, {2});
-    std::string results;
-    for (int i = 0; i < 7; ++i) results += "line, 1 \r\n";
-    writeFile("ZEL-N.ASC", results);
-    std::string header, row;
-    for (int c = 1; c <= 57; ++c) {
-        header += std::string(c > 1 ? "," : "") + "\"c" + std::to_string(c) + "\"";
-        row += std::string(c > 1 ? "," : "") + " " + std::to_string(c) + " ";
+    setDurations(rig.app.situation, {45});
+    ASSERT_TRUE(runEngineAndShow(rig.app, true));
+    const std::string results45 = readFile("ZEL-N.ASC"), series45 = readFile("ZEL-N.G57");
+    const std::string seriesY45 = readFile("ZEL-Y.G57"), resultsY45 = readFile("ZEL-Y.ASC");
+    setDurations(rig.app.situation, {30});
+    ASSERT_TRUE(runEngineAndShow(rig.app, true));
+    const std::string results30 = readFile("ZEL-N.ASC"), series30 = readFile("ZEL-N.G57");
+    const RunReadBack back = readRunOutput(rig.app.situation, "N", 30);
+    EXPECT_EQ(back.endTre[1], back.results[kFinalTre]);
+
+    const size_t headerEnd = series30.find("\r\n") + 2;
+    const std::string firstRow = series30.substr(headerEnd, series30.find("\r\n", headerEnd) + 2 - headerEnd);
+    std::string renumbered = series30;
+    renumbered.replace(renumbered.find("\r\n 1 ,") + 2, 4, " 7 ,");
+    struct Case {
+        const char* what;
+        std::string results, series;
+        const char* message;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"a longer run's pair", results45, series45, kNotOfThisRun, "ZEL-N.G57"},
+        {"the other worker's series", results30, seriesY45.substr(0, series30.size()), kNotOfThisRun, "ZEL-N.G57"},
+        {"results of another run", results45, series30, kNotOfThisRun, "ZEL-N.ASC"},
+        {"results of the other worker", resultsY45, series30, kNotOfThisRun, "ZEL-N.ASC"},
+        {"a minute out of place", results30, renumbered, kNotOfThisRun, "ZEL-N.G57"},
+        {"a row too many", results30, series30 + firstRow, kNotOfThisRun, "ZEL-N.G57"},
+        {"a series cut short", results30, series30.substr(0, series30.rfind("\r\n", series30.size() - 3) + 2),
+         kInputPastEnd, "ZEL-N.G57"},
+        {"no results", "", series30, kFileNotFound, "ZEL-N.ASC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink("ZEL-N.ASC");
+        if (!c.results.empty()) writeFile("ZEL-N.ASC", c.results);
+        writeFile("ZEL-N.G57", c.series);
+        try {
+            readRunOutput(rig.app.situation, "N", 30);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.file(), c.file);
+        }
     }
-    writeFile("ZEL-N.G57", header + "\r\n" + row + "\r\n");
-    try {
-        readRunOutput(rig.app.situation, "N");
-        ADD_FAILURE() << "read";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.message(), kInputPastEnd);
-    }
-    writeFile("ZEL-N.G57", header + "\r\n" + row + "\r\n" + row + "\r\n");
-    RunReadBack back = readRunOutput(rig.app.situation, "N");
-    EXPECT_EQ(back.endTre[1], 55.0f);
-    EXPECT_EQ(back.endLoss[1], 57.0f);
+}
+
+// Before its run the main program removes the outputs an earlier run left,
+// whatever the case of their names.
+TEST(RunEngine, EarlierOutputsAreRemovedBeforeTheRun) {
+    Rig rig;
+    rig.start();
+    setDurations(rig.app.situation, {10});
+    for (const char* name : {"zel-n.asc", "Zel-N.G57", "ZEL-y.asc", "zel-Y.g57"}) writeFile(name, "earlier\r\n");
+    ASSERT_TRUE(runEngineAndShow(rig.app, true));
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    const std::vector<std::string> expected = {"ZEL-N.ASC", "ZEL-N.G57", "ZEL-Y.ASC", "ZEL-Y.G57", "ZEL.ASC"};
+    std::vector<std::string> outputs;
+    for (const std::string& n : names)
+        if (n.rfind("ZEL", 0) == 0 || n.rfind("zel", 0) == 0 || n.rfind("Zel", 0) == 0) outputs.push_back(n);
+    EXPECT_EQ(outputs, expected);
 }
 
 TEST(RunEngine, CgaAndHerculesReturnToTheirOwnCanvas) {

@@ -1,5 +1,8 @@
 #include "report.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "fileerror.h"
+#include "languages.h"
 #include "uiRig.h"
 
 using namespace uirig;
@@ -169,9 +173,40 @@ TEST(PrintReport, APrinterThatIsNotThereIsReported) {
     hotJob(rig.app.situation, 1);
     const std::string path = getenv("PATH") ? getenv("PATH") : "";
     setenv("PATH", "", 1);  // no print spooler
-    EXPECT_THROW(printReport(rig.app), FileError);
+    try {
+        printReport(rig.app);
+        ADD_FAILURE() << "printed without a spooler";
+    } catch (const ProgramError& e) {
+        EXPECT_EQ(std::string(e.what()), "Report not written: Device timeout: lpt1:");
+        EXPECT_EQ(e.in(languageTexts("FR")), "Rapport non \x82" "crit : Device timeout: lpt1:");
+    }
     setenv("PATH", path.c_str(), 1);
     EXPECT_FALSE(std::filesystem::exists("OUTPUT.PRN"));
+}
+
+// A report that does not fit in the file leaves the file as it was and says
+// so; the first 1096 bytes of it do not stay behind.
+TEST(PrintReport, AReportThatDoesNotFitLeavesTheFileAsItWas) {
+    Rig rig;
+    rig.start();
+    hotJob(rig.app.situation, 1);
+    writeFile("OUTPUT.PRN", "an earlier report\r\n\f");
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    void (*previous)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 1096;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string message;
+    try {
+        printReport(rig.app);
+    } catch (const ProgramError& e) {
+        message = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previous);
+    EXPECT_EQ(message, "Report not written: File too large: OUTPUT.PRN");
+    EXPECT_EQ(readFile("OUTPUT.PRN"), "an earlier report\r\n\f");
 }
 
 TEST(RunAndPrintReport, OnlyYesRunsAndPrintsAndARefusedRunPrintsNothing) {

@@ -115,6 +115,8 @@ TEST(SituationFromText, FilesThatAreNoSituationAreRefused) {
          "Not a situation file"},
         {"t\r\n 1 , 0 \r\n 1 , 480 , 1E+60 , 25 , 50 , .1 , 200 , 0 , 2 , .6 , 25 , 17.9 , 1.583 \r\n",
          "Not a situation file"},
+        {"t\r\n 1 , 1 \r\n 1 , 480 , 77 , 77 , 50 , 1E+999 , 200 , 0 , 2 , .6 , 77 , 64 , .23 \r\n",
+         "Not a situation file"},
         {"t\r\n 1 , 2 \r\n" + seq, "Not a situation file"},
         {"t\r\n 0 , 0 \r\n", "Not a situation file"},
         {"PK\x03\x04\r\n\x01\x02\xFF\xFE\r\n", "Not a situation file"},

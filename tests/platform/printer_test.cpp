@@ -54,16 +54,38 @@ TEST(Printer, ClosedStreamGoesToTheSpooler) {
     EXPECT_EQ(lp.file("job"), text);
 }
 
-TEST(Printer, NoSpoolerOrNoPrinterIsDeviceTimeout) {
-    for (const char* body : {"", "echo 'lp: Error - no default destination available.' >&2; exit 1"}) {
-        StandInSpooler lp(body);
+TEST(Printer, NoSpoolerIsDeviceTimeout) {
+    StandInSpooler none("");
+    Printer printer;
+    printer.write("x\r\n");
+    try {
+        printer.close();
+        ADD_FAILURE() << "printed without a spooler";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Device timeout: lpt1:");
+    }
+}
+
+// A spooler that refuses the job is reported in its own words.
+TEST(Printer, ARefusedJobGivesTheSpoolersWords) {
+    struct Case {
+        const char* body;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"echo 'lp: Error - no default destination available.' >&2; echo more >&2; exit 1",
+         "lp: Error - no default destination available."},
+        {"exit 3", "lp ended with status 3"},
+    };
+    for (const Case& c : cases) {
+        StandInSpooler lp(c.body);
         Printer printer;
         printer.write("x\r\n");
         try {
             printer.close();
-            ADD_FAILURE() << "no error with spooler body: " << body;
-        } catch (const FileError& e) {
-            EXPECT_EQ(e.message(), "Device timeout");
+            ADD_FAILURE() << "no error with spooler body: " << c.body;
+        } catch (const PrinterError& e) {
+            EXPECT_EQ(std::string(e.what()), c.said);
         }
     }
 }
