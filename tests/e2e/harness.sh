@@ -3,6 +3,7 @@
 #
 #   source "$E2E_HARNESS"        # CTest sets E2E_HARNESS and ZEL_BIN
 #   e2e_begin                    # Xvfb on a free display, key repeat off, work folder
+#                                # (screen 1280x1024x24, or $E2E_SCREEN)
 #   cp "$ZEL_SOURCE/examples/x.SUR" .   # the script now runs in the work folder
 #   e2e_start zel                # starts $ZEL_BIN/zel there, waits for its window
 #   e2e_type "25.5"; e2e_keys F4 Return
@@ -64,7 +65,7 @@ e2e_begin() {
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/zel-e2e.XXXXXX")
     trap e2e_end EXIT
     local displayFile="$E2E_WORK/.display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayFile" 2>"$E2E_WORK/.stderr.Xvfb" &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$displayFile" 2>"$E2E_WORK/.stderr.Xvfb" &
     E2E_PIDS+=($!)
     e2e_until 10 grep -q '^[0-9]' "$displayFile" || e2e_fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$displayFile")"
