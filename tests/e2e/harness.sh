@@ -136,9 +136,10 @@ e2e_program_ended() { ! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; }
 
 # e2e_same_picture SCREENSHOT PNG [PIXELS]: the window, scaled down to the
 # canvas size (nearest neighbour), shows the canvas PNG with at most PIXELS
-# (default 0) pixels different. The window opens at 1280 × 960, twice the
-# VGA canvas, so there one changed character cell is a difference; canvases
-# that do not divide the window may need a small allowance.
+# (default 0) pixels different. On the default 1280 × 1024 screen the
+# window opens at 1280 × 960, twice the VGA canvas, so there one changed
+# character cell is a difference; canvases that do not divide the window may
+# need a small allowance.
 e2e_same_picture() {
     local shot=$1 canvas=$2 allowed=${3:-0}
     local size
