@@ -46,9 +46,12 @@ Usage zelUsage() {
          textFolderLines({"Reads SETUP.DAT, the labels nom.EN or nom.FR and the help files AIDE*.EN or",
                           "AIDE*.FR from the current folder first, then from"}),
          {"Example situations: " + examplesFolder()},
+         {"One zel works in a folder at a time. On SIGINT, SIGTERM or SIGHUP it writes",
+          "a situation changed since it was loaded or saved to RECOVER.SUR and ends",
+          "by that signal."},
          {"Exit status: 0 after F10 or closing the window; 1 when it cannot start",
-          "(no display, a missing or damaged text), with the message on standard",
-          "error; 2 for an argument it does not know."}},
+          "(no display, another zel in the folder, a missing or damaged text), with",
+          "the message on standard error; 2 for an argument it does not know."}},
     };
 }
 
@@ -83,7 +86,8 @@ Usage grafzelUsage() {
          textFolderLines({"Reads SETUP.DAT from the current folder first, then from"}),
          {"Exit status: 0 after F12 or closing the window; 1 when it cannot start",
           "(no display, a missing or damaged file), with the message on standard",
-          "error; 2 for an argument it does not know."}},
+          "error; 2 for an argument it does not know. SIGINT, SIGTERM and SIGHUP end",
+          "it by that signal."}},
     };
 }
 
