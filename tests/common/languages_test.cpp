@@ -12,8 +12,9 @@ const Message kWithDetail[] = {
     &LanguageTexts::engineFailed,     &LanguageTexts::engineEndedWith,   &LanguageTexts::engineOutputFailed,
     &LanguageTexts::grapherFailed,    &LanguageTexts::grapherEndedWith,  &LanguageTexts::negativeDuration,
     &LanguageTexts::nameRefused,      &LanguageTexts::tooManySequences,  &LanguageTexts::notASituationFile,
-    &LanguageTexts::saveFailed,       &LanguageTexts::noDisplay,         &LanguageTexts::simulating,
-    &LanguageTexts::recoveryFailed,   &LanguageTexts::correctionInSequence, &LanguageTexts::correctionsMore,
+    &LanguageTexts::saveFailed,       &LanguageTexts::noSituationFiles,  &LanguageTexts::noDisplay,
+    &LanguageTexts::simulating,       &LanguageTexts::recoveryFailed,    &LanguageTexts::correctionInSequence,
+    &LanguageTexts::correctionsMore,
 };
 // The messages that carry several details, with their number.
 const std::pair<Message, size_t> kWithDetails[] = {
