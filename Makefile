@@ -1,28 +1,33 @@
-# Wraps CMake: `make run` sets up, builds and starts the suite in a working
-# folder; `make test` sets up, builds and runs the whole test suite.
+# Wraps CMake: `make run` sets up, builds the three programs and their texts
+# and starts the suite in a working folder; `make test` sets up, builds with
+# the tests and runs the whole test suite; `make bench` the benchmarks.
 BUILD ?= build
 CMAKE_ARGS ?=
-# The benchmarks are built only for `make bench`.
-BENCH ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench clean
+# configure,OPTIONS: the build folder, with the options of the command
+# (CMAKE_ARGS after them, so that they can be overridden).
+configure = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(1) $(CMAKE_ARGS)
 
-deps:
-	./scripts/deps.sh
+.PHONY: run test bench clean
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_BENCH=$(BENCH) $(CMAKE_ARGS)
+run:
+	./scripts/deps.sh run
+	$(call configure,-DBUILD_TESTING=OFF -DZEL_BENCH=OFF)
 	cmake --build $(BUILD) -j $(JOBS)
-
-run: build
 	./scripts/run.sh $(BUILD)
 
-test: build
+test:
+	./scripts/deps.sh test
+	$(call configure,-DBUILD_TESTING=ON -DZEL_BENCH=OFF)
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks time window programs of the tests too (keyecho).
 bench:
-	$(MAKE) build BENCH=ON
+	./scripts/deps.sh bench
+	$(call configure,-DBUILD_TESTING=ON -DZEL_BENCH=ON)
+	cmake --build $(BUILD) -j $(JOBS)
 	./scripts/bench.sh $(BUILD)
 
 clean:

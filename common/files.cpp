@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "fileerror.h"
@@ -19,6 +21,9 @@
 #endif
 #ifndef ZEL_BUILD_DATADIR
 #define ZEL_BUILD_DATADIR ""
+#endif
+#ifndef ZEL_BUILD_EXAMPLESDIR
+#define ZEL_BUILD_EXAMPLESDIR ""
 #endif
 
 namespace {
@@ -115,14 +120,46 @@ std::string executableDir() {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+namespace {
+
+bool isFolder(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The folders of the list that exist, each once, as absolute paths.
+std::vector<std::string> existingFolders(const std::vector<std::string>& candidates) {
+    std::vector<std::string> found;
+    for (const std::string& dir : candidates) {
+        if (dir.empty() || !isFolder(dir)) continue;
+        char* real = ::realpath(dir.c_str(), nullptr);
+        std::string path = real ? real : dir;
+        std::free(real);
+        bool seen = false;
+        for (const std::string& f : found) seen = seen || f == path;
+        if (!seen) found.push_back(path);
+    }
+    return found;
+}
+
+}  // namespace
+
+// An installed suite keeps its texts in share/zel beside bin/; a build tree
+// keeps them in its data folder.
+std::vector<std::string> dataFolders() {
+    return existingFolders({executableDir() + "/../share/zel", ZEL_BUILD_DATADIR, ZEL_DATADIR});
+}
+
+std::string examplesFolder() {
+    std::vector<std::string> found =
+        existingFolders({executableDir() + "/../share/zel/examples", ZEL_BUILD_EXAMPLESDIR, ZEL_DATADIR "/examples"});
+    return found.empty() ? ZEL_DATADIR "/examples" : found.front();
+}
+
 std::string findDataFile(const std::string& name) {
     std::string local = findFileIgnoringCase(name);
     if (!local.empty()) return local;
-    // An installed suite keeps its texts in share/zel beside bin/; a build tree
-    // keeps them in its data folder.
-    const std::string dirs[] = {executableDir() + "/../share/zel", ZEL_BUILD_DATADIR, ZEL_DATADIR};
-    for (const std::string& dir : dirs) {
-        if (dir.empty()) continue;
+    for (const std::string& dir : dataFolders()) {
         std::string path = findInFolder(dir, name);
         if (!path.empty()) return path;
     }

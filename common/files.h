@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // File names match without regard to letter case. All names are relative to
 // the current folder unless they hold a '/'.
@@ -14,6 +15,14 @@ std::string readWholeFile(const std::string& name);
 // installed data folder. Returns the path to open; FileError when neither has it.
 std::string findDataFile(const std::string& name);
 std::string readDataFile(const std::string& name);
+
+// The installed data folders searched after the current folder, those that
+// exist, in the order of the search.
+std::vector<std::string> dataFolders();
+
+// The folder of the example situations: the installed one, or the build's;
+// the folder they are installed in when neither exists.
+std::string examplesFolder();
 
 // A file written whole under a temporary name in the folder of the file it
 // replaces and flushed to disk; commit() renames it into place and flushes

@@ -29,6 +29,7 @@ struct LanguageTexts {
     const char* tooManySequences;    // detail: the file name
     const char* notASituationFile;   // detail: the file name
     const char* saveFailed;          // detail: the file error
+    const char* noSituationFiles;    // detail: the folder of the examples
 
     // Messages of the window programs about their start, their runs of
     // other programs and their end.

@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
+#include "commandline.h"
 #include "run.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (std::optional<int> status = answerArguments(argc, argv, zelcalcUsage())) return *status;
     if (::isatty(STDOUT_FILENO)) std::fputs("\x1b[H\x1b[2J", stdout);
     std::fflush(stdout);
     try {

@@ -2,8 +2,10 @@
 // of a minute series named in "QQ.TMP".
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "chartdraw.h"
+#include "commandline.h"
 #include "display.h"
 #include "fileerror.h"
 #include "font.h"
@@ -27,7 +29,8 @@ const LanguageTexts& setupLanguage() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (std::optional<int> status = answerArguments(argc, argv, grafzelUsage())) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
         std::fprintf(stderr, "%s\n",

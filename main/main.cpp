@@ -1,8 +1,10 @@
 // zel: the main program of the suite, in its own window.
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "app.h"
+#include "commandline.h"
 #include "display.h"
 #include "font.h"
 #include "keyboard.h"
@@ -13,7 +15,8 @@
 #include "startup.h"
 #include "termination.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (std::optional<int> status = answerArguments(argc, argv, zelUsage())) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
         std::fprintf(stderr, "%s\n", utf8OfCp437(messageText(setupLanguage(), &LanguageTexts::noDisplay, "zel")).c_str());

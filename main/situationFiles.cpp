@@ -16,6 +16,7 @@
 #include "listinput.h"
 #include "physics.h"
 #include "printform.h"
+#include "setup.h"
 #include "units.h"
 #include "unsaved.h"
 
@@ -180,6 +181,10 @@ bool isAcceptableName(const std::string& name) { return name.find_first_of("/\\"
 
 void loadSituation(App& app) {
     const std::vector<std::string> names = showList(app, lbl::kLoadHeading);
+    if (names.empty()) {
+        const std::string text = messageText(languageOf(app.setup), &LanguageTexts::noSituationFiles, examplesFolder());
+        app.display->printAt(7, 1, text);
+    }
     const std::optional<std::string> name = chooseFileToLoad(app, names);
     if (name && !name->empty()) {
         checkName(*name);

@@ -35,7 +35,8 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
 bool isAcceptableName(const std::string& name);
 
 // F8 and F9: the list of files, then loading by number or name, or saving
-// under a typed name. Either ends on the repainted data-entry screen. A
+// under a typed name; F8 in a folder without situation files says where the
+// example situations are. Either ends on the repainted data-entry screen. A
 // failure leaves the situation as it was and throws with its message.
 void loadSituation(App& app);
 void saveSituation(App& app);

@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "font.h"
+#include "windowsize.h"
 
 namespace {
-
-// The window opens at twice the VGA width, as a 4:3 picture.
-constexpr int kWindowWidth = 1280, kWindowHeight = 960;
 
 // Key codes of the keys that type no character.
 int scanCodeOf(SDL_Keycode key) {
@@ -112,6 +110,30 @@ void drawScaled(const Frame& frame, uint32_t* out, int pitchPixels, int w, int h
     }
 }
 
+// The usable area of the first display (without panels and docks), or the
+// whole display when the system does not tell.
+ScreenArea usableArea() {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 && SDL_GetDisplayBounds(0, &r) != 0) r = SDL_Rect{0, 0, 0, 0};
+    return ScreenArea{r.x, r.y, r.w, r.h};
+}
+
+// Opens the window at the largest 4:3 size that fits the usable area,
+// centred. The window manager's borders are known once the window is shown;
+// when they take room, the window is fitted again with them.
+SDL_Window* openFittingWindow(const std::string& title) {
+    const ScreenArea usable = usableArea();
+    const ScreenArea place = firstWindowPlace(usable, WindowBorders{});
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE);
+    WindowBorders borders;
+    if (window && SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) == 0) {
+        const ScreenArea framed = firstWindowPlace(usable, borders);
+        if (framed.w != place.w) SDL_SetWindowSize(window, framed.w, framed.h);
+        if (framed.x != place.x || framed.y != place.y) SDL_SetWindowPosition(window, framed.x, framed.y);
+    }
+    return window;
+}
+
 }  // namespace
 
 bool displayAvailable() {
@@ -151,8 +173,7 @@ SdlBackend::SdlBackend(const std::string& title, Key quitKey) : quitKey_(std::mo
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWindowWidth,
-                               kWindowHeight, SDL_WINDOW_RESIZABLE);
+    window_ = openFittingWindow(title);
     if (!window_) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

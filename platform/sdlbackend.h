@@ -33,8 +33,9 @@ bool displayAvailable();
 // program (termination.h): the window does not turn them into close requests.
 class SdlBackend : public Backend {
 public:
-    // Opens the window titled with the program's name; std::runtime_error
-    // when no window can be opened.
+    // Opens the window titled with the program's name, at the place of
+    // firstWindowPlace (windowsize.h); std::runtime_error when no window can
+    // be opened.
     SdlBackend(const std::string& title, Key quitKey);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;

@@ -12,9 +12,11 @@
 #    a leak or any sanitizer report fails; the input that caused it is kept in
 #    the target's work folder and printed in base64.
 #
+# The clang toolchain these need is installed first (scripts/deps.sh extra).
 # ASAN_BUILD and FUZZ_BUILD name the build folders (build-asan, build-fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/deps.sh extra
 root=$PWD
 asan_build=${ASAN_BUILD:-build-asan}
 fuzz_build=${FUZZ_BUILD:-build-fuzz}

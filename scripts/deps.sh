@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs to build, run and test, when
-# any is missing. Uses sudo when not root.
+# Installs the Debian packages a command needs, when any is missing. Uses
+# sudo when not root.
+#
+#   scripts/deps.sh run     building the three programs and running them (make run)
+#   scripts/deps.sh test    and the test suite (make test)
+#   scripts/deps.sh bench   and the benchmarks (make bench)
+#   scripts/deps.sh extra   and CI's sanitizer and fuzzing stage (scripts/ci-extra.sh)
 set -euo pipefail
 
-packages=(
+run=(
   build-essential cmake pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libcairo2-dev zlib1g-dev fonts-dejavu-core libx11-dev
-  console-data console-setup-linux
-  xvfb xdotool x11-apps x11-xserver-utils imagemagick ghostscript
-  time
-  clang libclang-rt-14-dev llvm
+  libsdl2-dev libcairo2-dev zlib1g-dev
+  fonts-dejavu-core console-data console-setup-linux
 )
+test=(
+  "${run[@]}"
+  libgtest-dev libgmock-dev libx11-dev
+  xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick ghostscript
+  man-db
+)
+bench=("${test[@]}" libbenchmark-dev time)
+# The clang runtime package of the distribution's default clang.
+extra=("${test[@]}" clang llvm libclang-rt-dev)
+
+case ${1:-} in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  bench) packages=("${bench[@]}") ;;
+  extra) packages=("${extra[@]}") ;;
+  *) echo "usage: scripts/deps.sh run|test|bench|extra" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

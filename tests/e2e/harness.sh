@@ -3,6 +3,7 @@
 #
 #   source "$E2E_HARNESS"        # CTest sets E2E_HARNESS and ZEL_BIN
 #   e2e_begin                    # Xvfb on a free display, key repeat off, work folder
+#                                # (screen 1280x1024x24, or $E2E_SCREEN)
 #   cp "$ZEL_SOURCE/examples/x.SUR" .   # the script now runs in the work folder
 #   e2e_start zel                # starts $ZEL_BIN/zel there, waits for its window
 #   e2e_type "25.5"; e2e_keys F4 Return
@@ -64,7 +65,7 @@ e2e_begin() {
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/zel-e2e.XXXXXX")
     trap e2e_end EXIT
     local displayFile="$E2E_WORK/.display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayFile" 2>"$E2E_WORK/.stderr.Xvfb" &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$displayFile" 2>"$E2E_WORK/.stderr.Xvfb" &
     E2E_PIDS+=($!)
     e2e_until 10 grep -q '^[0-9]' "$displayFile" || e2e_fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$displayFile")"
@@ -135,9 +136,10 @@ e2e_program_ended() { ! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; }
 
 # e2e_same_picture SCREENSHOT PNG [PIXELS]: the window, scaled down to the
 # canvas size (nearest neighbour), shows the canvas PNG with at most PIXELS
-# (default 0) pixels different. The window opens at 1280 × 960, twice the
-# VGA canvas, so there one changed character cell is a difference; canvases
-# that do not divide the window may need a small allowance.
+# (default 0) pixels different. On the default 1280 × 1024 screen the
+# window opens at 1280 × 960, twice the VGA canvas, so there one changed
+# character cell is a difference; canvases that do not divide the window may
+# need a small allowance.
 e2e_same_picture() {
     local shot=$1 canvas=$2 allowed=${3:-0}
     local size

@@ -1,9 +1,11 @@
-# The installed suite: cmake --install puts the three programs in bin/ and
-# the texts, the default setup and the examples in share/zel; the installed
-# zel, started in an empty folder, reads the installed texts (a changed
-# installed label shows on its introduction), takes a folder's own setup
-# before the installed one, runs the installed engine (F4), and ends with
-# F10 and status 0.
+# The installed suite: cmake --install puts the three programs in bin/, the
+# texts, the default setup and the examples in share/zel, the manual pages
+# in share/man/man1 and the user guide in share/doc/zel;
+# the installed programs name the installed texts in their --help; the
+# installed zel, started in an empty folder, reads the installed texts (a
+# changed installed label shows on its introduction), shows on F8 where the
+# installed examples are, takes a folder's own setup before the installed
+# one, runs the installed engine (F4), and ends with F10 and status 0.
 source "$E2E_HARNESS"
 e2e_begin
 
@@ -24,6 +26,15 @@ for topic in 1 2 3 4 5 PMV WBGT ZEL INTR; do
     done
 done
 ls "$data"/examples/*.SUR >/dev/null 2>&1 || e2e_fail "no example situations installed"
+for page in zel zelcalc grafzel; do
+    [ -s "$prefix/share/man/man1/$page.1" ] || e2e_fail "share/man/man1/$page.1 not installed"
+done
+doc="$prefix/share/doc/zel"
+[ -s "$doc/guide.md" ] || e2e_fail "share/doc/zel/guide.md not installed"
+installed_data=$(cd "$data" && pwd -P)
+for program in zel grafzel; do
+    "$prefix/bin/$program" --help | grep -qx "  $installed_data" || e2e_fail "$program --help does not name $installed_data"
+done
 # The installed texts are code page 437 with CR LF line ends.
 head -n 1 "$data/nom.EN" | grep -q $'\r$' || e2e_fail "nom.EN lines do not end in CR LF"
 
@@ -36,6 +47,14 @@ e2e_wait_text 'ZEL  -  installed labels in use'
 e2e_keys space Escape
 e2e_wait_text 'F10 Quit'
 cp ../.screen.png ../installed-entry.png
+# F8 here: no situation files, and where the installed examples are.
+e2e_keys F8
+e2e_wait_text 'No situation files here\. Examples: '
+shown=$(sed -n '7p;8p' ../.screen.txt | sed 's/ *$//' | tr -d '\n')
+[ "$shown" = "No situation files here. Examples: $installed_data/examples" ] || e2e_fail "F8 shows: $shown"
+e2e_type "0"
+e2e_keys Return
+e2e_wait_text 'F10 Quit'
 e2e_keys F10
 e2e_wait_exit 0
 [ -z "$(ls -A)" ] || e2e_fail "zel left files in the empty folder: $(ls -A)"

@@ -235,6 +235,18 @@ TEST(Load, SixtyFilesAreListedAndMoreAskForTheName) {
     EXPECT_EQ(listRow(rig, 24), "         L49  ?");
 }
 
+// The build's examples, as a test program run from the build finds them.
+TEST(Load, AFolderWithoutSituationFilesShowsWhereTheExamplesAre) {
+    Rig rig;
+    rig.start();
+    rig.backend.seen.clear();
+    rig.queue("0\r");
+    loadSituation(rig.app);
+    const std::string examples = std::filesystem::canonical(ZEL_BUILD_EXAMPLES).string();
+    EXPECT_EQ(trimmed(rig.rowWhenKey(0, 7) + rig.rowWhenKey(0, 8)), "No situation files here. Examples: " + examples);
+    EXPECT_TRUE(std::filesystem::exists(examples + "/FOUNDRY.SUR"));
+}
+
 TEST(Load, LongNamesShowTwelveCharactersAndLoadWhole) {
     Rig rig;
     rig.start();

@@ -1,0 +1,137 @@
+#include "commandline.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "files.h"
+
+#ifndef ZEL_VERSION
+#define ZEL_VERSION ""
+#endif
+#ifndef ZEL_DATADIR
+#define ZEL_DATADIR ""
+#endif
+
+namespace {
+
+const Option kStandardOptions[] = {
+    {"--help", "print this help and exit"},
+    {"--version", "print the version and exit"},
+};
+
+// The lines that name the read-only texts and end "... then from", followed
+// by the folders searched after the current one.
+std::vector<std::string> textFolderLines(std::vector<std::string> lines) {
+    std::vector<std::string> folders = dataFolders();
+    if (folders.empty()) lines.push_back(std::string("  ") + ZEL_DATADIR + " (missing)");
+    for (const std::string& folder : folders) lines.push_back("  " + folder);
+    return lines;
+}
+
+}  // namespace
+
+Usage zelUsage() {
+    return Usage{
+        "zel",
+        {""},
+        {"Evaluates hot and moderate working environments: PMV and PPD (ISO 7730),",
+         "WBGT (ISO 7243), mean radiant temperature (ISO 7726) and the heat strain",
+         "of a standard worker (ISO 7933), in a window on the situation's sequences."},
+        {},
+        {{"Works in the current folder. Reads and writes the situation files name.SUR",
+          "(F8 load, F9 save). For a simulation (F4, F5, F6) writes ZEL.ASC, runs the",
+          "zelcalc beside it twice and reads back ZEL-N.ASC, ZEL-Y.ASC and the minute",
+          "series ZEL-N.G57, ZEL-Y.G57; for a chart (F5) writes QQ.TMP and runs",
+          "grafzel. The report (F6) is appended to OUTPUT.PRN or sent to lp."},
+         textFolderLines({"Reads SETUP.DAT, the labels nom.EN or nom.FR and the help files AIDE*.EN or",
+                          "AIDE*.FR from the current folder first, then from"}),
+         {"Example situations: " + examplesFolder()},
+         {"One zel works in a folder at a time. On SIGINT, SIGTERM or SIGHUP it writes",
+          "a situation changed since it was loaded or saved to RECOVER.SUR and ends",
+          "by that signal."},
+         {"Exit status: 0 after F10 or closing the window; 1 when it cannot start",
+          "(no display, another zel in the folder, a missing or damaged text), with",
+          "the message on standard error; 2 for an argument it does not know."}},
+    };
+}
+
+Usage zelcalcUsage() {
+    return Usage{
+        "zelcalc",
+        {""},
+        {"The heat-strain engine of ISO 7933, started by zel: simulates, minute by",
+         "minute, a standard worker (75 kg, 180 cm) in the work sequence of the",
+         "current folder. It takes no arguments for its work."},
+        {},
+        {{"Reads ZEL.ASC (line 1: minutes and acclimatisation flag N or Y; then one",
+          "row of 11 values a minute). Writes the results ZEL-N.ASC or ZEL-Y.ASC and",
+          "the minute series ZEL-N.G57 or ZEL-Y.G57, after the flag."},
+         {"Exit status: 0 when both files are written; 1 when ZEL.ASC is missing or",
+          "damaged, with the message on standard error (earlier output files stay",
+          "as they were); 2 for any argument but --help and --version."}},
+    };
+}
+
+Usage grafzelUsage() {
+    return Usage{
+        "grafzel",
+        {""},
+        {"The grapher of the suite, started by zel (F5): plots the rectal",
+         "temperature, the sweat rate and the water loss of a simulation in a window."},
+        {},
+        {{"Works in the current folder. Reads SETUP.DAT (its language), the hand-off",
+          "file QQ.TMP (the minute series to plot and its minutes) and that minute",
+          "series, ZEL-N.G57 or ZEL-Y.G57. The print key F10 writes GRAF0001.PDF (the",
+          "next free number) and sends it to lp when there is one."},
+         textFolderLines({"Reads SETUP.DAT from the current folder first, then from"}),
+         {"Exit status: 0 after F12 or closing the window; 1 when it cannot start",
+          "(no display, a missing or damaged file), with the message on standard",
+          "error; 2 for an argument it does not know. SIGINT, SIGTERM and SIGHUP end",
+          "it by that signal."}},
+    };
+}
+
+std::string usageText(const Usage& usage) {
+    std::string text;
+    const std::string indent(usage.program.size() + 1, ' ');
+    std::vector<std::string> synopses = usage.synopses;
+    synopses.push_back("--help | --version");
+    for (size_t i = 0; i < synopses.size(); ++i) {
+        text += i == 0 ? "Usage: " : "       ";
+        text += usage.program;
+        if (!synopses[i].empty()) text += " " + synopses[i];
+        text += "\n";
+    }
+    text += "\n";
+    for (const std::string& line : usage.purpose) text += line + "\n";
+    std::vector<Option> options = usage.options;
+    options.insert(options.end(), std::begin(kStandardOptions), std::end(kStandardOptions));
+    size_t width = 0;
+    for (const Option& o : options) width = std::max(width, o.name.size());
+    text += "\nOptions:\n";
+    for (const Option& o : options) text += "  " + o.name + std::string(width - o.name.size() + 2, ' ') + o.what + "\n";
+    for (const std::vector<std::string>& paragraph : usage.paragraphs) {
+        text += "\n";
+        for (const std::string& line : paragraph) text += line + "\n";
+    }
+    return text;
+}
+
+std::string versionText(const std::string& program) { return program + " " + ZEL_VERSION + "\n"; }
+
+std::optional<int> answerArguments(int argc, char** argv, const Usage& usage) {
+    if (argc <= 1) return std::nullopt;
+    const std::string first = argv[1];
+    if (argc == 2 && first == "--help") {
+        std::fputs(usageText(usage).c_str(), stdout);
+        return 0;
+    }
+    if (argc == 2 && first == "--version") {
+        std::fputs(versionText(usage.program).c_str(), stdout);
+        return 0;
+    }
+    const std::string refused = first == "--help" || first == "--version" ? argv[2] : first;
+    std::fprintf(stderr, "%s: unknown argument: %s\n\n%s", usage.program.c_str(), refused.c_str(),
+                 usageText(usage).c_str());
+    return 2;
+}

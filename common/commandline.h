@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of the three programs. Each does its work when started
+// without arguments; each answers --help (its usage) and --version.
+
+struct Option {
+    std::string name;  // as typed, with its operands: "--help"
+    std::string what;  // one line
+};
+
+// What --help prints, in this order: the usage lines (the program's own
+// forms, then "--help | --version"), the purpose, the options (the
+// program's own, then --help and --version), and paragraphs of lines on
+// what it reads and writes, where its texts are and its exit statuses.
+struct Usage {
+    std::string program;                // "zel"
+    std::vector<std::string> synopses;  // arguments of its own forms; "" for none
+    std::vector<std::string> purpose;
+    std::vector<Option> options;
+    std::vector<std::vector<std::string>> paragraphs;
+};
+
+Usage zelUsage();
+Usage zelcalcUsage();
+Usage grafzelUsage();
+
+std::string usageText(const Usage& usage);
+// "zel 1.0.0": the program's name and the suite's version.
+std::string versionText(const std::string& program);
+
+// Answers the arguments after the program's name. None: nullopt, the
+// program does its work. --help: the usage on standard output, status 0.
+// --version: the version on standard output, status 0. Anything else: the
+// argument named and the usage on standard error, status 2.
+std::optional<int> answerArguments(int argc, char** argv, const Usage& usage);
