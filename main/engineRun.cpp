@@ -22,6 +22,7 @@
 #include "printform.h"
 #include "single.h"
 #include "units.h"
+#include "validityMarks.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr int kEngineTimeLimitSeconds = 60;
 constexpr const char* kFlags[2] = {"N", "Y"};
 constexpr float kStartTre = 36.8f;
 constexpr float kTreShownLimit = 39.2f;
-constexpr float kTreLimit = 38.0f;
 
 std::vector<WorkSequence> workSequencesOf(const Situation& s) {
     std::vector<WorkSequence> sequences;
@@ -169,6 +169,8 @@ void showResultsPage(App& app, int q, int last) {
     d.printAt(24, 10, label(lbl::kAllowableRule));
     at(d, 60, n.overall);
     at(d, 68, y.overall);
+    // Inside the frame, under the results: the heat-strain model's validated range.
+    d.printAt(25, 10, resultsPageMark(app, q));
     d.rect(3, 70, 620, 400);
     d.rect(100, 10, 500, 40);
 

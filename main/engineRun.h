@@ -9,6 +9,9 @@
 // acclimatised "Y") on the situation, their read-back, and for F4 one results
 // page per sequence.
 
+// The rectal-temperature limit of the allowable durations, °C.
+inline constexpr float kTreLimit = 38.0f;
+
 // The sum of the durations of sequences 1..sequenceCount in order, each
 // partial sum stored as a float.
 float totalDurationOf(const Situation& s);

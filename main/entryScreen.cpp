@@ -18,6 +18,7 @@
 #include "pmv.h"
 #include "recompute.h"
 #include "units.h"
+#include "validityMarks.h"
 #include "wbgt.h"
 
 namespace {
@@ -181,6 +182,7 @@ void drawStatusFrame(App& app) {
 void showNormalStatusLines(App& app) {
     const DisplayProfile& p = *app.profile;
     blankStatusLines(app);
+    blankRow(app, p.statusExtraRow);
     screenOf(app).printAt(p.status1Row, kStatusColumn, app.labels(lbl::kStatusLine1));
     screenOf(app).printAt(p.status2Row, kStatusColumn, app.labels(lbl::kStatusLine2));
     drawStatusFrame(app);
@@ -198,6 +200,9 @@ void showFieldHelp(App& app) {
     blankStatusLines(app);
     screenOf(app).printAt(p.status1Row, kStatusColumn, fitStatus(rightTrimmed(first)));
     screenOf(app).printAt(p.status2Row, kStatusColumn, fitStatus(rightTrimmed(second)));
+    // Between the help lines: why the field's value lies outside a validated range.
+    blankRow(app, p.statusExtraRow);
+    screenOf(app).printAt(p.statusExtraRow, kStatusColumn, selectedFieldReasons(app));
     drawStatusFrame(app);
 }
 
@@ -262,6 +267,8 @@ void showIndices(App& app) {
         d.printAt(p.status1Row, kStatusColumn, indexStatusText(comfort, stress, s.units, app.labels(lbl::kWbgtReference)));
         d.printAt(p.status2Row, kStatusColumn, app.labels(lbl::kIndexKeysLeft));
         d.printAt(p.status2Row, kIndexKeysRightColumn, app.labels(lbl::kIndexKeysRight));
+        blankRow(app, p.statusExtraRow);
+        d.printAt(p.statusExtraRow, kStatusColumn, indexMark(app, comfort));
         drawStatusFrame(app);
         showCorrectionNote(app);
 
@@ -315,6 +322,12 @@ void previousSequence(App& app) {
     paint(app, false, true);
 }
 
+void showStatusMessage(App& app, const std::string& message) {
+    blankRow(app, app.profile->status1Row);
+    screenOf(app).printAt(app.profile->status1Row, kStatusColumn, fitStatus(message));
+    drawStatusFrame(app);
+}
+
 void showOperationError(App& app, const std::string& message) {
     Display& d = screenOf(app);
     openGraphicsScreen(app);
@@ -324,7 +337,5 @@ void showOperationError(App& app, const std::string& message) {
         d.setPaletteEntry(app.screen.colourAttribute, c.red, c.green, c.blue);
     }
     paint(app, true, true);
-    blankRow(app, app.profile->status1Row);
-    d.printAt(app.profile->status1Row, kStatusColumn, fitStatus(message));
-    drawStatusFrame(app);
+    showStatusMessage(app, message);
 }

@@ -90,6 +90,9 @@ void editTitle(App& app);
 void nextSequence(App& app);
 void previousSequence(App& app);
 
+// The message on status line 1, in place of label 38.
+void showStatusMessage(App& app, const std::string& message);
+
 // After an operation failed: the data-entry screen repainted whole, with the
 // message on status line 1. The situation is left as it was.
 void showOperationError(App& app, const std::string& message);

@@ -132,8 +132,9 @@ void normalModeKey(App& app, bool extended) {
     } else if (isKey(app, scan::F6)) {
         prepareEverySequence(app);
         app.display->clear();
-        runAndPrintReport(app);
+        const std::string written = runAndPrintReport(app);
         repaintEntryScreen(app);
+        if (!written.empty()) showStatusMessage(app, written);
     } else if (isKey(app, scan::F7)) {
         editTitle(app);
     } else if (isKey(app, scan::F8)) {

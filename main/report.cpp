@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "assessment.h"
 #include "console.h"
 #include "display.h"
 #include "engineRun.h"
@@ -142,30 +143,26 @@ void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTab
         return std::string(imperial ? names.second : names.first);
     };
     auto temperature = [imperial](float x) { return imperial ? cToF(x) : x; };
-    auto power = [imperial](float perArea) {
-        return imperial ? round1(static_cast<float>(perArea * static_cast<double>(kBtuPerW)))
-                        : static_cast<float>(perArea * static_cast<double>(kStandardBodySurface));
-    };
-    const float Va = s.value(kVa, q), Pa = s.value(kPa, q);
+    auto value = [&](int field) { return reportedValue(s, q, field, comfort); };
     const float posture = s.value(kPosture, q);
 
     p.newLine();
     p.line(label(lbl::kSequence) + stringForm(static_cast<float>(q)) + label(lbl::kSequenceOf) + printForm(static_cast<float>(last)) + label(lbl::kSequenceEnd));
-    valueLine(p, label(lbl::kDuration), s.value(kDuration, q), unit(1));
-    valueLine(p, label(lbl::kAirTemperature), temperature(s.value(kTa, q)), unit(2));
-    valueLine(p, label(lbl::kAirVelocity), imperial ? round1(static_cast<float>(Va * static_cast<double>(kFpmPerMs))) : Va, unit(3));
-    valueLine(p, label(lbl::kGlobeTemperatureCaption), temperature(s.value(kTg, q)), unit(2));
-    valueLine(p, label(lbl::kMeanRadiant), temperature(s.value(kTr, q)), unit(2));
-    valueLine(p, label(lbl::kWetBulb), temperature(s.value(kTw, q)), unit(2));
-    valueLine(p, label(lbl::kVapourPressure), round3(imperial ? static_cast<float>(Pa * static_cast<double>(kPsiPerKPa)) : Pa), unit(4));
-    valueLine(p, label(lbl::kRelativeHumidity), s.value(kRH, q), unit(5));
-    valueLine(p, label(lbl::kMetabolicRate), power(comfort.Marea), unit(6));
-    valueLine(p, label(lbl::kExternalWork), power(comfort.Warea), unit(6));
+    valueLine(p, label(lbl::kDuration), value(kDuration), unit(1));
+    valueLine(p, label(lbl::kAirTemperature), value(kTa), unit(2));
+    valueLine(p, label(lbl::kAirVelocity), value(kVa), unit(3));
+    valueLine(p, label(lbl::kGlobeTemperatureCaption), value(kTg), unit(2));
+    valueLine(p, label(lbl::kMeanRadiant), value(kTr), unit(2));
+    valueLine(p, label(lbl::kWetBulb), value(kTw), unit(2));
+    valueLine(p, label(lbl::kVapourPressure), value(kPa), unit(4));
+    valueLine(p, label(lbl::kRelativeHumidity), value(kRH), unit(5));
+    valueLine(p, label(lbl::kMetabolicRate), value(kM), unit(6));
+    valueLine(p, label(lbl::kExternalWork), value(kW), unit(6));
     p.zone();
     p.text(label(lbl::kPosture));
     p.column(52);
     p.line(posture == 1 ? label.fixed(lbl::kSeated) : posture == 2 ? label.fixed(lbl::kStanding) : std::string(8, ' '));
-    valueLine(p, label(lbl::kClothing), s.value(kIcl, q), unit(7));
+    valueLine(p, label(lbl::kClothing), value(kIcl), unit(7));
 
     p.zone();
     p.text(" PMV =" + stringForm(round2(comfort.PMV)));
@@ -206,18 +203,43 @@ void showFirstSequence(Situation& s) {
 
 }  // namespace
 
+SequenceIndices indicesOfSequence(Situation& s, int q) {
+    s.currentSequence = static_cast<int16_t>(q);
+    s.skipFieldParse = 1;
+    recompute(s);
+    const Comfort comfort = computeComfort(s, q);
+    return {comfort, computeWBGT(s, q)};
+}
+
+float reportedValue(const Situation& s, int q, int field, const Comfort& comfort) {
+    const bool imperial = isImperial(s.units);
+    const float x = s.value(field, q);
+    auto times = [](float v, float factor) { return static_cast<float>(v * static_cast<double>(factor)); };
+    switch (field) {
+        case kTa:
+        case kTg:
+        case kTr:
+        case kTw: return imperial ? cToF(x) : x;
+        case kVa: return imperial ? round1(times(x, kFpmPerMs)) : x;
+        case kPa: return round3(imperial ? times(x, kPsiPerKPa) : x);
+        // Rates per m² of the standard surface, multiplied back for SI.
+        case kM:
+        case kW: {
+            const float perArea = field == kM ? comfort.Marea : comfort.Warea;
+            return imperial ? round1(times(perArea, kBtuPerW)) : times(perArea, kBodySurface);
+        }
+        default: return x;
+    }
+}
+
 std::string reportText(Situation& s, const LabelTable& labels, const RunResults& results, const Date& date) {
     const int last = lastSequenceOf(s);
     if (last == 0) return "";
     Paper p;
     heading(p, s, labels, date);
     for (int q = 1; q <= last; ++q) {
-        s.currentSequence = static_cast<int16_t>(q);
-        s.skipFieldParse = 1;
-        recompute(s);
-        const Comfort comfort = computeComfort(s, q);
-        const HeatStress stress = computeWBGT(s, q);
-        sequenceBlock(p, s, q, last, labels, results, comfort, stress);
+        const SequenceIndices indices = indicesOfSequence(s, q);
+        sequenceBlock(p, s, q, last, labels, results, indices.comfort, indices.stress);
         if (q % 2 == 1) p.formFeed();
     }
     if (last % 2 == 0) p.formFeed();
@@ -251,13 +273,21 @@ void printReport(App& app) {
     }
 }
 
-void runAndPrintReport(App& app) {
+std::string runAndPrintReport(App& app) {
     Display& d = *app.display;
     drawBanner(app);
     d.locate(10, 1);
     std::string answer = askText(d, *app.keyboard, app.labels(lbl::kPrintQuestion));
     for (char& c : answer)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (answer == "Y" && runEngineAndShow(app, true)) printReport(app);
+    std::string written;
+    if (answer == "Y" && runEngineAndShow(app, true)) {
+        // The assessment files are computed as the report computes its blocks,
+        // from the situation as it stands before them.
+        const Situation beforeReport = app.situation;
+        printReport(app);
+        written = writeAssessmentFiles(app, beforeReport);
+    }
     d.clear();
+    return written;
 }

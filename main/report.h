@@ -3,12 +3,27 @@
 
 #include "app.h"
 #include "clock.h"
+#include "pmv.h"
+#include "wbgt.h"
 
 // The printed report: heading, date and situation, then one block per
 // sequence up to the last of non-zero duration with its values in the
 // display units, its indices and the results of the last run pair. Pages:
 // heading and sequence 1; sequences 2 and 3; 4 and 5; ... each ended by a
 // form feed. Code page 437, CR LF, 140 columns.
+
+// The indices of one sequence as the report computes them: sequence q made
+// current and recomputed from its stored values, then PMV and PPD, then WBGT.
+struct SequenceIndices {
+    Comfort comfort;
+    HeatStress stress;
+};
+SequenceIndices indicesOfSequence(Situation& s, int q);
+
+// A value of the sequence block in the display unit system, as the report
+// prints it: field kDuration, kTa, kTg, kTr, kTw, kVa, kPa, kRH, kM, kW or
+// kIcl of sequence q, with the sequence's indices for M and W.
+float reportedValue(const Situation& s, int q, int field, const Comfort& comfort);
 
 // The report's bytes. Recomputes each printed sequence (its indices with
 // it), as printing does, and leaves sequence 1 current with its field texts
@@ -24,5 +39,7 @@ std::string reportText(Situation& s, const LabelTable& labels, const RunResults&
 void printReport(App& app);
 
 // F6: asks (label 43) whether to run and print; on "Y" runs both workers
-// quietly and prints the report. Ends with the screen cleared.
-void runAndPrintReport(App& app);
+// quietly, prints the report and writes the assessment report (PDF) and the
+// minute series (CSV). Ends with the screen cleared; returns the message that
+// names the files written ("" when nothing was run).
+std::string runAndPrintReport(App& app);

@@ -193,6 +193,7 @@ void loadSituation(App& app) {
         loaded.fileLabel = app.labels(lbl::kLoadedPrefix) + *name;
         app.situation = loaded;
         markSituationSaved(app);
+        app.lastSituationName = *name;
     } else if (name) {
         app.situation.fileLabel = app.labels(lbl::kLoadedPrefix);  // an empty name loads nothing
     }
@@ -216,6 +217,7 @@ void saveSituation(App& app) {
         }
         app.situation.sequenceCount = saved.sequenceCount;
         markSituationSaved(app);
+        app.lastSituationName = name;
     }
     app.situation.fileLabel = "File : " + name;
     backToEntryScreen(app);

@@ -1,0 +1,50 @@
+#include "assessment.h"
+
+#include "assessmentPdf.h"
+#include "engineRun.h"
+#include "files.h"
+#include "validityMarks.h"
+
+namespace {
+
+constexpr const char* kNoSituationName = "ZEL";
+constexpr const char* kSituationExtension = ".SUR";
+
+}  // namespace
+
+std::string assessmentBaseName(const std::string& situationName) {
+    return situationName.empty() ? kNoSituationName : situationName;
+}
+
+Assessment assessmentOf(const Situation& beforeReport, const RunResults& results, const std::string& situationName,
+                        bool french, const Date& date) {
+    Assessment a;
+    a.situation = beforeReport;
+    a.lastSequence = lastSequenceOf(a.situation);
+    for (int q = 1; q <= a.lastSequence; ++q) {
+        AssessedSequence as;
+        as.indices = indicesOfSequence(a.situation, q);
+        const ValidityInputs in = validityInputs(a.situation, q, as.indices.comfort);
+        as.iso7730 = outOfRange(in, Standard::ISO7730);
+        as.iso7933 = outOfRange(in, Standard::ISO7933);
+        a.sequences.push_back(as);
+    }
+    a.results = results;
+    a.series = {readMinuteSeries("N"), readMinuteSeries("Y")};
+    a.sequenceOfMinute = sequenceOfEachMinute(a.situation);
+    a.date = date;
+    a.situationFile = situationName.empty() ? "" : situationName + kSituationExtension;
+    a.french = french;
+    return a;
+}
+
+std::string writeAssessmentFiles(const App& app, const Situation& beforeReport) {
+    const ValidityWording w = wordingOf(app);
+    const Assessment a = assessmentOf(beforeReport, app.results, app.lastSituationName, w.french, today());
+    const std::string base = assessmentBaseName(app.lastSituationName);
+    const std::string pdf = base + ".PDF", csv = base + ".CSV";
+    writeWholeFile(csv, seriesCsvText(a.series, a.sequenceOfMinute));
+    writeWholeFile(pdf, assessmentPdf(a, app.labels));
+    return w.french ? "Rapport " + pdf + " et minutes " + csv + " \x82" "crits"
+                    : "Assessment report " + pdf + " and minute series " + csv + " written";
+}

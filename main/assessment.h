@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "clock.h"
+#include "report.h"
+#include "seriesCsv.h"
+#include "validity.h"
+
+// The assessment a hygienist hands over after F6: the PDF report and the CSV
+// of the minute series, written beside the text report from the same run
+// pair and the same per-sequence computation.
+
+struct AssessedSequence {
+    SequenceIndices indices;
+    std::vector<OutOfRange> iso7730, iso7933;
+};
+
+struct Assessment {
+    Situation situation;  // every sequence recomputed as the report prints it
+    int lastSequence = 0;
+    std::vector<AssessedSequence> sequences;  // [q - 1], q = 1 .. lastSequence
+    RunResults results;
+    std::array<MinuteSeries, 2> series;  // non-acclimatised, acclimatised
+    std::vector<int> sequenceOfMinute;
+    Date date{};
+    std::string situationFile;  // "FOUNDRY.SUR"; "" when the situation has no file
+    bool french = false;
+};
+
+// From the situation as it stood before the text report, the results of the
+// run pair and the two minute series the runs left.
+Assessment assessmentOf(const Situation& beforeReport, const RunResults& results, const std::string& situationName,
+                        bool french, const Date& date);
+
+// "FOUNDRY" for the situation last loaded or saved as FOUNDRY.SUR, "ZEL" when none.
+std::string assessmentBaseName(const std::string& situationName);
+
+// Writes "<name>.PDF" and "<name>.CSV", each replacing the earlier one whole,
+// and returns the message that names them for the status line. FileError
+// when a file cannot be written (the earlier one is kept).
+std::string writeAssessmentFiles(const App& app, const Situation& beforeReport);
