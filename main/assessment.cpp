@@ -39,6 +39,8 @@ Assessment assessmentOf(const Situation& beforeReport, const RunResults& results
 }
 
 std::string writeAssessmentFiles(const App& app, const Situation& beforeReport) {
+    // Nothing was simulated (every duration 0): the text report is empty too.
+    if (lastSequenceOf(beforeReport) == 0) return "";
     const ValidityWording w = wordingOf(app);
     const Assessment a = assessmentOf(beforeReport, app.results, app.lastSituationName, w.french, today());
     const std::string base = assessmentBaseName(app.lastSituationName);

@@ -80,7 +80,7 @@ constexpr PdfTexts kEnglish = {
     {"Non-acclimatised worker", "Acclimatised worker"},
     "limit 38 °C",
     "%s of body mass (%s g)",
-    "Sequences boundaries are marked on the time axis; minutes 1 to %d are drawn.",
+    "Sequence boundaries are marked on the time axis; minutes 1 to %d are drawn.",
     "Page %d of %d",
 };
 
@@ -236,8 +236,9 @@ public:
             show(cr_, l, kLeft + indent, y - size * 0.3);
         }
     }
-    void heading(const std::string& text) {
-        need(kHeading * 4);
+    // A section heading, on the page of the first `keepWith` points after it.
+    void heading(const std::string& text, double keepWith = kHeading * 2) {
+        need(kHeading * 3 + keepWith);
         y += kHeading * 1.2;
         useFont(cr_, kHeading, true);
         setColour(cr_, kInk);
@@ -430,16 +431,19 @@ void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, c
     }
 }
 
+double strainBlockHeight(const AssessedSequence& as) {
+    return kBody * 1.55 + kSmall * 1.55 * 11 + (as.iso7933.empty() ? 0 : kSmall * 3);
+}
+
 // The block of sequence q: label by label as the results pages show it.
 void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& label, const ValidityWording& w) {
     const RunResults& r = a.results;
     const ResultTexts n = resultTexts(r, 0, q, label), y = resultTexts(r, 1, q, label);
-    const std::vector<Column> columns = {{kLeft, Anchor::Left}, {kLeft + 318, Anchor::Left}, {kLeft + 418, Anchor::Left}};
+    const std::vector<Column> columns = {{kLeft, Anchor::Left}, {kLeft + 300, Anchor::Left}, {kLeft + 400, Anchor::Left}};
     const std::vector<Column> indented = {{kLeft + 14, Anchor::Left}, columns[1], columns[2]};
     auto u = [](const std::string& bytes) { return utf8(trimmed(bytes)); };
     const AssessedSequence& as = a.sequences[static_cast<size_t>(q - 1)];
-    const double blockHeight = kSmall * 1.55 * 12 + (as.iso7933.empty() ? 0 : kSmall * 3);
-    doc.need(blockHeight + 10);
+    doc.need(strainBlockHeight(as) + 10);
     doc.y += 6;
     tableRow(doc, columns,
              {u(label(74) + stringForm(static_cast<float>(q)) + label(75) + printForm(static_cast<float>(a.lastSequence)) +
@@ -457,8 +461,8 @@ void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& la
              kSmall);
     tableRow(doc, limits, {trimmed(printForm(r.runResults[0][6])) + " " + u(label(101)), u(n.loss95), u(y.loss95)},
              kSmall);
-    tableRow(doc, indented, {u(label(102)) + " — " + u(label(103)), trimmed(n.overall), trimmed(y.overall)}, kSmall,
-             true);
+    tableRow(doc, columns, {u(label(102)), u(label(91)), u(label(92))}, kSmall, false, kGrey);
+    tableRow(doc, indented, {u(label(103)), trimmed(n.overall), trimmed(y.overall)}, kSmall, true);
     if (!as.iso7933.empty()) doc.paragraph(outsideLine(Standard::ISO7933, as.iso7933, w), kSmall, kMark, 14);
     line(doc.cr(), kLeft, doc.y + 5, kRight, doc.y + 5, kRule, 0.4);
     doc.y += 4;
@@ -524,21 +528,22 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
     const double tStep = timeStep(std::max(minutes, 1));
     const double tHi = std::max(1.0, std::ceil(minutes / tStep)) * tStep;
 
-    const double x0 = x + 46, x1 = x + width - 8, y0 = top + 36, y1 = top + height - 30;
+    const double x0 = x + 46, x1 = x + width - 8, y0 = top + 30, y1 = top + height - 30;
     auto mapX = [&](double v) { return x0 + v / tHi * (x1 - x0); };
     auto mapY = [&](double v) { return y1 - (v - lo) / (hi - lo) * (y1 - y0); };
 
     useFont(cr, kBody + 0.5, true);
     setColour(cr, kInk);
     show(cr, spec.title, x, top + 12);
-    // Legend: the two workers.
+    // Legend on the title's line, to the right: the two workers.
     useFont(cr, kSmall);
-    double lx = x;
-    for (int worker = 0; worker < 2; ++worker) {
-        line(cr, lx, top + 24, lx + 18, top + 24, kWorkerColours[worker], 2);
+    double lx = x1;
+    for (int worker = 1; worker >= 0; --worker) {
+        lx -= widthOf(cr, t.workers[worker]);
         setColour(cr, kInk);
-        show(cr, t.workers[worker], lx + 23, top + 27);
-        lx += 23 + widthOf(cr, t.workers[worker]) + 18;
+        show(cr, t.workers[worker], lx, top + 12);
+        line(cr, lx - 23, top + 9, lx - 5, top + 9, kWorkerColours[worker], 2);
+        lx -= 23 + 16;
     }
 
     // Grid and value axis.
@@ -587,7 +592,7 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
         cairo_restore(cr);
         useFont(cr, kSmall - 0.5);
         setColour(cr, 0x333333);
-        show(cr, l.text, x1 - 3, mapY(l.value) - 3, Anchor::Right);
+        show(cr, l.text, x0 + 4, mapY(l.value) - 3);
     }
 
     // Curves: minute k at k.
@@ -645,7 +650,7 @@ std::string assessmentPdf(const Assessment& a, const LabelTable& labels) {
     headingBlock(doc, a, labels, t);
     sequencesTable(doc, a, labels, t);
     indicesTable(doc, a, labels, t, w);
-    doc.heading(t.strainHeading);
+    doc.heading(t.strainHeading, strainBlockHeight(a.sequences.front()));
     for (int q = 1; q <= a.lastSequence; ++q) strainBlock(doc, a, q, labels, w);
     charts(doc, a, t);
     return doc.finish(title, t.page);
