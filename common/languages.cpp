@@ -5,7 +5,7 @@
 // Texts in code page 437. The main program's messages up to saveFailed
 // have no French wording yet: French screens show them in English.
 const LanguageTexts kLanguages[] = {
-    {"EN", "Water loss (g)", "Time (min)",
+    {"EN", "Water loss (g)", "Time (min)", "non-acclimatised worker", "acclimatised worker",
      "Globe: the diameter must be positive", "Globe: no mean radiant temperature for these readings",
      "Engine: {}", "Engine: ended with status {}", "Engine output: {}",
      "Grapher: {}", "Grapher: ended with status {}",
@@ -19,8 +19,9 @@ const LanguageTexts kLanguages[] = {
      "Engine not found: zelcalc beside zel", "Report not written: {}", "Printer: {}",
      "Sequence {}: ", "{} {} raised to {}", "{} {} limited to {}", "{} {} set to {}", "{} {} rounded to {}",
      "({} to {})", "; {} more changed",
-     {"sequence", "duration", "ta", "tg", "RH", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"}},
-    {"FR", "Perte hydrique (g)", "Temps (min)",
+     {"sequence", "duration", "ta", "tg", "RH", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"},
+     "Assessment report and minute series written: {}"},
+    {"FR", "Perte hydrique (g)", "Temps (min)", "sujet non acclimat\x82", "sujet acclimat\x82",
      "Globe: the diameter must be positive", "Globe: no mean radiant temperature for these readings",
      "Engine: {}", "Engine: ended with status {}", "Engine output: {}",
      "Grapher: {}", "Grapher: ended with status {}",
@@ -36,7 +37,8 @@ const LanguageTexts kLanguages[] = {
      "Moteur introuvable : zelcalc \x85 c\x93t\x82 de zel", "Rapport non \x82" "crit : {}", "Imprimante : {}",
      "S\x82quence {} : ", "{} passe de {} \x85 {}", "{} passe de {} \x85 {}", "{} passe de {} \x85 {}",
      "{} passe de {} \x85 {}", "({} \x85 {})", " ; {} autres chang\x82" "es",
-     {"s\x82quence", "dur\x82" "e", "ta", "tg", "HR", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"}},
+     {"s\x82quence", "dur\x82" "e", "ta", "tg", "HR", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"},
+     "Rapport d'\x82" "valuation et minutes \x82" "crits : {}"},
 };
 
 const size_t kLanguageCount = std::size(kLanguages);

@@ -15,6 +15,9 @@ struct LanguageTexts {
     // Grapher: title of the water-loss chart and label of the time axis.
     const char* waterLossLabel;
     const char* timeLabel;
+    // Grapher: the worker of a hardcopy, in its footer.
+    const char* nonAcclimatisedWorker;
+    const char* acclimatisedWorker;
 
     // Messages of the main program; "{}" stands for the detail given.
     const char* globeDiameterNotPositive;
@@ -60,6 +63,9 @@ struct LanguageTexts {
     const char* correctionLimits;      // the lower and the upper limit
     const char* correctionsMore;       // the number of the other values changed
     const char* fieldNames[13];        // the fields 0..12 as the notes name them
+
+    // The assessment files of F6.
+    const char* assessmentWritten;  // detail: the names of the PDF and the CSV
 };
 
 extern const LanguageTexts kLanguages[];

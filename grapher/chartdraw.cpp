@@ -304,7 +304,7 @@ bool ScreenImage::writePng(const std::string& path) const {
     return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-std::string chartPdf(const ChartKit& kit) {
+std::string chartPdf(const ChartKit& kit, const std::string& footer) {
     // A4 landscape in points, a 36-point margin.
     const double pageWidth = 842, pageHeight = 595, margin = 36;
     std::string bytes;
@@ -319,6 +319,12 @@ std::string chartPdf(const ChartKit& kit) {
     cairo_translate(cr, (pageWidth - kScreenWidth * scale) / 2, (pageHeight - kScreenHeight * scale) / 2);
     cairo_scale(cr, scale, scale);
     drawCharts(cr, kit, kPaperPalette);
+    if (!footer.empty()) {
+        cairo_identity_matrix(cr);
+        setColour(cr, kPaperPalette[8]);
+        useFont(cr, 8);
+        showText(cr, footer, margin, pageHeight - margin / 2 + 3, Anchor::Left);
+    }
     cairo_show_page(cr);
     cairo_destroy(cr);
     cairo_surface_finish(surface);

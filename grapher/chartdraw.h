@@ -65,8 +65,9 @@ private:
     cairo_surface_t* surface_;
 };
 
-// The charts as a one-page vector PDF (A4 landscape), on paper colours.
-std::string chartPdf(const ChartKit& kit);
+// The charts as a one-page vector PDF (A4 landscape), on paper colours,
+// with the footer (code page 437) under them.
+std::string chartPdf(const ChartKit& kit, const std::string& footer = "");
 
 // Frees what the font layer keeps for the program's lifetime; once, at the
 // program's end, after the last drawing.

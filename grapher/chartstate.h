@@ -13,6 +13,8 @@
 struct GrapherLabels {
     std::string waterLoss = kLanguages[0].waterLossLabel;
     std::string time = kLanguages[0].timeLabel;
+    // The worker of a hardcopy's footer, by the run's flag: N, Y.
+    std::string workers[2] = {kLanguages[0].nonAcclimatisedWorker, kLanguages[0].acclimatisedWorker};
 };
 
 struct ChartSettings {
@@ -37,6 +39,9 @@ struct LoopState {
 struct Grapher {
     GrapherLabels labels;
     std::string seriesFile;
+    // What the hand-off file tells after its two items, for the hardcopy's
+    // footer: the situation's title and file ("" when the file has not them).
+    std::string situationTitle, situationFile;
     int16_t n = 0;  // minutes to read, 0 ... kMaxMinutes
     int plottedColumn = kColumnTre;
     std::array<float, kMaxMinutes + 1> time{};   // slot k = k minutes

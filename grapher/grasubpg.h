@@ -41,6 +41,9 @@ public:
     // and asks again, another key goes on. With toText: the text screen again.
     void closeCharts(bool wait, bool toText);
 
+    // The footer of the hardcopies (not shown on the screen).
+    void setHardcopyFooter(const std::string& footer) { footer_ = footer; }
+
     // Shows the open charts when they changed since the last time.
     void update();
 
@@ -63,4 +66,5 @@ private:
     ScreenImage image_;
     std::vector<std::string> status_;
     bool dirty_ = false;
+    std::string footer_;
 };

@@ -53,11 +53,11 @@ bool spool(const std::string& spooler, const std::string& file, const std::funct
 
 }  // namespace
 
-std::string writeHardcopy(const ChartKit& kit, const std::function<void()>& whileWaiting) {
+std::string writeHardcopy(const ChartKit& kit, const std::string& footer, const std::function<void()>& whileWaiting) {
     std::string name = nextHardcopyName();
     if (name.empty()) return "No hardcopy written: GRAF0001.PDF to GRAF9999.PDF all exist";
     try {
-        writeWholeFile(name, chartPdf(kit));
+        writeWholeFile(name, chartPdf(kit, footer));
     } catch (const FileError& e) {
         return "No hardcopy written: " + e.message() + " (" + name + ")";
     }

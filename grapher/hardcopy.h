@@ -14,7 +14,7 @@ std::string nextHardcopyName();
 // The spooler "lp" found on PATH; "" when there is none.
 std::string findSpooler();
 
-// Writes the charts under the next free name, hands the file to the spooler
+// Writes the charts under the next free name, with the footer, hands the file to the spooler
 // (whileWaiting runs while it works) and returns the message for the status
 // line: which file was written and whether it went to the printer.
-std::string writeHardcopy(const ChartKit& kit, const std::function<void()>& whileWaiting);
+std::string writeHardcopy(const ChartKit& kit, const std::string& footer, const std::function<void()>& whileWaiting);

@@ -176,6 +176,7 @@ void runGrapher(Display& display, Keyboard& keyboard) {
         throw;
     }
     ChartScreen screen(display, keyboard);
+    screen.setHardcopyFooter(hardcopyFooter(g, today()));
     redraw(g, screen);
     g.loop = LoopState{};
     runKeyLoop(g, screen);

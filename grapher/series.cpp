@@ -1,13 +1,15 @@
 #include "series.h"
 
 #include "exchange/handoff.h"
+
+#include <cstdio>
 #include "files.h"
 #include "listinput.h"
 
 
 GrapherLabels labelsFor(const std::string& languageCode) {
     const LanguageTexts& language = languageTexts(languageCode);
-    return {language.waterLossLabel, language.timeLabel};
+    return {language.waterLossLabel, language.timeLabel, {language.nonAcclimatisedWorker, language.acclimatisedWorker}};
 }
 
 std::string readLanguageCode() {
@@ -20,6 +22,19 @@ void readHandOff(Grapher& g) {
     const HandOff h = readHandOffFile();
     g.seriesFile = h.seriesFile;
     g.n = h.n;
+    g.situationTitle = h.situationTitle;
+    g.situationFile = h.situationFile;
+}
+
+std::string hardcopyFooter(const Grapher& g, const Date& date) {
+    const size_t flag = g.seriesFile.size() > 4 ? g.seriesFile.size() - 5 : 0;  // "ZEL-Y.G57"
+    const bool acclimatised = flag < g.seriesFile.size() && (g.seriesFile[flag] == 'Y' || g.seriesFile[flag] == 'y');
+    char day[16];
+    std::snprintf(day, sizeof day, "%04d-%02d-%02d", date.year, date.month, date.day);
+    std::string footer = g.situationTitle;
+    if (!g.situationFile.empty()) footer += (footer.empty() ? "" : " ") + std::string("(") + g.situationFile + ")";
+    if (!footer.empty()) footer += "  -  ";
+    return footer + g.labels.workers[acclimatised ? 1 : 0] + "  -  " + day + "  -  ZEL, grafzel";
 }
 
 void fillTimeArray(Grapher& g) {

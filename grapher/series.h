@@ -2,6 +2,7 @@
 #include <string>
 
 #include "chartstate.h"
+#include "clock.h"
 
 // Start-up of the grapher: language, hand-off file and the minute series.
 
@@ -15,9 +16,14 @@ GrapherLabels labelsFor(const std::string& languageCode);
 // one): the sixth item, after five whole numbers. FileError when missing or short.
 std::string readLanguageCode();
 
-// The series file name and the minute count of the hand-off file "QQ.TMP"
-// (exchange/handoff.h).
+// The series file name and the minute count of the hand-off file "QQ.TMP",
+// and the situation's title and file when it tells them (exchange/handoff.h).
 void readHandOff(Grapher& g);
+
+// The footer of a hardcopy: "Foundry (FOUNDRY.SUR)  -  non-acclimatised
+// worker  -  2026-12-23  -  ZEL, grafzel"; the worker from the series file's
+// flag. Code page 437.
+std::string hardcopyFooter(const Grapher& g, const Date& date);
 
 // Slot k of the time array = k for k = 0 .. n-1.
 void fillTimeArray(Grapher& g);

@@ -3,12 +3,12 @@
 #include "assessmentPdf.h"
 #include "engineRun.h"
 #include "files.h"
+#include "situationFiles.h"
 #include "validityMarks.h"
 
 namespace {
 
 constexpr const char* kNoSituationName = "ZEL";
-constexpr const char* kSituationExtension = ".SUR";
 
 }  // namespace
 

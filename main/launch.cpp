@@ -11,6 +11,7 @@
 #include "exchange/handoff.h"
 #include "fileerror.h"
 #include "languages.h"
+#include "situationFiles.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ void launchGrapher(App& app) {
     display.locate(10, 1);
     std::string answer = upperCase(askText(display, *app.keyboard, app.labels(lbl::kGrapherQuestion)));
     if (answer == "Y" || answer == "N") {
-        writeHandOffFile(answer, app.results.totalDuration);
+        writeHandOffFile(answer, app.results.totalDuration, app.situation.situationTitle,
+                         app.lastSituationName.empty() ? "" : app.lastSituationName + kSituationExtension);
         std::optional<ProgramError> failure;
         try {
             // The grapher is a window of its own, left by its own keys: no

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kExtension = ".SUR";
 constexpr size_t kListed = 60;          // files shown in the list
 constexpr size_t kShownNameLength = 12;  // characters of a name in the list
 constexpr size_t kPerColumn = 15;
@@ -117,10 +116,10 @@ std::vector<std::string> situationNames() {
     std::vector<std::string> names;
     DIR* dir = ::opendir(".");
     if (!dir) return names;
-    const size_t extension = std::char_traits<char>::length(kExtension);
+    const size_t extension = std::char_traits<char>::length(kSituationExtension);
     while (dirent* e = ::readdir(dir)) {
         std::string name = e->d_name;
-        if (name.size() <= extension || ::strcasecmp(name.c_str() + name.size() - extension, kExtension) != 0) continue;
+        if (name.size() <= extension || ::strcasecmp(name.c_str() + name.size() - extension, kSituationExtension) != 0) continue;
         if (!isRegularFile(e->d_name)) continue;
         names.push_back(name.substr(0, name.size() - extension));
     }
@@ -188,7 +187,7 @@ void loadSituation(App& app) {
     const std::optional<std::string> name = chooseFileToLoad(app, names);
     if (name && !name->empty()) {
         checkName(*name);
-        const std::string file = *name + kExtension;
+        const std::string file = *name + kSituationExtension;
         Situation loaded = situationFromText(readWholeFile(file), file, app.situation);
         loaded.fileLabel = app.labels(lbl::kLoadedPrefix) + *name;
         app.situation = loaded;
@@ -211,7 +210,7 @@ void saveSituation(App& app) {
         Situation saved = app.situation;
         dropTrailingEmptySequences(saved);
         try {
-            writeWholeFile(name + kExtension, situationFileText(saved, saved.units));
+            writeWholeFile(name + kSituationExtension, situationFileText(saved, saved.units));
         } catch (const FileError& e) {
             throw SituationFileError(&LanguageTexts::saveFailed, e.what());
         }

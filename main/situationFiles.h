@@ -10,6 +10,8 @@
 // line per sequence of its 13 field values in print form separated by ",".
 // Flag 0: the SI values; flag 1: the values of the imperial field texts.
 
+inline constexpr const char* kSituationExtension = ".SUR";
+
 // A situation file that cannot be taken: its reason is the message.
 struct SituationFileError : ProgramError {
     using ProgramError::ProgramError;

@@ -81,7 +81,7 @@ Shown shown(Quantity q, float x, bool imperial) {
         case Quantity::Pa: return imperial ? Shown{round3(scaled(x, 0.145f)), "psi"} : Shown{round2(x), "kPa"};
         case Quantity::Va: return imperial ? Shown{round0(scaled(x, 196.8f)), "fpm"} : Shown{round2(x), "m/s"};
         case Quantity::Marea:
-            return imperial ? Shown{round1(scaled(x, kBtuPerWattArea)), "Btu/h·ft²"} : Shown{round0(x), "W/m²"};
+            return imperial ? Shown{round1(scaled(x, kBtuPerWattArea)), "Btu/h·ft²"} : Shown{round1(x), "W/m²"};
         case Quantity::Icl: return Shown{round2(x), "clo"};
         case Quantity::PMV: return Shown{round2(x), ""};
     }
@@ -150,8 +150,10 @@ std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard) 
     std::vector<OutOfRange> out;
     for (const ValidityRange& r : kValidityRanges) {
         if (r.standard != standard) continue;
-        const float v = valueOf(r.quantity, in);
-        if (!(v >= r.low && v <= r.high)) out.push_back({&r, v});
+        // Judged as the reasons show it (in SI), so that a value never reads
+        // as its own bound: 417.6 W is 232.000015 W/m², shown 232.
+        const float v = valueOf(r.quantity, in), asShown = shown(r.quantity, v, false).number;
+        if (!(asShown >= r.low && asShown <= r.high)) out.push_back({&r, v});
     }
     return out;
 }

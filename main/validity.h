@@ -40,7 +40,9 @@ struct OutOfRange {
     float value;  // SI
 };
 
-// The ranges of the standard that the sequence leaves, in table order.
+// The ranges of the standard that the sequence leaves, in table order, the
+// values taken as the reasons show them in SI (temperatures to 0.1 °C, rates
+// to 0.1 W/m², Pa, Va, Icl and PMV to 0.01).
 std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard);
 
 // Texts, in French for the suffix ".FR" and in English otherwise, and in the

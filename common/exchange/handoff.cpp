@@ -15,8 +15,13 @@ std::string handOffLine(const std::string& flag, float totalDuration) {
     return minuteSeriesName(flag) + "," + printForm(totalDuration) + "\r\n";
 }
 
-void writeHandOffFile(const std::string& flag, float totalDuration) {
-    writeWholeFile(kHandOffFile, handOffLine(flag, totalDuration));
+std::string handOffSituationLines(const std::string& situationTitle, const std::string& situationFile) {
+    return situationTitle + "\r\n" + situationFile + "\r\n";
+}
+
+void writeHandOffFile(const std::string& flag, float totalDuration, const std::string& situationTitle,
+                      const std::string& situationFile) {
+    writeWholeFile(kHandOffFile, handOffLine(flag, totalDuration) + handOffSituationLines(situationTitle, situationFile));
 }
 
 namespace {
@@ -43,5 +48,7 @@ HandOff readHandOffFile() {
     double count = roundHalfEven(in.readNumber());
     if (!(count >= 0)) count = 0;
     h.n = static_cast<int16_t>(std::min<double>(count, kMaxMinutes));
+    if (!in.atEnd()) h.situationTitle = in.readLine();
+    if (!in.atEnd()) h.situationFile = in.readLine();
     return h;
 }

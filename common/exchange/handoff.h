@@ -5,19 +5,26 @@
 // The hand-off file "QQ.TMP", written by the main program before it starts
 // the grapher and read by the grapher at its start: one line with the name of
 // the minute series to plot and the total duration in print form, "ZEL-Y.G57,
-// 480 " and CR LF.
+// 480 " and CR LF. After it, for the grapher's hardcopy, a line with the
+// situation's title and a line with its file ("FOUNDRY.SUR", or empty); a
+// reader of the two items of the first line is not disturbed by them.
 
 inline constexpr const char* kHandOffFile = "QQ.TMP";
 
 // Writer. The line for a run flag ("N" or "Y") and the total duration.
 std::string handOffLine(const std::string& flag, float totalDuration);
 
-// Creates or replaces "QQ.TMP" with that line. FileError "Disk full" on failure.
-void writeHandOffFile(const std::string& flag, float totalDuration);
+// The lines after it: the situation's title, then its file.
+std::string handOffSituationLines(const std::string& situationTitle, const std::string& situationFile);
+
+// Creates or replaces "QQ.TMP" with those lines. FileError "Disk full" on failure.
+void writeHandOffFile(const std::string& flag, float totalDuration, const std::string& situationTitle,
+                      const std::string& situationFile);
 
 struct HandOff {
     std::string seriesFile;  // the minute series to plot
     int16_t n = 0;           // minutes to read, 0 ... kMaxMinutes
+    std::string situationTitle, situationFile;  // "" when the file does not tell them
 };
 
 // Reader: the series name and the minute count, rounded half to even. The
@@ -26,4 +33,5 @@ struct HandOff {
 // file when it is missing, ends early or holds text or a number beyond a
 // double for the count, and "Bad file name" when the series is not named
 // "ZEL-" + letters or digits + ".G57" (so never a file of another folder).
+// Then the lines of the situation's title and file, when the file has them.
 HandOff readHandOffFile();

@@ -25,7 +25,7 @@ e2e_wait_text 'File : FOUNDRY'
 
 # Pouring: ta 38 °C and tr 70 °C lie outside ISO 7730's ranges.
 e2e_keys F3
-e2e_wait_text 'Outside validated range: ISO 7730 ta, tr'
+e2e_wait_text 'Outside validated range: ISO 7730 ta, tr, PMV'
 cp .screen.png assessment-indices.png
 e2e_keys space
 e2e_wait_text 'F10 Quit'
@@ -36,13 +36,13 @@ e2e_keys Escape
 e2e_wait_text 'F10 Quit'
 grep -q 'ISO 7730: tr' .screen.txt && e2e_fail "the reason stays after help mode"
 
-# Sequence 2 (a rest at 120 W, 67 W/m²) lies below ISO 7933's 100 W/m².
+# Sequence 2 (a rest at 120 W, 66.7 W/m²) lies below ISO 7933's 100 W/m².
 e2e_keys F4
 e2e_wait_text 'equence 1 of 8' 60
 grep -q 'Outside the validated range' .screen.txt && e2e_fail "page 1 marks a sequence inside ISO 7933's range"
 e2e_keys space
 e2e_wait_text 'equence 2 of 8'
-grep -qE 'Outside the validated range of ISO 7933: M 67 W/m² \(100 \.\.\. 450\)' .screen.txt ||
+grep -qE 'Outside the validated range of ISO 7933: M 66.7 W/m² \(100 \.\.\. 450\)' .screen.txt ||
     e2e_fail "page 2 has no ISO 7933 mark: $(grep -i outside .screen.txt)"
 cp .screen.png assessment-results-2.png
 for page in 3 4 5 6 7 8; do
@@ -76,7 +76,7 @@ for expected in 'Heat-stress assessment' 'Foundry: pouring, fettling and rests' 
     '1. Work sequences' '2. Comfort and heat-stress indices' '3. Predicted heat strain' \
     '4. The whole situation, minute by minute' 'Sequence 8 of 8' 'Rectal temperature 38 °C' \
     'Shorter of Tre 38 °C and 5 % water loss' 'Outside the validated range of ISO 7730: ta 38 °C \(10 … 30\), tr 70 °C \(10 … 40\)' \
-    'Outside the validated range of ISO 7933: M 67 W/m² \(100 … 450\)' 'Non-acclimatised worker' \
+    'Outside the validated range of ISO 7933: M 66.7 W/m² \(100 … 450\)' 'Non-acclimatised worker' \
     'Acclimatised worker' 'limit 38 °C' "Page $pages of $pages"; do
     grep -qE -- "$expected" text.txt || e2e_fail "FOUNDRY.PDF has no '$expected'"
 done

@@ -1,0 +1,169 @@
+#include "validity.h"
+
+#include <gtest/gtest.h>
+
+#include "pmv.h"
+
+namespace {
+
+// A sequence well inside both standards' ranges (M 180 W is 100 W/m²).
+ValidityInputs inside() {
+    ValidityInputs in;
+    in.ta = 25;
+    in.tr = 30;
+    in.Pa = 1.5f;
+    in.Va = 0.5f;
+    in.Marea = 150;
+    in.Icl = 0.6f;
+    in.PMV = 0.5f;
+    return in;
+}
+
+std::vector<Quantity> quantitiesOf(const std::vector<OutOfRange>& out) {
+    std::vector<Quantity> q;
+    for (const OutOfRange& o : out) q.push_back(o.range->quantity);
+    return q;
+}
+
+float& field(ValidityInputs& in, Quantity q) {
+    switch (q) {
+        case Quantity::ta: return in.ta;
+        case Quantity::tr: return in.tr;
+        case Quantity::Pa: return in.Pa;
+        case Quantity::Va: return in.Va;
+        case Quantity::Marea: return in.Marea;
+        case Quantity::Icl: return in.Icl;
+        case Quantity::PMV: return in.PMV;
+        case Quantity::trMinusTa: break;
+    }
+    return in.tr;  // tr − ta is moved through tr
+}
+
+}  // namespace
+
+// Every bound of the table: on the bound inside, 0.1 beyond outside,
+// and only that quantity of only that standard flagged.
+TEST(Validity, EachBoundIsInsideAndOneStepBeyondIsOutside) {
+    const float step = 0.1f;  // beyond every rounding of the reasons
+    for (const ValidityRange& r : kValidityRanges) {
+        for (int side = 0; side < 2; ++side) {
+            const float bound = side == 0 ? r.low : r.high;
+            const float beyond = side == 0 ? bound - step : bound + step;
+            for (float value : {bound, beyond}) {
+                ValidityInputs in = inside();
+                // Quantities the other standard bounds more tightly are set
+                // where only this range can be left.
+                if (r.quantity == Quantity::trMinusTa) {
+                    in.ta = 20;
+                    in.tr = in.ta + value;
+                } else {
+                    field(in, r.quantity) = value;
+                    if (r.quantity == Quantity::ta) in.tr = value + 5;
+                }
+                const std::vector<OutOfRange> out = outOfRange(in, r.standard);
+                const bool flagged = !out.empty() && quantitiesOf(out) == std::vector<Quantity>{r.quantity};
+                if (value == bound)
+                    EXPECT_TRUE(out.empty()) << standardName(r.standard) << " quantity " << int(r.quantity) << " at " << value;
+                else
+                    EXPECT_TRUE(flagged) << standardName(r.standard) << " quantity " << int(r.quantity) << " at " << value;
+            }
+        }
+    }
+}
+
+// The rates are per m² of the 1.8 m² standard surface: M 180 W is 100 W/m²,
+// the lower end of the heat-strain model; 810 W its upper end. Rates are
+// judged to 0.1 W/m²: 417.6 W, 232.000015 W/m², lies inside ISO 7730.
+TEST(Validity, MetabolicRateIsTakenPerSquareMetreOfTheStandardSurface) {
+    Situation s;
+    s.sequences[1] = {1, 60, 30, 30, 40, .3f, 180, 0, 2, .6f, 30, 20, 1.7f};
+    struct Case {
+        float M;
+        bool outside7933, outside7730;
+    } cases[] = {{180, false, false}, {179.8f, true, false}, {417.6f, false, false}, {418, false, true},
+                 {810, false, true},  {810.2f, true, true},  {82.8f, true, false},  {82.6f, true, true}};
+    for (const Case& c : cases) {
+        s.T(kM, 1) = c.M;
+        const Comfort comfort = computeComfort(s, 1);
+        const ValidityInputs in = validityInputs(s, 1, comfort);
+        auto hasM = [](const std::vector<OutOfRange>& out) {
+            for (const OutOfRange& o : out)
+                if (o.range->quantity == Quantity::Marea) return true;
+            return false;
+        };
+        EXPECT_EQ(hasM(outOfRange(in, Standard::ISO7933)), c.outside7933) << c.M << " W";
+        EXPECT_EQ(hasM(outOfRange(in, Standard::ISO7730)), c.outside7730) << c.M << " W";
+    }
+}
+
+TEST(Validity, ReasonsInBothLanguagesAndBothUnitSystems) {
+    ValidityInputs in = inside();
+    in.ta = 35;
+    in.tr = 100;  // tr − ta 65
+    in.Va = 3.5f;
+    const std::vector<OutOfRange> out = outOfRange(in, Standard::ISO7933);
+    ASSERT_EQ(out.size(), 2u);
+    const ValidityWording english{false, kUnitsSI}, french{true, kUnitsSI}, imperial{false, kUnitsImperial};
+    EXPECT_EQ(reasonText(out[0], english), "tr − ta 65 °C (0 … 60)");
+    EXPECT_EQ(outsideLine(Standard::ISO7933, out, english),
+              "Outside the validated range of ISO 7933: tr − ta 65 °C (0 … 60), Va 3.5 m/s (0 … 3)");
+    EXPECT_EQ(outsideLine(Standard::ISO7933, out, french),
+              "Hors du domaine validé de l'ISO 7933 : tr − ta 65 °C (0 … 60), Va 3.5 m/s (0 … 3)");
+    // A difference of 65 K is 117 °F; 3.5 m/s is 689 fpm.
+    EXPECT_EQ(outsideLine(Standard::ISO7933, out, imperial),
+              "Outside the validated range of ISO 7933: tr − ta 117 °F (0 … 108), Va 689 fpm (0 … 590)");
+    // PMV with its signed range; M per area in Btu/h·ft² in imperial.
+    in = inside();
+    in.PMV = -2.35f;
+    in.Marea = 250;
+    const std::vector<OutOfRange> comfort = outOfRange(in, Standard::ISO7730);
+    ASSERT_EQ(comfort.size(), 2u);
+    EXPECT_EQ(reasonText(comfort[0], english), "M 250 W/m² (46 … 232)");
+    in.Marea = 232.04f;  // 232.0 as shown
+    EXPECT_EQ(outOfRange(in, Standard::ISO7730).size(), 1u);
+    EXPECT_EQ(reasonText(comfort[0], imperial), "M 79 Btu/h·ft² (14.5 … 73.3)");
+    EXPECT_EQ(reasonText(comfort[1], english), "PMV −2.35 (−2 … +2)");
+    // Absolute temperatures in °F as the screen converts them.
+    in = inside();
+    in.ta = 35;
+    EXPECT_EQ(reasonText(outOfRange(in, Standard::ISO7730).at(0), imperial), "ta 95 °F (50 … 86)");
+}
+
+TEST(Validity, ScreenTextsAreCodePage437AndFitTheirPlace) {
+    EXPECT_EQ(screenBytes("tr − ta 65 °C (0 … 60) é W/m² Btu/h·ft²"),
+              "tr - ta 65 \xF8" "C (0 ... 60) \x82 W/m\xFD Btu/h\xFA" "ft\xFD");
+    ValidityInputs in = inside();
+    in.ta = 14;
+    in.tr = 80;
+    in.Va = 3.5f;
+    in.Icl = 1.2f;
+    const std::vector<OutOfRange> out = outOfRange(in, Standard::ISO7933);
+    ASSERT_EQ(out.size(), 4u);
+    const ValidityWording w{false, kUnitsSI};
+    // The whole line, then without the ranges, then the names only.
+    EXPECT_EQ(screenOutsideLine(Standard::ISO7933, out, w, 200),
+              screenBytes(outsideLine(Standard::ISO7933, out, w)));
+    EXPECT_EQ(screenOutsideLine(Standard::ISO7933, out, w, 90),
+              "Outside the validated range of ISO 7933: ta 14 \xF8" "C, tr - ta 66 \xF8" "C, Va 3.5 m/s, Icl 1.2 clo");
+    EXPECT_EQ(screenOutsideLine(Standard::ISO7933, out, w, 68),
+              "Outside the validated range of ISO 7933: ta, tr - ta, Va, Icl");
+    EXPECT_EQ(screenOutsideLine(Standard::ISO7933, {}, w, 68), "");
+}
+
+TEST(Validity, MarkOfTheIndexLineAndReasonsOfAField) {
+    ValidityInputs in = inside();
+    in.ta = 38;
+    in.tr = 70;
+    in.Marea = 90;
+    const auto iso7730 = outOfRange(in, Standard::ISO7730), iso7933 = outOfRange(in, Standard::ISO7933);
+    const ValidityWording english{false, kUnitsSI}, french{true, kUnitsSI};
+    EXPECT_EQ(shortMark(iso7730, iso7933, english),
+              "Outside validated range: ISO 7730 ta, tr; ISO 7933 M (F1 on the field)");
+    EXPECT_EQ(shortMark(iso7730, {}, french), "Hors domaine validé : ISO 7730 ta, tr (F1 sur le champ)");
+    EXPECT_EQ(shortMark({}, {}, english), "");
+    // The globe temperature sets the radiant temperature: its reasons are tr's.
+    EXPECT_EQ(fieldReasons(kTg, iso7730, iso7933, english), "ISO 7730: tr 70 °C (10 … 40)");
+    EXPECT_EQ(fieldReasons(kM, iso7730, iso7933, english), "ISO 7933: M 90 W/m² (100 … 450)");
+    EXPECT_EQ(fieldReasons(kTa, iso7730, iso7933, french), "ISO 7730 : ta 38 °C (10 … 30)");
+    EXPECT_EQ(fieldReasons(kIcl, iso7730, iso7933, english), "");
+}
