@@ -16,7 +16,7 @@ run=(
 test=(
   "${run[@]}"
   libgtest-dev libgmock-dev libx11-dev
-  xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick ghostscript
+  xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick ghostscript poppler-utils
   man-db
 )
 bench=("${test[@]}" libbenchmark-dev time)

@@ -1,5 +1,9 @@
 #include "chartdraw.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +83,32 @@ TEST(ChartDraw, HardcopyIsAVectorPdfPage) {
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
     EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);  // lines and text, no bitmap
     EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+}
+
+// The footer identifies the hardcopy under the chart, as a reader's tools
+// read it back (code page 437 text turned into the PDF's own).
+TEST(ChartDraw, HardcopyCarriesItsFooter) {
+    ChartKit kit;
+    kit.openChart(0, 0, 100, 100);
+    kit.setTitle("tre (C)");
+    float x[] = {0, 1, 2}, y[] = {0, 37, 37.2f};
+    kit.addCurve(x, y, 3);
+    const std::string footer = "Fonderie (FOUNDRY.SUR)  -  sujet acclimat\x82  -  2026-12-23  -  ZEL, grafzel";
+    char name[] = "/tmp/zelfooterXXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    const std::string pdf = chartPdf(kit, footer);
+    ASSERT_EQ(::write(fd, pdf.data(), pdf.size()), static_cast<ssize_t>(pdf.size()));
+    ::close(fd);
+    std::string text;
+    FILE* pipe = popen(("pdftotext " + std::string(name) + " -").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    pclose(pipe);
+    std::remove(name);
+    EXPECT_NE(text.find("Fonderie (FOUNDRY.SUR) - sujet acclimaté - 2026-12-23 - ZEL, grafzel"), std::string::npos)
+        << text;
 }
 
 TEST(ChartDraw, Cp437TextBecomesUtf8) {

@@ -52,11 +52,37 @@ TEST_F(Series, HandOffFileGivesNameAndCountWithinTheArrays) {
     }
     std::filesystem::remove("qq.tmp");
     Grapher g;
+    EXPECT_EQ(g.situationTitle, "");  // two items only: nothing more to tell
     try {
         readHandOff(g);
         FAIL() << "no hand-off file";
     } catch (const FileError& e) {
         EXPECT_EQ(e.message(), kFileNotFound);
+    }
+}
+
+// After its two items the main program's hand-off file tells the situation's
+// title and file for the hardcopy's footer; the worker comes from the run.
+TEST_F(Series, HandOffLinesAfterTheTwoItemsIdentifyTheHardcopy) {
+    const Date day = {12, 23, 2026};
+    struct Case {
+        const char* file;
+        const char* language;
+        const char* footer;
+    } cases[] = {
+        {"ZEL-N.G57, 180 \r\nFoundry: pouring\r\nFOUNDRY.SUR\r\n", "EN",
+         "Foundry: pouring (FOUNDRY.SUR)  -  non-acclimatised worker  -  2026-12-23  -  ZEL, grafzel"},
+        {"ZEL-Y.G57, 180 \r\nNouvelle situation\r\n\r\n", "FR",
+         "Nouvelle situation  -  sujet acclimat\x82  -  2026-12-23  -  ZEL, grafzel"},
+        {"ZEL-Y.G57, 180 \r\n", "EN", "acclimatised worker  -  2026-12-23  -  ZEL, grafzel"},
+    };
+    for (const Case& c : cases) {
+        write("QQ.TMP", c.file);
+        Grapher g;
+        g.labels = labelsFor(c.language);
+        readHandOff(g);
+        EXPECT_EQ(g.n, 180);
+        EXPECT_EQ(hardcopyFooter(g, day), c.footer);
     }
 }
 

@@ -56,7 +56,8 @@ TEST(LaunchGrapher, OnlyYOrNWritesTheHandOffFileAndStartsTheGrapher) {
         ASSERT_FALSE(rig.backend.seen.empty());
         EXPECT_EQ(rig.backend.seen.front().at(9).substr(0, 6), "L104? ");
         if (c.handOff) {
-            EXPECT_EQ(readFile("QQ.TMP"), c.handOff);
+            // The two items, then the lines of the situation's title and file.
+            EXPECT_EQ(readFile("QQ.TMP"), std::string(c.handOff) + "First title\r\n\r\n");
             // The grapher ran and its failure is reported, not passed over.
             EXPECT_EQ(failure.rfind("Grapher: ", 0), 0u) << failure;
             EXPECT_NE(failure.find("File not found"), std::string::npos) << failure;
@@ -75,9 +76,11 @@ TEST(LaunchGrapher, TheLastLaunchNamesItsRun) {
     rig.start();
     rig.app.results.totalDuration = 90;
     launch(rig, "N\r");
+    rig.app.situation.situationTitle = "Foundry";
+    rig.app.lastSituationName = "FOUNDRY";
     launch(rig, "Y\r");
-    EXPECT_EQ(readFile("QQ.TMP"), "ZEL-Y.G57, 90 \r\n");
+    EXPECT_EQ(readFile("QQ.TMP"), "ZEL-Y.G57, 90 \r\nFoundry\r\nFOUNDRY.SUR\r\n");
     // Another answer leaves the file of the last launch alone.
     launch(rig, "\r");
-    EXPECT_EQ(readFile("QQ.TMP"), "ZEL-Y.G57, 90 \r\n");
+    EXPECT_EQ(readFile("QQ.TMP"), "ZEL-Y.G57, 90 \r\nFoundry\r\nFOUNDRY.SUR\r\n");
 }

@@ -1,0 +1,120 @@
+#include "seriesCsv.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fileerror.h"
+#include "uiRig.h"
+
+using uirig::Folder;
+using uirig::writeFile;
+
+namespace {
+
+std::vector<std::string> cellsOf(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    std::string cell;
+    while (std::getline(in, cell, ',')) cells.push_back(cell);
+    return cells;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "the text does not end with CR LF";
+    return lines;
+}
+
+// A series file as the engine writes it: 57 quoted names, then rows of 57
+// print forms. Row t holds t in column 1 and t + c / 1000 in column c.
+std::string seriesFile(int minutes, const std::string& special = "") {
+    std::string text;
+    for (int c = 1; c <= kSeriesColumnCount; ++c) text += "\"name " + std::to_string(c) + "\"" + (c < 57 ? "," : "\r\n");
+    for (int t = 1; t <= minutes; ++t)
+        for (int c = 1; c <= kSeriesColumnCount; ++c) {
+            std::string cell = c == 1 ? " " + std::to_string(t) + " " : " " + std::to_string(t) + "." + std::to_string(1000 + c).substr(1) + " ";
+            if (t == 1 && c == 2 && !special.empty()) cell = special;
+            text += cell + (c < 57 ? "," : "\r\n");
+        }
+    return text;
+}
+
+}  // namespace
+
+TEST(SeriesCsv, NumbersKeepTheirDigitsWithAZeroBeforeThePoint) {
+    const std::pair<float, const char*> cases[] = {
+        {37.5f, "37.5"}, {.0775f, "0.0775"}, {-.5f, "-0.5"}, {0, "0"}, {75, "75"},
+        {1.234567e-02f, "1.234567E-02"}, {12345678, "1.234568E+07"}, {-1.5e-8f, "-1.5E-08"}, {1000000, "1000000"},
+    };
+    for (const auto& [x, text] : cases) EXPECT_EQ(decimalText(x), text) << x;
+}
+
+// Minutes belong to the sequences as the work-sequence file lays them out:
+// whole minutes only, none for a sequence of no whole minute.
+TEST(SeriesCsv, EachMinuteBelongsToItsSequence) {
+    Situation s;
+    s.sequenceCount = 4;
+    s.T(kDuration, 1) = 2;
+    s.T(kDuration, 2) = 0;
+    s.T(kDuration, 3) = 1.5f;
+    s.T(kDuration, 4) = 3;
+    EXPECT_EQ(sequenceOfEachMinute(s), (std::vector<int>{1, 1, 3, 4, 4, 4}));
+}
+
+TEST(SeriesCsv, HeaderNamesEveryColumnOfBothWorkersWithItsUnit) {
+    const std::vector<std::string> header = cellsOf(seriesCsvHeader());
+    ASSERT_EQ(header.size(), 2u + 2 * 56);
+    EXPECT_EQ(header[0], "minute (min)");
+    EXPECT_EQ(header[1], "sequence");
+    EXPECT_EQ(header[2], "non-acclimatised air temperature ta (°C)");
+    EXPECT_EQ(header[2 + 12], "non-acclimatised skin temperature Tsk (°C)");
+    EXPECT_EQ(header[2 + 52], "non-acclimatised core temperature Tcr (°C)");
+    EXPECT_EQ(header[2 + 53], "non-acclimatised rectal temperature Tre (°C)");
+    EXPECT_EQ(header[2 + 54], "non-acclimatised predicted sweat output SW (W/m²)");
+    EXPECT_EQ(header[2 + 55], "non-acclimatised cumulated water loss (g)");
+    EXPECT_EQ(header[58], "acclimatised air temperature ta (°C)");
+    EXPECT_EQ(header[58 + 16], "acclimatised clothing area factor fcl");  // a pure number has no unit
+    EXPECT_EQ(header.back(), "acclimatised cumulated water loss (g)");
+    for (const std::string& cell : header) EXPECT_EQ(cell.find('"'), std::string::npos) << cell;
+}
+
+// Both series read back from their files and written row by row: the values
+// as the engine printed them.
+TEST(SeriesCsv, RowsHoldTheMinuteSeriesOfBothWorkers) {
+    Folder folder;
+    writeFile("ZEL-N.G57", seriesFile(3, " .0775 "));
+    writeFile("ZEL-Y.G57", seriesFile(3, "-1.234567E-02 "));
+    const std::array<MinuteSeries, 2> series = {readMinuteSeries("N"), readMinuteSeries("Y")};
+    ASSERT_EQ(series[0].rows.size(), 3u);
+    const std::vector<std::string> lines = linesOf(seriesCsvText(series, {1, 1, 2}));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], seriesCsvHeader());
+    const std::vector<std::string> first = cellsOf(lines[1]), last = cellsOf(lines[3]);
+    ASSERT_EQ(first.size(), 114u);
+    EXPECT_EQ(first[0], "1");
+    EXPECT_EQ(first[1], "1");
+    EXPECT_EQ(first[2], "0.0775");
+    EXPECT_EQ(first[3], "1.003");
+    EXPECT_EQ(first[58], "-1.234567E-02");
+    EXPECT_EQ(last[0], "3");
+    EXPECT_EQ(last[1], "2");
+    EXPECT_EQ(last[57], "3.057");
+    EXPECT_EQ(last[113], "3.057");
+}
+
+TEST(SeriesCsv, ASeriesThatDoesNotMatchTheSituationIsRefused) {
+    Folder folder;
+    writeFile("ZEL-N.G57", seriesFile(2));
+    const MinuteSeries two = readMinuteSeries("N");
+    EXPECT_THROW(seriesCsvText({two, two}, {1, 1, 1}), std::runtime_error);
+    // A row cut short, and a missing file.
+    std::string cut = seriesFile(2);
+    cut.resize(cut.size() - 10);
+    writeFile("ZEL-Y.G57", cut);
+    EXPECT_THROW(readMinuteSeries("Y"), FileError);
+    EXPECT_THROW(readMinuteSeries("X"), FileError);
+}
