@@ -5,9 +5,11 @@
 // pages appear at once. zelcalc must stand beside this program.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "engineRun.h"
+#include "report.h"
 #include "scriptedProgram.h"
 
 namespace {
@@ -35,6 +37,37 @@ void BM_RunPairOf480Minutes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunPairOf480Minutes)->Unit(benchmark::kMillisecond);
+
+// F6 as a whole, after its question: both runs of a 480-minute situation of
+// four sequences, the text report appended to OUTPUT.PRN, the PDF assessment
+// report and the CSV of the minute series written. Goal: under 100 ms.
+void BM_ReportWithAssessmentOf480Minutes(benchmark::State& state) {
+    rig::ScratchFolder folder("zelreport");
+    std::ofstream("SETUP.DAT", std::ios::binary) << "3,0,1,177\r\n0\r\nEN\r\n";
+    rig::ScriptedProgram program;
+    program.start(" \x1b");
+    App& app = program.app;
+    Situation& s = app.situation;
+    // Two hot spells between spells of the default climate: 150 + 90 + 150 + 90.
+    for (int q = 2; q <= 4; ++q) s.sequences[static_cast<size_t>(q)] = s.sequences[1];
+    for (int q : {2, 4}) {
+        s.value(kDuration, q) = 90;
+        s.value(kTa, q) = 36;
+        s.value(kTr, q) = 55;
+        s.value(kPa, q) = 3;
+        s.value(kM, q) = 350;
+    }
+    s.value(kDuration, 1) = s.value(kDuration, 3) = 150;
+    s.sequenceCount = 4;
+    for (auto _ : state) {
+        program.backend.type("Y\r");
+        if (runAndPrintReport(app).empty()) state.SkipWithError("nothing written");
+        state.PauseTiming();
+        std::remove("OUTPUT.PRN");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReportWithAssessmentOf480Minutes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -322,7 +322,7 @@ std::string chartPdf(const ChartKit& kit, const std::string& footer) {
     if (!footer.empty()) {
         cairo_identity_matrix(cr);
         setColour(cr, kPaperPalette[8]);
-        useFont(cr, 8);
+        useFont(cr, 9);
         showText(cr, footer, margin, pageHeight - margin / 2 + 3, Anchor::Left);
     }
     cairo_show_page(cr);

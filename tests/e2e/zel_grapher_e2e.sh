@@ -79,7 +79,8 @@ cp .screen.png grapher-question.png
 e2e_type "n"
 e2e_keys Return
 e2e_wait_file QQ.TMP
-[ "$(cat QQ.TMP)" = $'ZEL-N.G57, 120 \r' ] || e2e_fail "QQ.TMP holds $(cat -A QQ.TMP)"
+# The two items, then the situation's title and (none yet) file for the hardcopy.
+[ "$(cat QQ.TMP)" = $'ZEL-N.G57, 120 \r\nNew situation\r\n\r' ] || e2e_fail "QQ.TMP holds $(cat -A QQ.TMP)"
 cmp -s <(awk -F, 'NR > 1 { print $55 }' ZEL-N.G57) <(awk -F, 'NR > 1 { print $55 }' ZEL-Y.G57) &&
     e2e_fail "the two runs have the same rectal temperature: the situation does not tell them apart"
 grapher_window
@@ -126,6 +127,8 @@ printed=$(gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=txtwrite -sOutputFile=- GRAF0
 grep -qE '\b2500\b' <<<"$printed" || e2e_fail "the hardcopy does not show the chosen upper limit: $printed"
 grep -q 'Time (min)' <<<"$printed" || e2e_fail "the hardcopy has no time axis: $printed"
 grep -qE '\b120\b' <<<"$printed" || e2e_fail "the hardcopy's time axis does not reach 120: $printed"
+grep -qE "New situation +- +non-acclimatised worker +- +$(date +%Y-%m-%d) +- +ZEL, grafzel" <<<"$printed" ||
+    e2e_fail "the hardcopy's footer does not identify it: $printed"
 e2e_keys space
 wait_chart after-print-N.png
 back_to_zel
