@@ -49,7 +49,8 @@ struct PdfTexts {
     const char* time;
     const char* workers[2];
     const char* treLimit;
-    const char* lossLimit;  // printf: percent text, grams
+    const char* lossLimit95;  // printf: grams
+    const char* lossLimit50;
     const char* sequenceMarks;
     const char* page;  // printf: page, pages
 };
@@ -79,7 +80,8 @@ constexpr PdfTexts kEnglish = {
     "Time (min)",
     {"Non-acclimatised worker", "Acclimatised worker"},
     "limit 38 °C",
-    "%s of body mass (%s g)",
+    "5 %% of body mass (%s g)",
+    "7.5 %% of body mass (%s g)",
     "Sequence boundaries are marked on the time axis; minutes 1 to %d are drawn.",
     "Page %d of %d",
 };
@@ -109,14 +111,15 @@ constexpr PdfTexts kFrench = {
     "Temps (min)",
     {"Sujet non acclimaté", "Sujet acclimaté"},
     "limite 38 °C",
-    "%s de la masse corporelle (%s g)",
+    "5 %% de la masse corporelle (%s g)",
+    "7,5 %% de la masse corporelle (%s g)",
     "Les limites des séquences sont marquées sur l'axe du temps ; minutes 1 à %d.",
     "Page %d sur %d",
 };
 
-std::string formatted(const char* pattern, const std::string& a, const std::string& b) {
+std::string formatted(const char* pattern, const std::string& a) {
     char text[256];
-    std::snprintf(text, sizeof text, pattern, a.c_str(), b.c_str());
+    std::snprintf(text, sizeof text, pattern, a.c_str());
     return text;
 }
 
@@ -492,6 +495,13 @@ std::string tickText(double value, double step) {
     return s;
 }
 
+// The acclimatised worker's curve is dashed: where both workers' curves
+// coincide both stay visible, and they differ on a black-and-white print.
+void dashFor(cairo_t* cr, int worker) {
+    const double dash[] = {4.5, 2.5};
+    cairo_set_dash(cr, dash, worker == 1 ? 2 : 0, 0);
+}
+
 struct Limit {
     double value;
     std::string text;
@@ -542,7 +552,10 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
         lx -= widthOf(cr, t.workers[worker]);
         setColour(cr, kInk);
         show(cr, t.workers[worker], lx, top + 12);
+        cairo_save(cr);
+        dashFor(cr, worker);
         line(cr, lx - 23, top + 9, lx - 5, top + 9, kWorkerColours[worker], 2);
+        cairo_restore(cr);
         lx -= 23 + 16;
     }
 
@@ -610,6 +623,7 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
         if (rows.size() == 1) cairo_close_path(cr);
         setColour(cr, kWorkerColours[worker]);
         cairo_set_line_width(cr, 1.4);
+        dashFor(cr, worker);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
@@ -630,7 +644,7 @@ void charts(Document& doc, const Assessment& a, const PdfTexts& t) {
         {t.chartTre, kColumnTre, false, {{kTreLimit, t.treLimit}}},
         {t.chartSweat, kColumnSweat, true, {}},
         {t.chartLoss, kColumnWaterLoss, true,
-         {{dmax95, formatted(t.lossLimit, "5 %", grams(dmax95))}, {dmax50, formatted(t.lossLimit, "7.5 %", grams(dmax50))}}},
+         {{dmax95, formatted(t.lossLimit95, grams(dmax95))}, {dmax50, formatted(t.lossLimit50, grams(dmax50))}}},
     };
     const double height = (kBottom - doc.y - 22) / 3;
     for (const ChartSpec& spec : specs) {

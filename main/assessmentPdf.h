@@ -14,5 +14,6 @@
 
 std::string assessmentPdf(const Assessment& a, const LabelTable& labels);
 
-// Colours of the two workers' curves, 0xRRGGBB: non-acclimatised, acclimatised.
+// Colours of the two workers' curves, 0xRRGGBB: non-acclimatised (solid),
+// acclimatised (dashed).
 inline constexpr uint32_t kWorkerColours[2] = {0xC62828, 0x1565C0};
