@@ -3,6 +3,7 @@
 #include "assessmentPdf.h"
 #include "engineRun.h"
 #include "files.h"
+#include "languages.h"
 #include "situationFiles.h"
 #include "validityMarks.h"
 
@@ -17,7 +18,7 @@ std::string assessmentBaseName(const std::string& situationName) {
 }
 
 Assessment assessmentOf(const Situation& beforeReport, const RunResults& results, const std::string& situationName,
-                        bool french, const Date& date) {
+                        const std::string& language, const Date& date) {
     Assessment a;
     a.situation = beforeReport;
     a.lastSequence = lastSequenceOf(a.situation);
@@ -30,11 +31,11 @@ Assessment assessmentOf(const Situation& beforeReport, const RunResults& results
         a.sequences.push_back(as);
     }
     a.results = results;
-    a.series = {readMinuteSeries("N"), readMinuteSeries("Y")};
     a.sequenceOfMinute = sequenceOfEachMinute(a.situation);
+    a.series = {readMinuteSeries("N", a.sequenceOfMinute.size()), readMinuteSeries("Y", a.sequenceOfMinute.size())};
     a.date = date;
     a.situationFile = situationName.empty() ? "" : situationName + kSituationExtension;
-    a.french = french;
+    a.language = language;
     return a;
 }
 
@@ -42,11 +43,11 @@ std::string writeAssessmentFiles(const App& app, const Situation& beforeReport) 
     // Nothing was simulated (every duration 0): the text report is empty too.
     if (lastSequenceOf(beforeReport) == 0) return "";
     const ValidityWording w = wordingOf(app);
-    const Assessment a = assessmentOf(beforeReport, app.results, app.lastSituationName, w.french, today());
+    const Assessment a = assessmentOf(beforeReport, app.results, app.lastSituationName, w.language, today());
     const std::string base = assessmentBaseName(app.lastSituationName);
     const std::string pdf = base + ".PDF", csv = base + ".CSV";
     writeWholeFile(csv, seriesCsvText(a.series, a.sequenceOfMinute));
     writeWholeFile(pdf, assessmentPdf(a, app.labels));
-    return w.french ? "Rapport " + pdf + " et minutes " + csv + " \x82" "crits"
-                    : "Assessment report " + pdf + " and minute series " + csv + " written";
+    return messageText(languageOf(app.setup), &LanguageTexts::assessmentWritten,
+                       pdf + ", " + csv);
 }

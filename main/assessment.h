@@ -27,13 +27,13 @@ struct Assessment {
     std::vector<int> sequenceOfMinute;
     Date date{};
     std::string situationFile;  // "FOUNDRY.SUR"; "" when the situation has no file
-    bool french = false;
+    std::string language = "EN";  // code of the suite's language list
 };
 
 // From the situation as it stood before the text report, the results of the
 // run pair and the two minute series the runs left.
 Assessment assessmentOf(const Situation& beforeReport, const RunResults& results, const std::string& situationName,
-                        bool french, const Date& date);
+                        const std::string& language, const Date& date);
 
 // "FOUNDRY" for the situation last loaded or saved as FOUNDRY.SUR, "ZEL" when none.
 std::string assessmentBaseName(const std::string& situationName);

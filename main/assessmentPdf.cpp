@@ -25,6 +25,7 @@ constexpr uint32_t kInk = 0x1A1A1A, kGrey = 0x6E6E6E, kRule = 0xB0B0B0, kMark = 
 
 // The report's own texts, one column per language.
 struct PdfTexts {
+    const char* language;  // code of the suite's language list
     const char* documentTitle;
     const char* date;
     const char* situation;
@@ -56,6 +57,7 @@ struct PdfTexts {
 };
 
 constexpr PdfTexts kEnglish = {
+    "EN",
     "Heat-stress assessment",
     "Date",
     "Situation",
@@ -87,6 +89,7 @@ constexpr PdfTexts kEnglish = {
 };
 
 constexpr PdfTexts kFrench = {
+    "FR",
     "Évaluation de l'ambiance thermique",
     "Date",
     "Situation",
@@ -116,6 +119,14 @@ constexpr PdfTexts kFrench = {
     "Les limites des séquences sont marquées sur l'axe du temps ; minutes 1 à %d.",
     "Page %d sur %d",
 };
+
+// The texts of a language; English for one they have no row for.
+constexpr const PdfTexts* kPdfLanguages[] = {&kEnglish, &kFrench};
+const PdfTexts& textsOf(const std::string& language) {
+    for (const PdfTexts* t : kPdfLanguages)
+        if (language == t->language) return *t;
+    return kEnglish;
+}
 
 std::string formatted(const char* pattern, const std::string& a) {
     char text[256];
@@ -316,7 +327,7 @@ void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, c
     cairo_t* cr = doc.cr();
     useFont(cr, kSmall);
     setColour(cr, kGrey);
-    show(cr, utf8(trimmed(label(61))), kLeft, doc.y);
+    show(cr, utf8(trimmed(label(lbl::kIntroTitle))), kLeft, doc.y);
     doc.y += kTitle * 1.6;
     useFont(cr, kTitle, true);
     setColour(cr, kInk);
@@ -335,7 +346,7 @@ void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, c
     tableRow(doc, columns, {t.method, ""}, kBody);
     doc.y -= kBody * 1.55;
     std::string method;
-    for (int n = 63; n <= 68; ++n) method += (method.empty() ? "" : " ") + utf8(trimmed(label(n)));
+    for (int n = lbl::kIntroStandards1; n <= lbl::kIntroBodyFirst + 3; ++n) method += (method.empty() ? "" : " ") + utf8(trimmed(label(n)));
     useFont(cr, kBody);
     for (const std::string& l : wrapped(cr, method, kRight - kLeft - 120)) {
         doc.y += kBody * 1.45;
@@ -356,8 +367,8 @@ void sequencesTable(Document& doc, const Assessment& a, const LabelTable& label,
         {kLeft + 400, Anchor::Right}, {kLeft + 412, Anchor::Left},  {kRight, Anchor::Right},
     };
     tableRow(doc, columns,
-             {t.sequenceColumn, utf8(trimmed(label(77))), "ta", "tg", "tr", "RH", "Pa", "Va", "M", "W",
-              utf8(trimmed(label(87))), "Icl"},
+             {t.sequenceColumn, utf8(trimmed(label(lbl::kDuration))), "ta", "tg", "tr", "RH", "Pa", "Va", "M", "W",
+              utf8(trimmed(label(lbl::kPosture))), "Icl"},
              kSmall, true);
     tableRow(doc, columns,
              {"", unitName(1, u), unitName(2, u), unitName(2, u), unitName(2, u), unitName(5, u), unitName(4, u),
@@ -368,9 +379,9 @@ void sequencesTable(Document& doc, const Assessment& a, const LabelTable& label,
     for (int q = 1; q <= a.lastSequence; ++q) {
         const Comfort& c = a.sequences[static_cast<size_t>(q - 1)].indices.comfort;
         auto v = [&](int field) { return number(reportedValue(s, q, field, c)); };
-        const float posture = s.T(kPosture, q);
-        const std::string postureName = posture == 1 ? utf8(trimmed(label(33)))
-                                        : posture == 2 ? utf8(trimmed(label(34)))
+        const float posture = s.value(kPosture, q);
+        const std::string postureName = posture == 1 ? utf8(trimmed(label(lbl::kSeated)))
+                                        : posture == 2 ? utf8(trimmed(label(lbl::kStanding)))
                                                        : "";
         tableRow(doc, columns,
                  {std::to_string(q), v(kDuration), v(kTa), v(kTg), v(kTr), v(kRH), v(kPa), v(kVa), v(kM), v(kW),
@@ -379,8 +390,8 @@ void sequencesTable(Document& doc, const Assessment& a, const LabelTable& label,
     }
     doc.y += 4;
     std::string symbols = std::string(t.symbols) + ":";
-    for (int n = 78; n <= 88; ++n)
-        if (n != 82 && n != 87) symbols += (n == 78 ? " " : "; ") + utf8(trimmed(label(n)));
+    for (int n = lbl::kAirTemperature; n <= lbl::kClothing; ++n)
+        if (n != lbl::kWetBulb && n != lbl::kPosture) symbols += (n == lbl::kAirTemperature ? " " : "; ") + utf8(trimmed(label(n)));
     doc.paragraph(symbols + ".", kSmall, kGrey);
 }
 
@@ -399,7 +410,7 @@ void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, c
         {kLeft + 405, Anchor::Left},
     };
     tableRow(doc, columns,
-             {t.sequenceColumn, "PMV", "PPD (%)", "WBGT (" + deg + ")", utf8(caption(label(89))) + " (" + deg + ")",
+             {t.sequenceColumn, "PMV", "PPD (%)", "WBGT (" + deg + ")", utf8(caption(label(lbl::kWbgtReference))) + " (" + deg + ")",
               standardName(Standard::ISO7730), standardName(Standard::ISO7933)},
              kSmall, true);
     line(doc.cr(), kLeft, doc.y + 3, kRight, doc.y + 3, kRule, 0.5);
@@ -449,23 +460,23 @@ void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& la
     doc.need(strainBlockHeight(as) + 10);
     doc.y += 6;
     tableRow(doc, columns,
-             {u(label(74) + stringForm(static_cast<float>(q)) + label(75) + printForm(static_cast<float>(a.lastSequence)) +
-                label(76)),
-              u(label(91)), u(label(92))},
+             {u(label(lbl::kSequence) + stringForm(static_cast<float>(q)) + label(lbl::kSequenceOf) + printForm(static_cast<float>(a.lastSequence)) +
+                label(lbl::kSequenceEnd)),
+              u(label(lbl::kUnacclimatised)), u(label(lbl::kAcclimatised))},
              kBody, true);
-    tableRow(doc, columns, {u(label(90)), "", ""}, kSmall, false, kGrey);
-    tableRow(doc, indented, {u(label(93)), trimmed(n.waterLoss), trimmed(y.waterLoss)}, kSmall);
-    tableRow(doc, indented, {u(label(94)), trimmed(n.tre), trimmed(y.tre)}, kSmall);
-    tableRow(doc, columns, {u(label(95)), "", ""}, kSmall, false, kGrey);
-    tableRow(doc, indented, {u(label(98)), u(n.dlimtre), u(y.dlimtre)}, kSmall);
-    tableRow(doc, indented, {u(label(99)), "", ""}, kSmall);
+    tableRow(doc, columns, {u(label(lbl::kResultsHeading)), "", ""}, kSmall, false, kGrey);
+    tableRow(doc, indented, {u(label(lbl::kWaterLoss)), trimmed(n.waterLoss), trimmed(y.waterLoss)}, kSmall);
+    tableRow(doc, indented, {u(label(lbl::kRectalTemperature)), trimmed(n.tre), trimmed(y.tre)}, kSmall);
+    tableRow(doc, columns, {u(label(lbl::kAllowableHeading)), "", ""}, kSmall, false, kGrey);
+    tableRow(doc, indented, {u(label(lbl::kTreLimit)), u(n.dlimtre), u(y.dlimtre)}, kSmall);
+    tableRow(doc, indented, {u(label(lbl::kLossLimitsHeading)), "", ""}, kSmall);
     const std::vector<Column> limits = {{kLeft + 28, Anchor::Left}, columns[1], columns[2]};
-    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][5])) + " " + u(label(100)), u(n.loss50), u(y.loss50)},
+    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][5])) + " " + u(label(lbl::kLossAverage)), u(n.loss50), u(y.loss50)},
              kSmall);
-    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][6])) + " " + u(label(101)), u(n.loss95), u(y.loss95)},
+    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][6])) + " " + u(label(lbl::kLoss95)), u(n.loss95), u(y.loss95)},
              kSmall);
-    tableRow(doc, columns, {u(label(102)), u(label(91)), u(label(92))}, kSmall, false, kGrey);
-    tableRow(doc, indented, {u(label(103)), trimmed(n.overall), trimmed(y.overall)}, kSmall, true);
+    tableRow(doc, columns, {u(label(lbl::kAllowableDuration)), u(label(lbl::kUnacclimatised)), u(label(lbl::kAcclimatised))}, kSmall, false, kGrey);
+    tableRow(doc, indented, {u(label(lbl::kAllowableRule)), trimmed(n.overall), trimmed(y.overall)}, kSmall, true);
     if (!as.iso7933.empty()) doc.paragraph(outsideLine(Standard::ISO7933, as.iso7933, w), kSmall, kMark, 14);
     line(doc.cr(), kLeft, doc.y + 5, kRight, doc.y + 5, kRule, 0.4);
     doc.y += 4;
@@ -642,7 +653,7 @@ void charts(Document& doc, const Assessment& a, const PdfTexts& t) {
     auto grams = [](float g) { return trimmed(printForm(round0(g))); };
     const std::vector<ChartSpec> specs = {
         {t.chartTre, kColumnTre, false, {{kTreLimit, t.treLimit}}},
-        {t.chartSweat, kColumnSweat, true, {}},
+        {t.chartSweat, kColumnSweatOutput, true, {}},
         {t.chartLoss, kColumnWaterLoss, true,
          {{dmax95, formatted(t.lossLimit95, grams(dmax95))}, {dmax50, formatted(t.lossLimit50, grams(dmax50))}}},
     };
@@ -657,8 +668,8 @@ void charts(Document& doc, const Assessment& a, const PdfTexts& t) {
 }  // namespace
 
 std::string assessmentPdf(const Assessment& a, const LabelTable& labels) {
-    const PdfTexts& t = a.french ? kFrench : kEnglish;
-    const ValidityWording w{a.french, a.situation.units};
+    const PdfTexts& t = textsOf(a.language);
+    const ValidityWording w{a.language, a.situation.units};
     const std::string title = utf8(a.situation.situationTitle);
     Document doc("ZEL — " + std::string(t.documentTitle) + " — " + title);
     headingBlock(doc, a, labels, t);

@@ -3,27 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "exchange/minuteseries.h"
 #include "situation.h"
 
 // The minute series of both workers as one CSV file for spreadsheets: UTF-8,
 // comma separated, one header line of English names with units, then one row
 // a minute: minute, sequence number, the 56 other columns of the
-// non-acclimatised worker's series, then those of the acclimatised worker's.
+// non-acclimatised worker's series, then those of the acclimatised worker's,
+// each named by its meaning and unit from the column table.
 // Numbers keep the series' digits, with a dot, a zero before it, no padding.
 
-inline constexpr int kSeriesColumnCount = 57;
-inline constexpr int kColumnTre = 55;        // rectal temperature, °C
-inline constexpr int kColumnSweat = 56;      // predicted sweat output, W/m²
-inline constexpr int kColumnWaterLoss = 57;  // cumulated water loss, g
-
-// One minute series: row t - 1 holds minute t, column c at index c - 1.
+// One minute series: row t - 1 holds minute t (exchange/minuteseries.h).
 struct MinuteSeries {
-    std::vector<std::array<float, kSeriesColumnCount>> rows;
+    std::vector<SeriesRow> rows;
 };
 
-// "ZEL-" + flag + ".G57" read whole: the header, then rows to the end.
-// FileError when it is missing, damaged, or holds a row cut short.
-MinuteSeries readMinuteSeries(const std::string& flag);
+// The first `minutes` rows of "ZEL-" + flag + ".G57". FileError when it is
+// missing, damaged, or ends before them.
+MinuteSeries readMinuteSeries(const std::string& flag, size_t minutes);
 
 // The sequence each simulated minute belongs to (entry t - 1 for minute t):
 // the whole minutes of sequences 1 .. sequenceCount in order, as the

@@ -95,7 +95,24 @@ std::string numberText(float x, bool plus = false) {
     return plus && x > 0 ? "+" + text : text;
 }
 
-bool isFrench(const ValidityWording& w) { return w.french; }
+// The wording of the marks, one row per language; "{}" stands for the standard.
+struct MarkTexts {
+    const char* language;
+    const char* outsidePrefix;  // before the reasons of one standard
+    const char* shortMarkPrefix;
+    const char* shortMarkHint;
+    const char* afterStandard;  // between a standard and its reasons
+};
+constexpr MarkTexts kMarkTexts[] = {
+    {"EN", "Outside the validated range of {}: ", "Outside validated range: ", " (F1 on the field)", ": "},
+    {"FR", "Hors du domaine validé de l'{} : ", "Hors domaine validé : ", " (F1 sur le champ)", " : "},
+};
+
+const MarkTexts& textsOf(const ValidityWording& w) {
+    for (const MarkTexts& t : kMarkTexts)
+        if (w.language == t.language) return t;
+    return kMarkTexts[0];
+}
 
 std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
     std::string out;
@@ -104,8 +121,8 @@ std::string joined(const std::vector<std::string>& parts, const std::string& sep
 }
 
 std::string prefixOf(Standard standard, const ValidityWording& w) {
-    return isFrench(w) ? "Hors du domaine validé de l'" + standardName(standard) + " : "
-                       : "Outside the validated range of " + standardName(standard) + ": ";
+    std::string prefix = textsOf(w).outsidePrefix;
+    return prefix.replace(prefix.find("{}"), 2, standardName(standard));
 }
 
 // The reason without its range: "tr − ta 65 °C".
@@ -136,11 +153,11 @@ bool concernsField(Quantity q, int field) {
 
 ValidityInputs validityInputs(const Situation& s, int sequence, const Comfort& comfort) {
     ValidityInputs in;
-    in.ta = s.T(kTa, sequence);
-    in.tr = s.T(kTr, sequence);
-    in.Pa = s.T(kPa, sequence);
-    in.Va = s.T(kVa, sequence);
-    in.Icl = s.T(kIcl, sequence);
+    in.ta = s.value(kTa, sequence);
+    in.tr = s.value(kTr, sequence);
+    in.Pa = s.value(kPa, sequence);
+    in.Va = s.value(kVa, sequence);
+    in.Icl = s.value(kIcl, sequence);
     in.Marea = comfort.Marea;
     in.PMV = comfort.PMV;
     return in;
@@ -201,8 +218,7 @@ std::string shortMark(const std::vector<OutOfRange>& iso7730, const std::vector<
         parts.push_back(standardName(list->front().range->standard) + " " + joined(names, ", "));
     }
     if (parts.empty()) return "";
-    return (isFrench(w) ? "Hors domaine validé : " : "Outside validated range: ") + joined(parts, "; ") +
-           (isFrench(w) ? " (F1 sur le champ)" : " (F1 on the field)");
+    return textsOf(w).shortMarkPrefix + joined(parts, "; ") + textsOf(w).shortMarkHint;
 }
 
 std::string fieldReasons(int field, const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
@@ -213,7 +229,7 @@ std::string fieldReasons(int field, const std::vector<OutOfRange>& iso7730, cons
         for (const OutOfRange& o : *list)
             if (concernsField(o.range->quantity, field)) reasons.push_back(reasonText(o, w));
         if (!reasons.empty())
-            parts.push_back(standardName(list->front().range->standard) + (isFrench(w) ? " : " : ": ") +
+            parts.push_back(standardName(list->front().range->standard) + textsOf(w).afterStandard +
                             joined(reasons, ", "));
     }
     return joined(parts, "; ");

@@ -45,10 +45,11 @@ struct OutOfRange {
 // to 0.1 W/m², Pa, Va, Icl and PMV to 0.01).
 std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard);
 
-// Texts, in French for the suffix ".FR" and in English otherwise, and in the
-// display unit system. UTF-8; screenBytes() makes them code page 437.
+// Texts in a language of the suite (its code, "EN", "FR"; the first row of
+// the wording table for a language it has no row for) and in the display
+// unit system. UTF-8; screenBytes() makes them code page 437.
 struct ValidityWording {
-    bool french = false;
+    std::string language = "EN";
     int16_t units = kUnitsSI;
 };
 

@@ -20,10 +20,7 @@ SequenceMarks marksOf(const Situation& s, int q, const Comfort& comfort) {
 }  // namespace
 
 ValidityWording wordingOf(const App& app) {
-    std::string suffix = app.setup.languageSuffix;
-    for (char& c : suffix)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return ValidityWording{suffix == ".FR", app.situation.units};
+    return ValidityWording{languageOf(app.setup).code, app.situation.units};
 }
 
 std::string indexMark(const App& app, const Comfort& comfort) {

@@ -98,11 +98,22 @@ TEST_F(ExchangeFolder, MinuteSeriesRowsComeBackAsWritten) {
 }
 
 TEST_F(ExchangeFolder, HandOffFileNamesTheSeriesAndItsMinutes) {
-    writeHandOffFile("Y", 480);
-    EXPECT_EQ(rig::readFile(kHandOffFile), "ZEL-Y.G57, 480 \r\n");
-    const HandOff h = readHandOffFile();
+    writeHandOffFile("Y", 480, "Foundry, pouring", "FOUNDRY.SUR");
+    EXPECT_EQ(rig::readFile(kHandOffFile), "ZEL-Y.G57, 480 \r\nFoundry, pouring\r\nFOUNDRY.SUR\r\n");
+    HandOff h = readHandOffFile();
     EXPECT_EQ(h.seriesFile, minuteSeriesName("Y"));
     EXPECT_EQ(h.n, 480);
+    EXPECT_EQ(h.situationTitle, "Foundry, pouring");
+    EXPECT_EQ(h.situationFile, "FOUNDRY.SUR");
+    // A situation without a file; and a file of the two items alone.
+    writeHandOffFile("N", 60, "New situation", "");
+    h = readHandOffFile();
+    EXPECT_EQ(h.situationTitle, "New situation");
+    EXPECT_EQ(h.situationFile, "");
+    rig::writeFile(kHandOffFile, "ZEL-N.G57, 60 \r\n");
+    h = readHandOffFile();
+    EXPECT_EQ(h.n, 60);
+    EXPECT_EQ(h.situationTitle, "");
 }
 
 // A file error for a series name that is not "ZEL-" + letters or digits +

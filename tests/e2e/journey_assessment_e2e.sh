@@ -56,7 +56,7 @@ e2e_keys F6
 e2e_wait_text 'print the report'
 e2e_type Y
 e2e_keys Return
-e2e_wait_text 'Assessment report FOUNDRY.PDF and minute series FOUNDRY.CSV written' 60
+e2e_wait_text 'Assessment report and minute series written: FOUNDRY.PDF, FOUNDRY.CSV' 60
 cp .screen.png assessment-written.png
 
 # OUTPUT.PRN: the report as it was before the assessment files existed.
@@ -102,7 +102,7 @@ import csv
 rows = list(csv.reader(open('FOUNDRY.CSV', encoding='utf-8', newline='')))
 header, rows = rows[0], rows[1:]
 assert header[:2] == ['minute (min)', 'sequence'], header[:3]
-assert 'non-acclimatised rectal temperature Tre (°C)' in header and 'acclimatised cumulated water loss (g)' in header
+assert 'non-acclimatised rectal temperature (°C)' in header and 'acclimatised cumulated water loss (g)' in header
 assert len(header) == 2 + 2 * 56 and len(rows) == 180, (len(header), len(rows))
 for flag, offset in (('N', 2), ('Y', 58)):
     series = [line.split(',') for line in open('ZEL-%s.G57' % flag, encoding='cp437').read().splitlines()[1:]]

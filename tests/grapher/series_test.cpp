@@ -77,7 +77,7 @@ TEST_F(Series, HandOffLinesAfterTheTwoItemsIdentifyTheHardcopy) {
         {"ZEL-Y.G57, 180 \r\n", "EN", "acclimatised worker  -  2026-12-23  -  ZEL, grafzel"},
     };
     for (const Case& c : cases) {
-        write("QQ.TMP", c.file);
+        rig::writeFile("QQ.TMP", c.file);
         Grapher g;
         g.labels = labelsFor(c.language);
         readHandOff(g);

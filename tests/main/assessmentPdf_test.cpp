@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "uiRig.h"
+#include "scratchFolder.h"
 
-using uirig::Folder;
-using uirig::writeFile;
+using rig::writeFile;
 
 namespace {
 
@@ -26,7 +25,7 @@ std::string output(const std::string& command) {
 // Two sequences of a hot job: pouring (outside ISO 7730: ta, tr, PMV) for
 // 20 minutes, then a rest at 120 W (outside ISO 7933: M) for 10, with minute
 // series of both workers rising at different rates.
-Assessment hotJob(bool french, int16_t units = kUnitsSI) {
+Assessment hotJob(const std::string& language, int16_t units = kUnitsSI) {
     Assessment a;
     Situation& s = a.situation;
     s.units = units;
@@ -50,10 +49,10 @@ Assessment hotJob(bool french, int16_t units = kUnitsSI) {
     a.results.endLoss = {{{0, 600, 900}, {0, 640, 950}}};
     for (int worker = 0; worker < 2; ++worker)
         for (int t = 1; t <= 30; ++t) {
-            std::array<float, kSeriesColumnCount> row{};
+            SeriesRow row{};
             row[0] = static_cast<float>(t);
             row[kColumnTre - 1] = 36.8f + t * (worker == 0 ? 0.05f : 0.035f);
-            row[kColumnSweat - 1] = 100.0f + t * (worker == 0 ? 6 : 8);
+            row[kColumnSweatOutput - 1] = 100.0f + t * (worker == 0 ? 6 : 8);
             row[kColumnWaterLoss - 1] = t * (worker == 0 ? 30.0f : 31.7f);
             a.series[static_cast<size_t>(worker)].rows.push_back(row);
         }
@@ -61,7 +60,7 @@ Assessment hotJob(bool french, int16_t units = kUnitsSI) {
     a.sequenceOfMinute.resize(30, 2);
     a.date = {12, 23, 2026};
     a.situationFile = "FOUNDRY.SUR";
-    a.french = french;
+    a.language = language;
     return a;
 }
 
@@ -92,9 +91,9 @@ int pixelsOf(const std::string& pdf, int page, uint32_t rgb) {
 // same wording as the results pages, the validity marks, fonts embedded,
 // and on the charts page both workers' curves.
 TEST(AssessmentPdf, EverySectionInEnglishAndTheChartsOfBothWorkers) {
-    Folder folder;
+    rig::ScratchFolder folder;
     ASSERT_FALSE(output("command -v pdftotext pdfinfo pdffonts pdftoppm").empty()) << "poppler-utils is missing";
-    const std::string pdf = assessmentPdf(hotJob(false), labelsOf(".EN"));
+    const std::string pdf = assessmentPdf(hotJob("EN"), labelsOf(".EN"));
     ASSERT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
     writeFile("a.pdf", pdf);
     const std::string info = output("pdfinfo a.pdf");
@@ -129,8 +128,8 @@ TEST(AssessmentPdf, EverySectionInEnglishAndTheChartsOfBothWorkers) {
 }
 
 TEST(AssessmentPdf, FrenchTextsAndImperialUnits) {
-    Folder folder;
-    writeFile("fr.pdf", assessmentPdf(hotJob(true, kUnitsImperial), labelsOf(".FR")));
+    rig::ScratchFolder folder;
+    writeFile("fr.pdf", assessmentPdf(hotJob("FR", kUnitsImperial), labelsOf(".FR")));
     const std::string text = output("pdftotext -layout fr.pdf -");
     for (const char* expected : {"Évaluation de l'ambiance thermique", "impériales (°F, fpm, psi, Btu/h·ft²)",
                                  "1. Séquences de travail", "Hors du domaine validé de l'ISO 7730 : ta 100.4 °F (50 … 86)",

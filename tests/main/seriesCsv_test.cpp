@@ -2,23 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "fileerror.h"
-#include "uiRig.h"
+#include "scratchFolder.h"
 
-using uirig::Folder;
-using uirig::writeFile;
+using rig::writeFile;
 
 namespace {
 
-std::vector<std::string> cellsOf(const std::string& line) {
-    std::vector<std::string> cells;
-    std::stringstream in(line);
-    std::string cell;
-    while (std::getline(in, cell, ',')) cells.push_back(cell);
-    return cells;
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -33,14 +24,26 @@ std::vector<std::string> linesOf(const std::string& text) {
 // print forms. Row t holds t in column 1 and t + c / 1000 in column c.
 std::string seriesFile(int minutes, const std::string& special = "") {
     std::string text;
-    for (int c = 1; c <= kSeriesColumnCount; ++c) text += "\"name " + std::to_string(c) + "\"" + (c < 57 ? "," : "\r\n");
+    for (int c = 1; c <= kSeriesColumns; ++c) text += "\"name " + std::to_string(c) + "\"" + (c < 57 ? "," : "\r\n");
     for (int t = 1; t <= minutes; ++t)
-        for (int c = 1; c <= kSeriesColumnCount; ++c) {
+        for (int c = 1; c <= kSeriesColumns; ++c) {
             std::string cell = c == 1 ? " " + std::to_string(t) + " " : " " + std::to_string(t) + "." + std::to_string(1000 + c).substr(1) + " ";
             if (t == 1 && c == 2 && !special.empty()) cell = special;
             text += cell + (c < 57 ? "," : "\r\n");
         }
     return text;
+}
+
+// The cells of a CSV line, a cell in double quotes taken whole.
+std::vector<std::string> csvCellsOf(const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') quoted = !quoted;
+        else if (c == ',' && !quoted) cells.emplace_back();
+        else cells.back() += c;
+    }
+    return cells;
 }
 
 }  // namespace
@@ -58,42 +61,45 @@ TEST(SeriesCsv, NumbersKeepTheirDigitsWithAZeroBeforeThePoint) {
 TEST(SeriesCsv, EachMinuteBelongsToItsSequence) {
     Situation s;
     s.sequenceCount = 4;
-    s.T(kDuration, 1) = 2;
-    s.T(kDuration, 2) = 0;
-    s.T(kDuration, 3) = 1.5f;
-    s.T(kDuration, 4) = 3;
+    s.value(kDuration, 1) = 2;
+    s.value(kDuration, 2) = 0;
+    s.value(kDuration, 3) = 1.5f;
+    s.value(kDuration, 4) = 3;
     EXPECT_EQ(sequenceOfEachMinute(s), (std::vector<int>{1, 1, 3, 4, 4, 4}));
 }
 
 TEST(SeriesCsv, HeaderNamesEveryColumnOfBothWorkersWithItsUnit) {
-    const std::vector<std::string> header = cellsOf(seriesCsvHeader());
+    // Meanings and units of the column table; a cell with a comma quoted.
+    const std::vector<std::string> header = csvCellsOf(seriesCsvHeader());
     ASSERT_EQ(header.size(), 2u + 2 * 56);
     EXPECT_EQ(header[0], "minute (min)");
     EXPECT_EQ(header[1], "sequence");
-    EXPECT_EQ(header[2], "non-acclimatised air temperature ta (°C)");
-    EXPECT_EQ(header[2 + 12], "non-acclimatised skin temperature Tsk (°C)");
-    EXPECT_EQ(header[2 + 52], "non-acclimatised core temperature Tcr (°C)");
-    EXPECT_EQ(header[2 + 53], "non-acclimatised rectal temperature Tre (°C)");
-    EXPECT_EQ(header[2 + 54], "non-acclimatised predicted sweat output SW (W/m²)");
+    EXPECT_EQ(header[2], "non-acclimatised air temperature (°C)");
+    EXPECT_EQ(header[6], "non-acclimatised metabolic rate, whole body (W)");
+    EXPECT_EQ(header[2 + 12], "non-acclimatised mean skin temperature (°C)");
+    EXPECT_EQ(header[2 + 52], "non-acclimatised core temperature (°C)");
+    EXPECT_EQ(header[2 + 53], "non-acclimatised rectal temperature (°C)");
     EXPECT_EQ(header[2 + 55], "non-acclimatised cumulated water loss (g)");
-    EXPECT_EQ(header[58], "acclimatised air temperature ta (°C)");
-    EXPECT_EQ(header[58 + 16], "acclimatised clothing area factor fcl");  // a pure number has no unit
+    EXPECT_EQ(header[58], "acclimatised air temperature (°C)");
+    EXPECT_EQ(header[58 + 15], "acclimatised static clothing insulation (m²·K/W)");
+    EXPECT_EQ(header[58 + 16], "acclimatised clothing area factor");  // a pure number has no unit
     EXPECT_EQ(header.back(), "acclimatised cumulated water loss (g)");
-    for (const std::string& cell : header) EXPECT_EQ(cell.find('"'), std::string::npos) << cell;
+    for (int c = 2; c <= kSeriesColumns; ++c)
+        EXPECT_NE(header[static_cast<size_t>(c)].find(kSeriesColumnTable[static_cast<size_t>(c - 1)].meaning), std::string::npos);
 }
 
 // Both series read back from their files and written row by row: the values
 // as the engine printed them.
 TEST(SeriesCsv, RowsHoldTheMinuteSeriesOfBothWorkers) {
-    Folder folder;
+    rig::ScratchFolder folder;
     writeFile("ZEL-N.G57", seriesFile(3, " .0775 "));
     writeFile("ZEL-Y.G57", seriesFile(3, "-1.234567E-02 "));
-    const std::array<MinuteSeries, 2> series = {readMinuteSeries("N"), readMinuteSeries("Y")};
+    const std::array<MinuteSeries, 2> series = {readMinuteSeries("N", 3), readMinuteSeries("Y", 3)};
     ASSERT_EQ(series[0].rows.size(), 3u);
     const std::vector<std::string> lines = linesOf(seriesCsvText(series, {1, 1, 2}));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], seriesCsvHeader());
-    const std::vector<std::string> first = cellsOf(lines[1]), last = cellsOf(lines[3]);
+    const std::vector<std::string> first = csvCellsOf(lines[1]), last = csvCellsOf(lines[3]);
     ASSERT_EQ(first.size(), 114u);
     EXPECT_EQ(first[0], "1");
     EXPECT_EQ(first[1], "1");
@@ -107,14 +113,15 @@ TEST(SeriesCsv, RowsHoldTheMinuteSeriesOfBothWorkers) {
 }
 
 TEST(SeriesCsv, ASeriesThatDoesNotMatchTheSituationIsRefused) {
-    Folder folder;
+    rig::ScratchFolder folder;
     writeFile("ZEL-N.G57", seriesFile(2));
-    const MinuteSeries two = readMinuteSeries("N");
+    const MinuteSeries two = readMinuteSeries("N", 2);
     EXPECT_THROW(seriesCsvText({two, two}, {1, 1, 1}), std::runtime_error);
-    // A row cut short, and a missing file.
+    // Fewer minutes than the situation's, a row cut short, a missing file.
+    EXPECT_THROW(readMinuteSeries("N", 3), FileError);
     std::string cut = seriesFile(2);
     cut.resize(cut.size() - 10);
     writeFile("ZEL-Y.G57", cut);
-    EXPECT_THROW(readMinuteSeries("Y"), FileError);
-    EXPECT_THROW(readMinuteSeries("X"), FileError);
+    EXPECT_THROW(readMinuteSeries("Y", 2), FileError);
+    EXPECT_THROW(readMinuteSeries("X", 1), FileError);
 }

@@ -83,7 +83,7 @@ TEST(Validity, MetabolicRateIsTakenPerSquareMetreOfTheStandardSurface) {
     } cases[] = {{180, false, false}, {179.8f, true, false}, {417.6f, false, false}, {418, false, true},
                  {810, false, true},  {810.2f, true, true},  {82.8f, true, false},  {82.6f, true, true}};
     for (const Case& c : cases) {
-        s.T(kM, 1) = c.M;
+        s.value(kM, 1) = c.M;
         const Comfort comfort = computeComfort(s, 1);
         const ValidityInputs in = validityInputs(s, 1, comfort);
         auto hasM = [](const std::vector<OutOfRange>& out) {
@@ -103,7 +103,7 @@ TEST(Validity, ReasonsInBothLanguagesAndBothUnitSystems) {
     in.Va = 3.5f;
     const std::vector<OutOfRange> out = outOfRange(in, Standard::ISO7933);
     ASSERT_EQ(out.size(), 2u);
-    const ValidityWording english{false, kUnitsSI}, french{true, kUnitsSI}, imperial{false, kUnitsImperial};
+    const ValidityWording english{"EN", kUnitsSI}, french{"FR", kUnitsSI}, imperial{"EN", kUnitsImperial};
     EXPECT_EQ(reasonText(out[0], english), "tr − ta 65 °C (0 … 60)");
     EXPECT_EQ(outsideLine(Standard::ISO7933, out, english),
               "Outside the validated range of ISO 7933: tr − ta 65 °C (0 … 60), Va 3.5 m/s (0 … 3)");
@@ -139,7 +139,7 @@ TEST(Validity, ScreenTextsAreCodePage437AndFitTheirPlace) {
     in.Icl = 1.2f;
     const std::vector<OutOfRange> out = outOfRange(in, Standard::ISO7933);
     ASSERT_EQ(out.size(), 4u);
-    const ValidityWording w{false, kUnitsSI};
+    const ValidityWording w{"EN", kUnitsSI};
     // The whole line, then without the ranges, then the names only.
     EXPECT_EQ(screenOutsideLine(Standard::ISO7933, out, w, 200),
               screenBytes(outsideLine(Standard::ISO7933, out, w)));
@@ -156,7 +156,7 @@ TEST(Validity, MarkOfTheIndexLineAndReasonsOfAField) {
     in.tr = 70;
     in.Marea = 90;
     const auto iso7730 = outOfRange(in, Standard::ISO7730), iso7933 = outOfRange(in, Standard::ISO7933);
-    const ValidityWording english{false, kUnitsSI}, french{true, kUnitsSI};
+    const ValidityWording english{"EN", kUnitsSI}, french{"FR", kUnitsSI};
     EXPECT_EQ(shortMark(iso7730, iso7933, english),
               "Outside validated range: ISO 7730 ta, tr; ISO 7933 M (F1 on the field)");
     EXPECT_EQ(shortMark(iso7730, {}, french), "Hors domaine validé : ISO 7730 ta, tr (F1 sur le champ)");
