@@ -248,12 +248,6 @@ std::string divisionNumber(double value, double step) {
     return s;
 }
 
-std::string utf8FromCp437(const std::string& bytes) {
-    std::string out;
-    for (unsigned char b : bytes) appendUtf8(out, b < 0x20 ? ' ' : Cp437ToUnicode[b]);
-    return out;
-}
-
 void drawCharts(cairo_t* cr, const ChartKit& kit, const KitPalette& palette) {
     // A chart over the whole screen hides every older one.
     const std::vector<Chart>& charts = kit.charts();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chartkit.h"
+#include "font.h"
 
 // Renders the kit's charts with Cairo, anti-aliased: into an ARGB32 image of
 // the screen for the window, into a vector PDF page for the hardcopy. Both
@@ -38,8 +39,6 @@ AxisScale shownScale(const Chart& chart, int axis);
 // needs (at most 4), so 36.6, 36.8 ... 38.0 or 0, 60 ... 360.
 std::string divisionNumber(double value, double step);
 
-// Code page 437 bytes as UTF-8, for the font layer.
-std::string utf8FromCp437(const std::string& bytes);
 
 // Draws every open chart, older first, on a surface in screen units.
 void drawCharts(cairo_t* cr, const ChartKit& kit, const KitPalette& palette);

@@ -141,11 +141,7 @@ std::string formatted(const char* pattern, int a, int b = 0) {
 }
 
 // Code page 437 bytes (labels, titles) as UTF-8.
-std::string utf8(const std::string& bytes) {
-    std::string out;
-    for (unsigned char b : bytes) appendUtf8(out, b < 0x20 ? ' ' : Cp437ToUnicode[b]);
-    return out;
-}
+std::string utf8(const std::string& bytes) { return utf8FromCp437(bytes); }
 
 std::string trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');

@@ -10,18 +10,11 @@ namespace {
 constexpr int kMinuteColumn = 1;
 constexpr const char* kWorkers[2] = {"non-acclimatised", "acclimatised"};
 
-// Code page 437 text (the column table's units) as UTF-8.
-std::string utf8(const char* bytes) {
-    std::string out;
-    for (const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes); *b; ++b) appendUtf8(out, Cp437ToUnicode[*b]);
-    return out;
-}
-
 // A header cell, in double quotes when it holds a comma.
 std::string headerCell(int worker, int column) {
     const SeriesColumn& c = kSeriesColumnTable[static_cast<size_t>(column - 1)];
     std::string cell = std::string(kWorkers[worker]) + " " + c.meaning;
-    if (*c.unit) cell += " (" + utf8(c.unit) + ")";
+    if (*c.unit) cell += " (" + utf8FromCp437(c.unit) + ")";
     return cell.find(',') == std::string::npos ? cell : "\"" + cell + "\"";
 }
 

@@ -33,9 +33,11 @@ const std::array<ValidityRange, 13> kValidityRanges = {{
 
 namespace {
 
-// Imperial display factors of the screen and the report.
-constexpr float kFahrenheitPerKelvin = 1.8f;
-constexpr float kBtuPerWattArea = 0.316f;  // Btu/(h·ft²) per W/m²
+// Imperial display units per SI unit, as the screen and the report convert.
+constexpr float kFahrenheitPerKelvin = 1.8f;  // temperature difference, °F per K
+constexpr float kFpmPerMs = 196.8f;           // air velocity, ft/min per m/s
+constexpr float kBtuPerW = 0.316f;            // heat flow, Btu/(h·ft²) per W/m²
+constexpr float kPsiPerKPa = 0.145f;          // pressure, psi per kPa
 
 float valueOf(Quantity q, const ValidityInputs& in) {
     switch (q) {
@@ -78,10 +80,10 @@ Shown shown(Quantity q, float x, bool imperial) {
         case Quantity::tr: return imperial ? Shown{cToF(x), "°F"} : Shown{round1(x), "°C"};
         case Quantity::trMinusTa:
             return imperial ? Shown{round1(scaled(x, kFahrenheitPerKelvin)), "°F"} : Shown{round1(x), "°C"};
-        case Quantity::Pa: return imperial ? Shown{round3(scaled(x, 0.145f)), "psi"} : Shown{round2(x), "kPa"};
-        case Quantity::Va: return imperial ? Shown{round0(scaled(x, 196.8f)), "fpm"} : Shown{round2(x), "m/s"};
+        case Quantity::Pa: return imperial ? Shown{round3(scaled(x, kPsiPerKPa)), "psi"} : Shown{round2(x), "kPa"};
+        case Quantity::Va: return imperial ? Shown{round0(scaled(x, kFpmPerMs)), "fpm"} : Shown{round2(x), "m/s"};
         case Quantity::Marea:
-            return imperial ? Shown{round1(scaled(x, kBtuPerWattArea)), "Btu/h·ft²"} : Shown{round1(x), "W/m²"};
+            return imperial ? Shown{round1(scaled(x, kBtuPerW)), "Btu/h·ft²"} : Shown{round1(x), "W/m²"};
         case Quantity::Icl: return Shown{round2(x), "clo"};
         case Quantity::PMV: return Shown{round2(x), ""};
     }

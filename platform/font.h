@@ -24,3 +24,5 @@ int unicodeToCp437(uint32_t codePoint);
 void appendUtf8(std::string& out, uint32_t codePoint);
 // Code-page-437 text as UTF-8, for a terminal: ASCII bytes stay as they are.
 std::string utf8OfCp437(const std::string& bytes);
+// The same with control bytes as spaces, for Cairo's text (charts, PDF).
+std::string utf8FromCp437(const std::string& bytes);
