@@ -11,11 +11,11 @@ namespace {
 
 constexpr const char* kNoSituationName = "ZEL";
 
-}  // namespace
-
 std::string assessmentBaseName(const std::string& situationName) {
     return situationName.empty() ? kNoSituationName : situationName;
 }
+
+}  // namespace
 
 Assessment assessmentOf(const Situation& beforeReport, const RunResults& results, const std::string& situationName,
                         const std::string& language, const Date& date) {
@@ -25,9 +25,7 @@ Assessment assessmentOf(const Situation& beforeReport, const RunResults& results
     for (int q = 1; q <= a.lastSequence; ++q) {
         AssessedSequence as;
         as.indices = indicesOfSequence(a.situation, q);
-        const ValidityInputs in = validityInputs(a.situation, q, as.indices.comfort);
-        as.iso7730 = outOfRange(in, Standard::ISO7730);
-        as.iso7933 = outOfRange(in, Standard::ISO7933);
+        as.validity = validityOf(a.situation, q, as.indices.comfort);
         a.sequences.push_back(as);
     }
     a.results = results;

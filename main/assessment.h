@@ -15,7 +15,7 @@
 
 struct AssessedSequence {
     SequenceIndices indices;
-    std::vector<OutOfRange> iso7730, iso7933;
+    SequenceValidity validity;
 };
 
 struct Assessment {
@@ -35,10 +35,9 @@ struct Assessment {
 Assessment assessmentOf(const Situation& beforeReport, const RunResults& results, const std::string& situationName,
                         const std::string& language, const Date& date);
 
-// "FOUNDRY" for the situation last loaded or saved as FOUNDRY.SUR, "ZEL" when none.
-std::string assessmentBaseName(const std::string& situationName);
-
-// Writes "<name>.PDF" and "<name>.CSV", each replacing the earlier one whole,
+// Writes "<name>.PDF" and "<name>.CSV" ("FOUNDRY" for the situation last
+// loaded or saved as FOUNDRY.SUR, "ZEL" for one never saved), each replacing
+// the earlier one whole,
 // and returns the message that names them for the status line. FileError
 // when a file cannot be written (the earlier one is kept).
 std::string writeAssessmentFiles(const App& app, const Situation& beforeReport);

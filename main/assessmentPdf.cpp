@@ -417,11 +417,11 @@ void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, c
         const AssessedSequence& as = a.sequences[static_cast<size_t>(q - 1)];
         const Comfort& c = as.indices.comfort;
         const HeatStress& h = as.indices.stress;
-        anyOutside = anyOutside || !as.iso7730.empty() || !as.iso7933.empty();
+        anyOutside = anyOutside || !as.validity.iso7730.empty() || !as.validity.iso7933.empty();
         tableRow(doc, columns,
                  {std::to_string(q), number(round2(c.PMV)), number(round0(c.PPD)),
                   number(round1(temperature(h.WBGT))), number(round1(temperature(h.WBGTref))),
-                  markCell(as.iso7730, t), markCell(as.iso7933, t)},
+                  markCell(as.validity.iso7730, t), markCell(as.validity.iso7933, t)},
                  kSmall);
     }
     doc.y += 6;
@@ -432,7 +432,7 @@ void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, c
     for (int q = 1; q <= a.lastSequence; ++q) {
         const AssessedSequence& as = a.sequences[static_cast<size_t>(q - 1)];
         for (Standard standard : {Standard::ISO7730, Standard::ISO7933}) {
-            const auto& out = standard == Standard::ISO7730 ? as.iso7730 : as.iso7933;
+            const auto& out = standard == Standard::ISO7730 ? as.validity.iso7730 : as.validity.iso7933;
             if (out.empty()) continue;
             doc.paragraph("* " + std::string(t.sequenceColumn) + " " + std::to_string(q) + " — " +
                               outsideLine(standard, out, w),
@@ -442,7 +442,7 @@ void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, c
 }
 
 double strainBlockHeight(const AssessedSequence& as) {
-    return kBody * 1.55 + kSmall * 1.55 * 11 + (as.iso7933.empty() ? 0 : kSmall * 3);
+    return kBody * 1.55 + kSmall * 1.55 * 11 + (as.validity.iso7933.empty() ? 0 : kSmall * 3);
 }
 
 // The block of sequence q: label by label as the results pages show it.
@@ -473,7 +473,7 @@ void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& la
              kSmall);
     tableRow(doc, columns, {u(label(lbl::kAllowableDuration)), u(label(lbl::kUnacclimatised)), u(label(lbl::kAcclimatised))}, kSmall, false, kGrey);
     tableRow(doc, indented, {u(label(lbl::kAllowableRule)), trimmed(n.overall), trimmed(y.overall)}, kSmall, true);
-    if (!as.iso7933.empty()) doc.paragraph(outsideLine(Standard::ISO7933, as.iso7933, w), kSmall, kMark, 14);
+    if (!as.validity.iso7933.empty()) doc.paragraph(outsideLine(Standard::ISO7933, as.validity.iso7933, w), kSmall, kMark, 14);
     line(doc.cr(), kLeft, doc.y + 5, kRight, doc.y + 5, kRule, 0.4);
     doc.y += 4;
 }

@@ -177,6 +177,11 @@ std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard) 
     return out;
 }
 
+SequenceValidity validityOf(const Situation& s, int sequence, const Comfort& comfort) {
+    const ValidityInputs in = validityInputs(s, sequence, comfort);
+    return {outOfRange(in, Standard::ISO7730), outOfRange(in, Standard::ISO7933)};
+}
+
 std::string standardName(Standard standard) { return standard == Standard::ISO7933 ? "ISO 7933" : "ISO 7730"; }
 
 std::string reasonText(const OutOfRange& o, const ValidityWording& w) {

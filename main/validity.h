@@ -45,6 +45,12 @@ struct OutOfRange {
 // to 0.1 W/m², Pa, Va, Icl and PMV to 0.01).
 std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard);
 
+// Both lists of sequence q of the situation, whose indices are `comfort`.
+struct SequenceValidity {
+    std::vector<OutOfRange> iso7730, iso7933;
+};
+SequenceValidity validityOf(const Situation& s, int sequence, const Comfort& comfort);
+
 // Texts in a language of the suite (its code, "EN", "FR"; the first row of
 // the wording table for a language it has no row for) and in the display
 // unit system. UTF-8; screenBytes() makes them code page 437.

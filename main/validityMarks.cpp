@@ -8,14 +8,6 @@ namespace {
 constexpr size_t kStatusWidth = 74;       // columns 5..78 inside the status frame
 constexpr size_t kResultsPageWidth = 68;  // columns 10..77 inside the page frame
 
-struct SequenceMarks {
-    std::vector<OutOfRange> iso7730, iso7933;
-};
-
-SequenceMarks marksOf(const Situation& s, int q, const Comfort& comfort) {
-    const ValidityInputs in = validityInputs(s, q, comfort);
-    return {outOfRange(in, Standard::ISO7730), outOfRange(in, Standard::ISO7933)};
-}
 
 }  // namespace
 
@@ -25,7 +17,7 @@ ValidityWording wordingOf(const App& app) {
 
 std::string indexMark(const App& app, const Comfort& comfort) {
     const Situation& s = app.situation;
-    const SequenceMarks m = marksOf(s, s.currentSequence, comfort);
+    const SequenceValidity m = validityOf(s, s.currentSequence, comfort);
     return screenBytes(shortMark(m.iso7730, m.iso7933, wordingOf(app))).substr(0, kStatusWidth);
 }
 
@@ -33,13 +25,13 @@ std::string selectedFieldReasons(const App& app) {
     Situation prepared = app.situation;
     prepare(prepared);
     const int q = prepared.currentSequence;
-    const SequenceMarks m = marksOf(prepared, q, computeComfort(prepared, q));
+    const SequenceValidity m = validityOf(prepared, q, computeComfort(prepared, q));
     return screenBytes(fieldReasons(app.screen.selectedField, m.iso7730, m.iso7933, wordingOf(app)))
         .substr(0, kStatusWidth);
 }
 
 std::string resultsPageMark(const App& app, int q) {
     const Situation& s = app.situation;
-    const SequenceMarks m = marksOf(s, q, computeComfort(s, q));
+    const SequenceValidity m = validityOf(s, q, computeComfort(s, q));
     return screenOutsideLine(Standard::ISO7933, m.iso7933, wordingOf(app), kResultsPageWidth);
 }

@@ -37,9 +37,7 @@ Assessment hotJob(const std::string& language, int16_t units = kUnitsSI) {
     for (int q = 1; q <= 2; ++q) {
         AssessedSequence as;
         as.indices = indicesOfSequence(s, q);
-        const ValidityInputs in = validityInputs(s, q, as.indices.comfort);
-        as.iso7730 = outOfRange(in, Standard::ISO7730);
-        as.iso7933 = outOfRange(in, Standard::ISO7933);
+        as.validity = validityOf(s, q, as.indices.comfort);
         a.sequences.push_back(as);
     }
     a.results.totalDuration = 30;
