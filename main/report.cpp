@@ -226,7 +226,7 @@ float reportedValue(const Situation& s, int q, int field, const Comfort& comfort
         case kM:
         case kW: {
             const float perArea = field == kM ? comfort.Marea : comfort.Warea;
-            return imperial ? round1(times(perArea, kBtuPerW)) : times(perArea, kBodySurface);
+            return imperial ? round1(times(perArea, kBtuPerW)) : times(perArea, kStandardBodySurface);
         }
         default: return x;
     }

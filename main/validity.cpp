@@ -1,6 +1,7 @@
 #include "validity.h"
 
 #include "font.h"
+#include "physics.h"
 #include "printform.h"
 #include "units.h"
 
@@ -33,11 +34,8 @@ const std::array<ValidityRange, 13> kValidityRanges = {{
 
 namespace {
 
-// Imperial display units per SI unit, as the screen and the report convert.
-constexpr float kFahrenheitPerKelvin = 1.8f;  // temperature difference, °F per K
-constexpr float kFpmPerMs = 196.8f;           // air velocity, ft/min per m/s
-constexpr float kBtuPerW = 0.316f;            // heat flow, Btu/(h·ft²) per W/m²
-constexpr float kPsiPerKPa = 0.145f;          // pressure, psi per kPa
+// A temperature difference in °F per K (the other imperial factors: physics.h).
+constexpr float kFahrenheitPerKelvin = 1.8f;
 
 float valueOf(Quantity q, const ValidityInputs& in) {
     switch (q) {
