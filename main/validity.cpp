@@ -213,8 +213,8 @@ std::string screenOutsideLine(Standard standard, const std::vector<OutOfRange>& 
     return screenBytes(prefix + joined(names, ", ")).substr(0, width);
 }
 
-std::string shortMark(const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
-                      const ValidityWording& w) {
+std::string screenShortMark(const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
+                            const ValidityWording& w, size_t width) {
     std::vector<std::string> parts;
     for (const auto* list : {&iso7730, &iso7933}) {
         if (list->empty()) continue;
@@ -223,7 +223,9 @@ std::string shortMark(const std::vector<OutOfRange>& iso7730, const std::vector<
         parts.push_back(standardName(list->front().range->standard) + " " + joined(names, ", "));
     }
     if (parts.empty()) return "";
-    return textsOf(w).shortMarkPrefix + joined(parts, "; ") + textsOf(w).shortMarkHint;
+    const std::string mark = screenBytes(textsOf(w).shortMarkPrefix + joined(parts, "; "));
+    const std::string hinted = mark + screenBytes(textsOf(w).shortMarkHint);
+    return hinted.size() <= width ? hinted : mark.substr(0, width);
 }
 
 std::string fieldReasons(int field, const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,

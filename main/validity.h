@@ -70,10 +70,12 @@ std::string outsideLine(Standard standard, const std::vector<OutOfRange>& out, c
 // ranges left out, then the values, as the room asks.
 std::string screenOutsideLine(Standard standard, const std::vector<OutOfRange>& out, const ValidityWording& w,
                               size_t width);
-// The short mark of the index line: "Outside validated ranges: ISO 7730 ta, PMV; ISO 7933 M";
-// "" when both lists are empty.
-std::string shortMark(const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
-                      const ValidityWording& w);
+// The short mark of the index line as code-page-437 bytes within `width`
+// columns: "Outside validated range: ISO 7730 ta, PMV; ISO 7933 M (F1 on the
+// field)", without the hint in parentheses when it does not fit, cut when
+// even that does not; "" when both lists are empty.
+std::string screenShortMark(const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
+                            const ValidityWording& w, size_t width);
 // The reasons that concern one data-entry field (tg and tr both set the
 // radiant temperature; RH, tw and Pa the humidity): "ISO 7730: ta 35 °C (10 … 30)";
 // "" when none does.

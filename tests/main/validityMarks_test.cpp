@@ -1,5 +1,6 @@
 #include "validityMarks.h"
 
+#include "entryScreen.h"
 #include "uiRig.h"
 
 using namespace uirig;
@@ -29,6 +30,22 @@ TEST(ValidityMarks, IndexDisplayMarksTheSequenceAndLeavesItsLinesAsTheyWere) {
               "    Outside validated range: ISO 7730 ta, tr, PMV (F1 on the field)");
     EXPECT_EQ(rig.rowWhenKey(1, s1).substr(0, 20), "    PMV = 6.47    PP");
     EXPECT_EQ(trimmed(rig.row(extra)), "");
+}
+
+// On Hercules (9-pixel cells) the status frame ends at column 75: the mark
+// drops its hint and stays inside it.
+TEST(ValidityMarks, IndexMarkStaysInsideTheStatusFrameOfEveryProfile) {
+    for (int displayCode : {0, 1, 3}) {
+        Rig rig;
+        rig.start(displayCode);
+        rig.app.situation.FieldText = {"1", "20", "40", "90", "30", "3", "450", "0", "2", "1.5", "100", "0", "4.5"};
+        rig.app.situation.ChangedFlags[kTr] = rig.app.situation.ChangedFlags[kPa] = 1;
+        rig.keys({F(3), ch(' ')});
+        const std::string mark = trimmed(rig.rowWhenKey(1, rig.app.profile->statusExtraRow));
+        EXPECT_EQ(mark.rfind("    Outside validated range: ISO 7730 M, ta, tr, Va, Pa, PMV; ISO 7933 Icl", 0), 0u) << mark;
+        const int cell = rig.app.profile->canvas.cellWidth;
+        EXPECT_LE(static_cast<int>(mark.size()) * cell, statusFrameRight(*rig.app.profile)) << mark;
+    }
 }
 
 // Help mode: the reason of the field under the highlight, between its help

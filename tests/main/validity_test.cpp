@@ -157,10 +157,13 @@ TEST(Validity, MarkOfTheIndexLineAndReasonsOfAField) {
     in.Marea = 90;
     const auto iso7730 = outOfRange(in, Standard::ISO7730), iso7933 = outOfRange(in, Standard::ISO7933);
     const ValidityWording english{"EN", kUnitsSI}, french{"FR", kUnitsSI};
-    EXPECT_EQ(shortMark(iso7730, iso7933, english),
+    EXPECT_EQ(screenShortMark(iso7730, iso7933, english, 74),
               "Outside validated range: ISO 7730 ta, tr; ISO 7933 M (F1 on the field)");
-    EXPECT_EQ(shortMark(iso7730, {}, french), "Hors domaine validé : ISO 7730 ta, tr (F1 sur le champ)");
-    EXPECT_EQ(shortMark({}, {}, english), "");
+    EXPECT_EQ(screenShortMark(iso7730, {}, french, 74), "Hors domaine valid\x82 : ISO 7730 ta, tr (F1 sur le champ)");
+    EXPECT_EQ(screenShortMark({}, {}, english, 74), "");
+    // Where the room is short (Hercules) the hint goes first, then the end.
+    EXPECT_EQ(screenShortMark(iso7730, iso7933, english, 60), "Outside validated range: ISO 7730 ta, tr; ISO 7933 M");
+    EXPECT_EQ(screenShortMark(iso7730, iso7933, english, 30), "Outside validated range: ISO 7");
     // The globe temperature sets the radiant temperature: its reasons are tr's.
     EXPECT_EQ(fieldReasons(kTg, iso7730, iso7933, english), "ISO 7730: tr 70 °C (10 … 40)");
     EXPECT_EQ(fieldReasons(kM, iso7730, iso7933, english), "ISO 7933: M 90 W/m² (100 … 450)");
