@@ -88,6 +88,10 @@ std::string fitStatus(const std::string& text) { return text.substr(0, 80 - kSta
 
 int statusFrameRight(const DisplayProfile& p) { return pixel(630 + 1.7f * p.xoff); }
 
+size_t statusRoom(const DisplayProfile& p) {
+    return static_cast<size_t>(statusFrameRight(p) / p.canvas.cellWidth - (kStatusColumn - 1));
+}
+
 int16_t sequenceOnScreen(const Situation& s) {
     double v = roundHalfEven(valueOfFieldText(s.FieldText[kSeqNo]));
     return static_cast<int16_t>(std::clamp(v, 1.0, static_cast<double>(kMaxSequences)));
@@ -237,8 +241,7 @@ void prepareEverySequence(App& app) {
 void showCorrectionNote(App& app) {
     const Situation& s = app.situation;
     const DisplayProfile& p = *app.profile;
-    // Within the status frame: up to the last whole cell left of its right line.
-    const size_t room = static_cast<size_t>(statusFrameRight(p) / p.canvas.cellWidth - (kStatusColumn - 1));
+    const size_t room = statusRoom(p);
     const std::string note =
         correctionNote(app.screen.corrections, s.currentSequence, s.units, languageOf(app.setup), room);
     if (note.empty()) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ inline constexpr int kStatusFrameLeft = 10;
 inline constexpr int kIndexKeysRightColumn = 43;
 // 630 + 1.7 × the profile's horizontal offset, rounded to a pixel.
 int statusFrameRight(const DisplayProfile& p);
+// Columns from column 5 whose cells end inside the status frame: up to the
+// last whole cell left of its right line (74 with 8-pixel cells, 71 with the
+// 9-pixel cells of Hercules).
+size_t statusRoom(const DisplayProfile& p);
 
 // Switches to the profile's graphics canvas and chooses the drawing colour
 // (palette attribute 3 with the colour option on a colour canvas, else the
