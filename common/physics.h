@@ -88,16 +88,19 @@ FixedPoint iterateFixedPoint(double start, Next next, int keep, double tolerance
     }
 }
 
-// Root of a decreasing function f between lo and hi, by halving the bracket
-// until it is narrower than tolerance: the midpoint of the last bracket.
+// Root of a decreasing function f between lo and hi (f(lo) > 0 >= f(hi)),
+// as a float: the bracket is halved until its ends are neighbouring floats,
+// and the end where f is nearer 0 is the root. A coarser bracket could leave
+// a value that rounds for display to another tenth than the root does.
 template <typename F>
-double bisectDecreasing(F f, double lo, double hi, double tolerance) {
-    while (hi - lo >= tolerance) {
-        double mid = (lo + hi) / 2;
+float bisectDecreasing(F f, float lo, float hi) {
+    for (;;) {
+        float mid = static_cast<float>((static_cast<double>(lo) + hi) / 2);
+        if (mid <= lo || mid >= hi) break;
         if (f(mid) > 0)
             lo = mid;
         else
             hi = mid;
     }
-    return (lo + hi) / 2;
+    return absolute(f(lo)) < absolute(f(hi)) ? lo : hi;
 }

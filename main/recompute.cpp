@@ -50,8 +50,7 @@ float globeFromTr(float tr, float ta, float Va) {
     // The balance decreases in tg and changes sign between ta and tr.
     double R4 = power(tr + 273.0, 4);
     auto balance = [&](double g) { return R4 - power(g + 273, 4) - (g - ta) * globeConvection(Va, g - ta) * 1e8f; };
-    double lo = std::fmin(ta, tr), hi = std::fmax(ta, tr);
-    return static_cast<float>(bisectDecreasing(balance, lo, hi, 0.001f));
+    return bisectDecreasing(balance, std::fmin(ta, tr), std::fmax(ta, tr));
 }
 
 float wetBulbFromPa(float ta, float Pa) {
@@ -66,7 +65,7 @@ float wetBulbFromPa(float ta, float Pa) {
     // which rises with tw, directly.
     auto excess = [&](double t) { return Pa - (Psat(t) - (ta - t) / 15); };
     if (std::isnan(tw.v) && excess(-200) > 0 && excess(200) < 0)
-        return static_cast<float>(bisectDecreasing(excess, -200, 200, 0.005f));
+        return bisectDecreasing(excess, -200, 200);
     return tw.v;
 }
 

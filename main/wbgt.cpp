@@ -32,7 +32,7 @@ HeatStress computeWBGT(const Situation& s, int sequence) {
     if (!p.settled) {
         // Diverging (very hot radiation in still air): balanced(t) - t falls
         // strictly with t, so bisect for its root between -200 and 200 °C.
-        tnw = bisectDecreasing([&](double t) { return balanced(t) - t; }, -200, 200, 0.01f);
+        tnw = bisectDecreasing([&](double t) { return balanced(t) - t; }, -200, 200);
     }
 
     HeatStress h;

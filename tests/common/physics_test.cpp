@@ -52,7 +52,14 @@ TEST(Physics, FixedPointSettlesDampedOrStopsAtItsPassLimit) {
 }
 
 TEST(Physics, BisectionOfADecreasingFunction) {
-    double root = bisectDecreasing([](double x) { return 2 - x * x; }, 0, 2, 1e-9);
-    EXPECT_NEAR(root, std::sqrt(2.0), 1e-9);
-    EXPECT_EQ(bisectDecreasing([](double x) { return -x; }, -1, 1, 4), 0);  // bracket already narrow
+    // The float nearest the root, whatever the bracket.
+    const struct {
+        float lo, hi;
+    } brackets[] = {{0, 2}, {1.4142f, 1.4143f}, {-200, 200}};
+    for (const auto& b : brackets)
+        EXPECT_EQ(bisectDecreasing([](double x) { return 2 - x * x; }, b.lo, b.hi), std::sqrt(2.0f)) << b.lo;
+    // A bracket whose ends are neighbours: the end nearer the root.
+    const float below = std::nextafter(1.0f, 0.0f);
+    EXPECT_EQ(bisectDecreasing([&](double x) { return below + 1e-9 - x; }, below, 1.0f), below);
+    EXPECT_EQ(bisectDecreasing([](double x) { return -x; }, 0, 0), 0);
 }

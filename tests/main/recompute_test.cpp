@@ -215,6 +215,27 @@ TEST(Recompute, GlobeFromTrSolvesTheGlobeBalance) {
     }
 }
 
+TEST(Recompute, BisectionEndsOnTheRootAsARoundedValueShowsIt) {
+    // Iterations that cycle fall back to bisection; its last bracket is one
+    // float wide, so the tenth shown is the root's tenth: the globe of ta 42,
+    // tr 86.5, Va 2.4 is 54.4498 (a bracket of 0.001 left 54.4501, "54.5").
+    const struct {
+        float ta, tr, Va;
+        float tg;  // the root, to 4 decimals
+        const char* shown;
+    } cases[] = {{42, 86.5f, 2.4f, 54.4498f, "54.4"}, {24, 27, 1.5f, 24.7588f, "24.8"}};
+    for (const auto& c : cases) {
+        float tg = globeFromTr(c.tr, c.ta, c.Va);
+        EXPECT_NEAR(tg, c.tg, 0.00006) << c.ta << " " << c.tr << " " << c.Va;
+        EXPECT_EQ(textOfValue(round1(tg)), c.shown) << c.ta << " " << c.tr << " " << c.Va;
+        // No float beside the result is nearer the balance's root.
+        EXPECT_NEAR(trOfGlobe(tg, c.ta, c.Va), c.tr, 0.0002) << c.ta << " " << c.tr << " " << c.Va;
+    }
+    // Dry air: the wet bulb by bisection, to the float.
+    float tw = wetBulbFromPa(25, 0);
+    EXPECT_NEAR(Psat(tw), (25 - tw) / 15.0, 2e-6);
+}
+
 TEST(Recompute, CyclingGlobeIterationEndsInRecompute) {
     Situation s = typed("24", "24", "50", "1.5", "27", "0", "0", {kTr});
     recompute(s);
