@@ -40,10 +40,12 @@ void openAssistantScreen(App& app) {
     drawBanner(app);
 }
 
-// Field 10 of the current sequence takes tr; the globe temperature follows.
+// Field 10 of the current sequence takes tr, now the measured one of the
+// radiant pair; the globe temperature follows.
 void storeMeanRadiant(Situation& s, float tr) {
     s.value(kTr, s.currentSequence) = tr;
     s.ChangedFlags[kTr] = 1;
+    s.globeMeasured.at(static_cast<size_t>(s.currentSequence)) = false;
     s.skipFieldParse = 1;
     recompute(s);
 }

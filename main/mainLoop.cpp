@@ -65,7 +65,7 @@ void editField(App& app, int code) {
         if (!sc.firstKeystroke) text.clear();
         if (text.size() < kMaxTypedLength) text += sc.keyText;
         sc.firstKeystroke = true;
-        app.situation.ChangedFlags[static_cast<size_t>(sc.selectedField)] = 1;
+        markTyped(app.situation, sc.selectedField);
     }
     redrawField(app);
 }

@@ -87,14 +87,20 @@ struct Sources {
 };
 
 // Which fields win, from the changed flags. A change of ta or Va refreshes
-// the radiant pair, from tr when it differs from ta, else from tg; a change
-// of ta holds the absolute humidity (Pa, else tw, else RH) so that the
-// relative values follow. tr wins over tg; Pa over tw over RH. A field that
-// holds 0 (tg also when ta is 0) gives nothing.
-Sources whichFieldsWin(const std::array<int16_t, kFieldCount>& flag, const Climate& c) {
+// the radiant pair: from a measured globe temperature by the globe formula,
+// otherwise from tr when it differs from ta, else from tg; a measured globe
+// temperature also wins over a tr that was flagged only because a clamp
+// moved it. A change of ta holds the absolute humidity (Pa, else tw, else
+// RH) so that the relative values follow. tr wins over tg; Pa over tw over
+// RH. A field that holds 0 (tg also when ta is 0) gives nothing.
+Sources whichFieldsWin(const std::array<int16_t, kFieldCount>& flag, const Climate& c, bool globeMeasured) {
     bool tg = flag[kTg] != 0, tr = flag[kTr] != 0;
     bool RH = flag[kRH] != 0, tw = flag[kTw] != 0, Pa = flag[kPa] != 0;
-    if ((flag[kTa] || flag[kVa]) && !tr && !tg) {
+    const bool radiantChanged = flag[kTa] || flag[kVa] || tg || tr;
+    if (globeMeasured && c.tg != 0 && radiantChanged) {
+        tg = true;
+        tr = false;
+    } else if ((flag[kTa] || flag[kVa]) && !tr && !tg) {
         if (c.tr != c.ta)
             tr = true;
         else if (c.tg != c.ta)
@@ -210,11 +216,16 @@ void derive(Situation& s, int q) {
         s.ChangedFlags[kRH] = 1;
         s.value(kRH, q) = 100;
     }
-    deriveFrom(whichFieldsWin(s.ChangedFlags, c), s, q, c);
+    deriveFrom(whichFieldsWin(s.ChangedFlags, c, s.globeMeasured.at(static_cast<size_t>(q))), s, q, c);
     s.working = {static_cast<int16_t>(q), c.ta.v, c.Va.v, c.tg.v, c.tr.v, c.RH.v, c.tw.v, c.Pa.v};
 }
 
 }  // namespace
+
+void markTyped(Situation& s, int i) {
+    s.ChangedFlags.at(static_cast<size_t>(i)) = 1;
+    if (i == kTg || i == kTr) s.globeMeasured.at(static_cast<size_t>(s.currentSequence)) = i == kTg;
+}
 
 void recompute(Situation& s) {
     const int q = s.currentSequence;

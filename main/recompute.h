@@ -9,6 +9,10 @@
 // %, Va m/s, Pa kPa; FieldText in the display units (units 0 SI, 1 imperial).
 void recompute(Situation& s);
 
+// Field i of the sequence on screen was typed into: its changed flag, and
+// for tg or tr the measured one of currentSequence's radiant pair.
+void markTyped(Situation& s, int i);
+
 // Globe temperature (°C) of the standard 0.15 m globe for mean radiant
 // temperature tr, air temperature ta (°C) and air velocity Va (m/s), after
 // ISO 7726 Annex B; 0 where the globe's heat balance has no real root.

@@ -48,6 +48,11 @@ struct Situation {
     std::array<std::array<float, kFieldCount>, kMaxSequences + 1> sequences{};
     std::array<std::string, kFieldCount> FieldText;
     std::array<int16_t, kFieldCount> ChangedFlags{};
+    // Per sequence (1..20), which of the radiant pair was measured: true when
+    // tg was typed after tr, false when tr was typed or set by an assistant
+    // last, and for a sequence loaded from a file or never filled. A change
+    // of ta or Va keeps the measured one and derives the other (recompute).
+    std::array<bool, kMaxSequences + 1> globeMeasured{};
     int16_t skipFieldParse = 0;
     int16_t units = kUnitsSI;
     WorkingClimate working;

@@ -152,6 +152,7 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
     Situation s = current;
     for (auto& sequence : s.sequences) sequence.fill(0);
     s.ChangedFlags.fill(0);
+    s.globeMeasured.fill(false);  // a loaded sequence keeps its tr
     s.skipFieldParse = 0;
     s.working = WorkingClimate{};
     ListReader in(bytes, name);

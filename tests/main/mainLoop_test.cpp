@@ -165,6 +165,39 @@ TEST(MainLoop, AMissingHelpFileIsReportedAndTheSituationKept) {
     EXPECT_EQ(rig.text(1), "4");
 }
 
+TEST(MainLoop, ATypedRadiantReadingStandsWhenTheAirChanges) {
+    // From the default situation (ta, tg, tr 25, Va .1); F2 applies the
+    // limits and recomputes. Field 3 is tg, 5 Va, 10 tr.
+    const Key right = scanKey(scan::Right), left = scanKey(scan::Left), down = scanKey(scan::Down);
+    struct Case {
+        const char* what;
+        std::initializer_list<Key> keys;
+        int kept;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a globe reading, then Va corrected", {right, right, ch('5'), ch('5'), F(2), right, right, ch('2'), F(2)}, kTg, "55"},
+        // The stale tr 25 is raised to ta 30 by the limits: the globe still wins.
+        {"a globe reading, then ta raised above tr", {right, right, ch('4'), ch('0'), left, ch('3'), ch('0'), F(2)}, kTg, "40"},
+        {"tr typed, then Va corrected", {right, right, down, ch('6'), ch('0'), F(2), right, ch('2'), F(2)}, kTr, "60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        rig.start();
+        rig.keys(c.keys);
+        EXPECT_EQ(rig.text(c.kept), c.text);
+        // The other one follows: tr above a globe warmer than the air, tg
+        // between the air and tr.
+        const Situation& s = rig.app.situation;
+        if (c.kept == kTg)
+            EXPECT_GT(s.value(kTr, 1), s.value(kTg, 1));
+        else
+            EXPECT_LT(s.value(kTg, 1), s.value(kTr, 1));
+        EXPECT_GT(s.value(kTg, 1), s.value(kTa, 1));
+    }
+}
+
 TEST(MainLoop, OnlyTheF10KeyEndsTheLoop) {
     Rig rig;
     rig.start();

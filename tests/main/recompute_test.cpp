@@ -40,6 +40,14 @@ void expectTexts(const Situation& s, const Derived& d, const char* what) {
     EXPECT_EQ(s.FieldText[kPa], d.Pa) << what;
 }
 
+// tr from tg by the globe balance (forced or natural convection at 0.15 m).
+double trOfGlobe(double tg, double ta, double Va) {
+    double h = 1.1 * std::pow(Va, 0.6) / (0.95 * std::pow(0.15, 0.4));
+    double hn = 0.25 * std::pow(std::fabs(tg - ta) / 0.15, 0.25) / 0.95;
+    if (h < hn) h = hn;
+    return 100 * std::pow(std::pow((tg + 273) / 100, 4) + (tg - ta) * h, 0.25) - 273;
+}
+
 TEST(Recompute, HumidityFromEachOfItsThreeForms) {
     // ta 30, RH 50: Pa = round3(4.240981 x 0.5), wet bulb about 22.046.
     Situation s = typed("30", "30", "50", ".1", "30", "0", "0", {kRH});
@@ -147,6 +155,67 @@ TEST(Recompute, RadiantRefreshAfterAirTemperatureOrVelocity) {
     EXPECT_EQ(s.FieldText[kTr], "30");
 }
 
+TEST(Recompute, TheMeasuredOneOfTgAndTrStandsWhenTaOrVaChange) {
+    // Sequence 1 at ta 35, Va .2: the fields typed, in order, then a
+    // recompute; then one field corrected and a recompute again.
+    struct Typed {
+        int field;
+        const char* text;
+    };
+    struct Case {
+        const char* what;
+        std::initializer_list<Typed> typed;
+        Typed corrected;
+        int kept;  // the field that keeps its typed text
+    };
+    const Case cases[] = {
+        {"a globe reading, Va corrected", {{kTg, "55"}}, {kVa, "1.5"}, kTg},
+        {"a globe reading, ta corrected", {{kTg, "55"}}, {kTa, "40"}, kTg},
+        {"tr typed: tr kept, as before", {{kTr, "70"}}, {kVa, "1.5"}, kTr},
+        {"tr typed after the globe", {{kTg, "55"}, {kTr, "70"}}, {kVa, "1.5"}, kTr},
+        {"the globe typed after tr", {{kTr, "70"}, {kTg, "55"}}, {kVa, "1.5"}, kTg},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Situation s = typed("35", "35", "50", ".2", "35", "0", "0", {});
+        for (const Typed& t : c.typed) {
+            s.FieldText[t.field] = t.text;
+            markTyped(s, t.field);
+        }
+        const std::string reading = s.FieldText[c.kept];
+        recompute(s);
+        s.FieldText[c.corrected.field] = c.corrected.text;
+        s.ChangedFlags[c.corrected.field] = 1;
+        recompute(s);
+        EXPECT_EQ(s.FieldText[c.kept], reading);
+        const float ta = s.value(kTa, 1), Va = s.value(kVa, 1);
+        if (c.kept == kTg)
+            EXPECT_EQ(s.value(kTr, 1), round1(static_cast<float>(trOfGlobe(55, ta, Va))));
+        else
+            EXPECT_EQ(s.value(kTg, 1), round1(globeFromTr(70, ta, Va)));
+    }
+}
+
+TEST(Recompute, AMeasuredGlobeIsKeptPerSequenceAndALoadedOneIsNot) {
+    // Two sequences of the same climate; the globe of sequence 2 was
+    // measured, sequence 1 (as loaded) keeps tr.
+    Situation s = typed("35", "55", "50", ".2", "40", "0", "0", {});
+    s.globeMeasured[2] = true;
+    for (int q : {1, 2}) {
+        s.currentSequence = static_cast<int16_t>(q);
+        s.FieldText[kSeqNo] = std::to_string(q);
+        s.FieldText[kTg] = "55";
+        s.FieldText[kTr] = "40";
+        s.FieldText[kVa] = "1.5";
+        s.ChangedFlags[kVa] = 1;
+        recompute(s);
+    }
+    EXPECT_EQ(s.value(kTr, 1), 40);
+    EXPECT_EQ(s.value(kTg, 1), round1(globeFromTr(40, 35, 1.5f)));
+    EXPECT_EQ(s.value(kTg, 2), 55);
+    EXPECT_EQ(s.value(kTr, 2), round1(static_cast<float>(trOfGlobe(55, 35, 1.5f))));
+}
+
 TEST(Recompute, GlobeFarBelowTheAirLeavesTrAsItIs) {
     // A loaded sequence may hold such a globe; its fourth power would be
     // negative, and no radiant temperature follows from it.
@@ -190,14 +259,6 @@ TEST(Recompute, ImperialTextsAreReadAndWrittenInImperialUnits) {
     EXPECT_EQ(s.FieldText[kVa], "20");
     EXPECT_EQ(s.FieldText[kPa], siToImperialText(kPa, s.value(kPa, 1)));
     EXPECT_EQ(s.FieldText[kTw], textOfValue(cToF(s.value(kTw, 1))));
-}
-
-// tr from tg by the globe balance (forced or natural convection at 0.15 m).
-double trOfGlobe(double tg, double ta, double Va) {
-    double h = 1.1 * std::pow(Va, 0.6) / (0.95 * std::pow(0.15, 0.4));
-    double hn = 0.25 * std::pow(std::fabs(tg - ta) / 0.15, 0.25) / 0.95;
-    if (h < hn) h = hn;
-    return 100 * std::pow(std::pow((tg + 273) / 100, 4) + (tg - ta) * h, 0.25) - 273;
 }
 
 TEST(Recompute, GlobeFromTrSolvesTheGlobeBalance) {
