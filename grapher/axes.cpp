@@ -38,7 +38,7 @@ void prepareTimeAxis(Grapher& g) {
 
 DataExtremes dataExtremes(const Grapher& g) {
     DataExtremes e;
-    for (int k = 0; k < g.n; ++k) {
+    for (int k = 1; k <= g.n; ++k) {
         float v = g.value[static_cast<size_t>(k)];
         if (v == -99 || v == 0) continue;
         if (v < e.minimum) e.minimum = v;

@@ -13,7 +13,7 @@ void prepareTimeAxis(Grapher& g);
 struct DataExtremes {
     float minimum = 9999, maximum = -9999;
 };
-// Extremes of value slots 0 .. n-1, skipping the values 0 and -99.
+// Extremes of the rows drawn, value slots 1 .. n, skipping the values 0 and -99.
 DataExtremes dataExtremes(const Grapher& g);
 
 // Division counts above 10 halved (half to even), three times; then limited to 3..10.

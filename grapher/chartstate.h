@@ -44,8 +44,8 @@ struct Grapher {
     std::string situationTitle, situationFile;
     int16_t n = 0;  // minutes to read, 0 ... kMaxMinutes
     int plottedColumn = kColumnTre;
-    std::array<float, kMaxMinutes + 1> time{};   // slot k = k minutes
-    std::array<float, kMaxMinutes + 1> value{};  // slot i = row i; slot 0 stays 0
+    std::array<float, kMaxMinutes + 1> time{};   // slot k = k minutes, 1 .. n
+    std::array<float, kMaxMinutes + 1> value{};  // slot i = row i, 1 .. n
     ChartSettings chart;
     LoopState loop;
 };

@@ -55,7 +55,9 @@ void drawChart(Grapher& g, ChartScreen& screen) {
 
     screen.setCurveStyle(0, 0);
     screen.setCurveColour(kCurveColour);
-    screen.addCurve(g.time.data(), g.value.data(), g.n);
+    // Rows 1 .. n at minutes 1 .. n: slot 0 is no computed value, and a
+    // point (0, 0) would draw a rectal temperature of 0 °C.
+    screen.addCurve(g.time.data() + 1, g.value.data() + 1, g.n);
 
     screen.setTextColour(kTextColour);
     bool printing = c.printFlag != 0;

@@ -12,6 +12,6 @@ inline constexpr const char* kKeyHelpRight = "F10=Print, F12=Fin";
 std::string chartTitle(const Grapher& g);
 
 // Draws the chart: data extremes, the value axis in scale mode 0, then the
-// kit's drawing sequence (axes, grid, title, curve of slots 0 .. n-1, key help
+// kit's drawing sequence (axes, grid, title, curve of rows 1 .. n, key help
 // unless printing).
 void drawChart(Grapher& g, ChartScreen& screen);

@@ -38,7 +38,7 @@ std::string hardcopyFooter(const Grapher& g, const Date& date) {
 }
 
 void fillTimeArray(Grapher& g) {
-    for (int k = 0; k < g.n; ++k) g.time[static_cast<size_t>(k)] = static_cast<float>(k);
+    for (int k = 1; k <= g.n; ++k) g.time[static_cast<size_t>(k)] = static_cast<float>(k);
 }
 
 void loadSeries(Grapher& g) {

@@ -25,7 +25,7 @@ void readHandOff(Grapher& g);
 // flag. Code page 437.
 std::string hardcopyFooter(const Grapher& g, const Date& date);
 
-// Slot k of the time array = k for k = 0 .. n-1.
+// Slot k of the time array = k for k = 1 .. n: row k is drawn at minute k.
 void fillTimeArray(Grapher& g);
 
 // Reads the series file: the 57 column names, then n rows of 57 numbers,

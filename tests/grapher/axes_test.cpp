@@ -48,25 +48,27 @@ TEST(TimeAxis, ChosenScaleKeepsLimitsButTheLabelIsAlwaysPadded) {
     EXPECT_EQ(g.chart.timeUpper, 50);
 }
 
-TEST(DataExtremes, SkipZeroAndMinus99AndStopBeforeSlotN) {
-    Grapher g;
-    g.n = 5;
-    float values[] = {0, 37.2f, -99, 36.9f, 0, 50};  // slot 5 is row 5: loaded, not drawn
-    std::copy(std::begin(values), std::end(values), g.value.begin());
-    DataExtremes e = dataExtremes(g);
-    EXPECT_EQ(e.minimum, 36.9f);
-    EXPECT_EQ(e.maximum, 37.2f);
-
-    g.value = {};
-    g.value[1] = -99;
-    e = dataExtremes(g);
-    EXPECT_EQ(e.minimum, 9999);
-    EXPECT_EQ(e.maximum, -9999);
-
-    g.value[1] = -3.5f;  // negative values other than -99 count
-    e = dataExtremes(g);
-    EXPECT_EQ(e.minimum, -3.5f);
-    EXPECT_EQ(e.maximum, -3.5f);
+TEST(DataExtremes, OverTheRowsDrawnSkippingZeroAndMinus99) {
+    // Value slot k is row k, drawn at minute k for k = 1 .. n; slot 0 is none.
+    struct Case {
+        const char* what;
+        std::vector<float> slots;  // from slot 0
+        float minimum, maximum;
+    } cases[] = {
+        {"row n counts, slot 0 does not", {30, 37.2f, -99, 36.9f, 0, 38.5f}, 36.9f, 38.5f},
+        {"one row", {0, 36.8f}, 36.8f, 36.8f},
+        {"only 0 and -99", {0, -99, 0, -99, 0, 0}, 9999, -9999},
+        {"negative values other than -99 count", {0, -3.5f, 0, 0, 0, 0}, -3.5f, -3.5f},
+    };
+    for (const Case& c : cases) {
+        Grapher g;
+        g.n = static_cast<int16_t>(c.slots.size() - 1);
+        std::copy(c.slots.begin(), c.slots.end(), g.value.begin());
+        g.value[static_cast<size_t>(g.n) + 1] = 99;  // beyond row n
+        DataExtremes e = dataExtremes(g);
+        EXPECT_EQ(e.minimum, c.minimum) << c.what;
+        EXPECT_EQ(e.maximum, c.maximum) << c.what;
+    }
 }
 
 TEST(ValueAxis, DivisionsHalvedThreeTimesHalfToEvenThenLimited) {

@@ -9,6 +9,7 @@
 #include "keyboard.h"
 #include "plot.h"
 #include "axes.h"
+#include "chartdraw.h"
 #include "scripted.h"
 #include "series.h"
 
@@ -216,8 +217,8 @@ TEST_F(KeyLoop, ChosenLimitsStayForRedrawsAndGoWithTheQuantity) {
     run();
     EXPECT_EQ(g.chart.scaleMode, 0);
     EXPECT_EQ(chart().axes[kAxisValue].lower, 0);
-    EXPECT_EQ(chart().axes[kAxisValue].upper, 200);  // sweat rate up to 198
-    EXPECT_EQ(chart().axes[kAxisValue].divisions, 4);
+    EXPECT_EQ(chart().axes[kAxisValue].upper, 300);  // sweat rate up to 200 at minute 100
+    EXPECT_EQ(chart().axes[kAxisValue].divisions, 6);
     EXPECT_EQ(chart().axes[kAxisTime].upper, 120);
 }
 
@@ -232,11 +233,12 @@ TEST_F(KeyLoop, ChartHoldsTheKitCallsOfTheDrawingSequence) {
     EXPECT_TRUE(c.options & kChartOptionFrame);
     EXPECT_EQ(c.frameColour, 7);
     ASSERT_EQ(c.curves.size(), 1u);
-    // Points (0, 0), then (k, row k) for k = 1 .. n-1: row n is not drawn.
+    // Points (k, row k) for k = 1 .. n: no point at minute 0.
     EXPECT_EQ(c.curves[0].x.size(), 100u);
-    EXPECT_EQ(c.curves[0].y[0], 0);
-    EXPECT_EQ(c.curves[0].x[99], 99);
-    EXPECT_EQ(c.curves[0].y[99], static_cast<float>(typicalValue(99, 55)));
+    EXPECT_EQ(c.curves[0].x[0], 1);
+    EXPECT_EQ(c.curves[0].y[0], static_cast<float>(typicalValue(1, 55)));
+    EXPECT_EQ(c.curves[0].x[99], 100);
+    EXPECT_EQ(c.curves[0].y[99], static_cast<float>(typicalValue(100, 55)));
     EXPECT_EQ(c.curves[0].colour, 15);
     ASSERT_EQ(c.texts.size(), 2u);
     EXPECT_EQ(c.texts[0].text, kKeyHelpLeft);
@@ -244,6 +246,21 @@ TEST_F(KeyLoop, ChartHoldsTheKitCallsOfTheDrawingSequence) {
     EXPECT_EQ(c.texts[1].text, kKeyHelpRight);
     EXPECT_EQ(c.texts[1].x, 65);
     EXPECT_EQ(c.texts[1].colour, 15);
+}
+
+TEST_F(KeyLoop, ARefusedValueRangeIsFittedToTheRowsDrawn) {
+    // Rectal temperatures 36.81 .. 37.8 °C; one division is refused, and the
+    // axis shown is fitted to the curve, which has no point at 0 °C.
+    start(100);
+    press(scan::F8);
+    backend.type("2\r39\r36\r1\r\r\r\r");
+    run();
+    ASSERT_FALSE(chart().axes[kAxisValue].rangeSet);
+    AxisScale shown = shownScale(chart(), kAxisValue);
+    EXPECT_GT(shown.lower, 36);
+    EXPECT_LE(shown.lower, 36.81);
+    EXPECT_GE(shown.upper, 37.8);
+    EXPECT_LT(shown.upper, 38.5);
 }
 
 TEST_F(KeyLoop, CountBelowOneShowsAnEmptyChartWithTheAxesOfZero) {

@@ -150,15 +150,15 @@ TEST_F(Series, StartUpLeavesColumn55AndTheTimeArray) {
     EXPECT_EQ(g.labels.time, "Temps (min)");
     EXPECT_EQ(g.n, 1);
     EXPECT_EQ(g.plottedColumn, 55);
-    // n = 1: only slot 0 of the time array; the value array gets slot 1.
-    EXPECT_EQ(g.time[0], 0);
-    EXPECT_EQ(g.time[1], 0);
-    EXPECT_EQ(g.value[0], 0);
+    // n = 1: row 1 in slot 1 of both arrays, at minute 1.
+    EXPECT_EQ(g.time[1], 1);
+    EXPECT_EQ(g.time[2], 0);
     EXPECT_EQ(g.value[1], 36.81f);
 
     prepareRun(480);
     Grapher h;
     startGrapher(h);
-    EXPECT_EQ(h.time[479], 479);
-    EXPECT_EQ(h.time[480], 0);
+    EXPECT_EQ(h.time[480], 480);
+    EXPECT_EQ(h.value[480], static_cast<float>(typicalValue(480, 55)));
+    EXPECT_EQ(h.time[481], 0);
 }
