@@ -20,7 +20,9 @@ const LanguageTexts kLanguages[] = {
      "Sequence {}: ", "{} {} raised to {}", "{} {} limited to {}", "{} {} set to {}", "{} {} rounded to {}",
      "({} to {})", "; {} more changed",
      {"sequence", "duration", "ta", "tg", "RH", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"},
-     "Assessment report and minute series written: {}"},
+     "Assessment report and minute series written: {}",
+     "Y", "Situation not saved. Quit anyway? (Y/N)", "Situation not saved. Load another anyway? (Y/N)",
+     "{} exists. Replace it? (Y/N)"},
     {"FR", "Perte hydrique (g)", "Temps (min)", "sujet non acclimat\x82", "sujet acclimat\x82",
      "Globe: the diameter must be positive", "Globe: no mean radiant temperature for these readings",
      "Engine: {}", "Engine: ended with status {}", "Engine output: {}",
@@ -38,15 +40,22 @@ const LanguageTexts kLanguages[] = {
      "S\x82quence {} : ", "{} passe de {} \x85 {}", "{} passe de {} \x85 {}", "{} passe de {} \x85 {}",
      "{} passe de {} \x85 {}", "({} \x85 {})", " ; {} autres chang\x82" "es",
      {"s\x82quence", "dur\x82" "e", "ta", "tg", "HR", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"},
-     "Rapport d'\x82" "valuation et minutes \x82" "crits : {}"},
+     "Rapport d'\x82" "valuation et minutes \x82" "crits : {}",
+     "O", "Situation non enregistr\x82" "e. Quitter quand m\x88" "me ? (O/N)",
+     "Situation non enregistr\x82" "e. En lire une autre quand m\x88" "me ? (O/N)",
+     "{} existe d\x82" "j\x85. Le remplacer ? (O/N)"},
 };
 
 const size_t kLanguageCount = std::size(kLanguages);
 
-const LanguageTexts& languageTexts(const std::string& code) {
-    std::string upper = code;
-    for (char& c : upper)
+static std::string upperCase(std::string text) {
+    for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+const LanguageTexts& languageTexts(const std::string& code) {
+    const std::string upper = upperCase(code);
     for (const LanguageTexts& language : kLanguages)
         if (upper == language.code) return language;
     return kLanguages[0];
@@ -66,6 +75,11 @@ std::string messageText(const LanguageTexts& language, Message message, std::ini
         at += detail.size();
     }
     return text;
+}
+
+bool isYes(const LanguageTexts& language, const std::string& answer) {
+    const std::string upper = upperCase(answer);
+    return upper == "Y" || upper == language.yesLetter;
 }
 
 ProgramError::ProgramError(Message message, const std::string& detail)

@@ -66,6 +66,13 @@ struct LanguageTexts {
 
     // The assessment files of F6.
     const char* assessmentWritten;  // detail: the names of the PDF and the CSV
+
+    // Yes/no questions of the main program: the letter that answers yes
+    // besides "Y", and the questions before work could be lost.
+    const char* yesLetter;
+    const char* quitUnsaved;  // F10 on a situation changed since it was loaded or saved
+    const char* loadUnsaved;  // F8 on such a situation
+    const char* replaceFile;  // F9 onto the file of another situation; detail: the file name
 };
 
 extern const LanguageTexts kLanguages[];
@@ -80,6 +87,10 @@ const LanguageTexts& languageTexts(const std::string& code);
 using Message = const char* LanguageTexts::*;
 std::string messageText(const LanguageTexts& language, Message message, const std::string& detail = "");
 std::string messageText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details);
+
+// Whether a typed answer to a yes/no question is yes: "Y" or the language's
+// yes letter, in either case.
+bool isYes(const LanguageTexts& language, const std::string& answer);
 
 // A failure the user is told of in his language: what() holds the message
 // in the first language of the list; in() gives it in another one.

@@ -46,7 +46,7 @@ struct App {
     Situation situation;
     ScreenState screen;
     RunResults results;
-    std::string lastSituationName;  // name last used by a load or a save
+    std::string lastSituationName;  // the situation's own file: the name it was last loaded or saved under
     std::string savedSituation;     // the situation last loaded or saved, as unsaved.h snapshots it
     Display* display = nullptr;
     Keyboard* keyboard = nullptr;

@@ -10,6 +10,7 @@
 #include "languages.h"
 #include "listinput.h"
 #include "physics.h"
+#include "questions.h"
 #include "recompute.h"
 #include "single.h"
 #include "units.h"
@@ -130,11 +131,9 @@ void planeRadiantAssistant(App& app) {
         if (entered == 1 || entered == 2) posture = static_cast<int>(entered);
     }
     d.locate(15, 10);
-    std::string answer = askText(d, *app.keyboard, app.labels(lbl::kPlaneOrientation));
-    for (char& c : answer)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const bool knownOrientation = askYesNo(app, app.labels(lbl::kPlaneOrientation));
 
-    float tr = planeMeanRadiant(tpr, posture, answer == "Y");
+    float tr = planeMeanRadiant(tpr, posture, knownOrientation);
     s.value(kPosture, s.currentSequence) = static_cast<float>(posture);
     storeMeanRadiant(s, round2(tr));
 }

@@ -14,6 +14,7 @@
 #include "keyboard.h"
 #include "keys.h"
 #include "launch.h"
+#include "questions.h"
 #include "recompute.h"
 #include "report.h"
 #include "situationFiles.h"
@@ -138,7 +139,7 @@ void normalModeKey(App& app, bool extended) {
     } else if (isKey(app, scan::F7)) {
         editTitle(app);
     } else if (isKey(app, scan::F8)) {
-        loadSituation(app);
+        if (mayDiscardSituation(app, &LanguageTexts::loadUnsaved)) loadSituation(app);
     } else if (isKey(app, scan::F9)) {
         prepareEverySequence(app);
         saveSituation(app);
@@ -149,7 +150,7 @@ void normalModeKey(App& app, bool extended) {
     } else if (isKey(app, scan::F10) && extended) {
         s.currentSequence = sequenceOnScreen(s);
         recompute(s);
-        app.screen.keepRunning = false;
+        if (mayDiscardSituation(app, &LanguageTexts::quitUnsaved)) app.screen.keepRunning = false;
     }
 }
 

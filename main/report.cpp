@@ -14,6 +14,7 @@
 #include "pmv.h"
 #include "printer.h"
 #include "printform.h"
+#include "questions.h"
 #include "recompute.h"
 #include "single.h"
 #include "units.h"
@@ -277,11 +278,8 @@ std::string runAndPrintReport(App& app) {
     Display& d = *app.display;
     drawBanner(app);
     d.locate(10, 1);
-    std::string answer = askText(d, *app.keyboard, app.labels(lbl::kPrintQuestion));
-    for (char& c : answer)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     std::string written;
-    if (answer == "Y" && runEngineAndShow(app, true)) {
+    if (askYesNo(app, app.labels(lbl::kPrintQuestion)) && runEngineAndShow(app, true)) {
         // The assessment files are computed as the report computes its blocks,
         // from the situation as it stands before them.
         const Situation beforeReport = app.situation;

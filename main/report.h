@@ -38,7 +38,7 @@ std::string reportText(Situation& s, const LabelTable& labels, const RunResults&
 // what the spooler said when it refuses the job.
 void printReport(App& app);
 
-// F6: asks (label 43) whether to run and print; on "Y" runs both workers
+// F6: asks (label 43) whether to run and print; on yes runs both workers
 // quietly, prints the report and writes the assessment report (PDF) and the
 // minute series (CSV). Ends with the screen cleared; returns the message that
 // names the files written ("" when nothing was run).

@@ -16,6 +16,7 @@
 #include "listinput.h"
 #include "physics.h"
 #include "printform.h"
+#include "questions.h"
 #include "setup.h"
 #include "units.h"
 #include "unsaved.h"
@@ -98,6 +99,15 @@ std::string imperialFileText(int field, float x) {
 float siOfImperialFileValue(int field, double v) {
     if (field == kM || field == kW) return round1(static_cast<float>(v / kBtuPerW));
     return imperialToSI(field, v);
+}
+
+// Saving under `name`: at once onto a new file or onto the situation's own
+// (the name it was last loaded or saved under, in any letter case);
+// onto the file of another situation only when the user answers yes.
+bool mayReplace(App& app, const std::string& name) {
+    const std::string file = findFileIgnoringCase(name + kSituationExtension);
+    if (file.empty() || ::strcasecmp(name.c_str(), app.lastSituationName.c_str()) == 0) return true;
+    return askYesNo(app, messageText(languageOf(app.setup), &LanguageTexts::replaceFile, file), " ");
 }
 
 void readSequences(ListReader& in, Situation& s, int16_t count, bool imperialFile) {
@@ -208,6 +218,10 @@ void saveSituation(App& app) {
     const std::string name = askText(d, *app.keyboard, app.labels(lbl::kSaveNamePrompt));
     if (!name.empty()) {
         checkName(name);
+        if (!mayReplace(app, name)) {
+            backToEntryScreen(app);
+            return;
+        }
         Situation saved = app.situation;
         dropTrailingEmptySequences(saved);
         try {

@@ -14,7 +14,7 @@ const Message kWithDetail[] = {
     &LanguageTexts::nameRefused,      &LanguageTexts::tooManySequences,  &LanguageTexts::notASituationFile,
     &LanguageTexts::saveFailed,       &LanguageTexts::noSituationFiles,  &LanguageTexts::noDisplay,         &LanguageTexts::simulating,
     &LanguageTexts::recoveryFailed,   &LanguageTexts::correctionInSequence, &LanguageTexts::correctionsMore,
-    &LanguageTexts::reportNotWritten, &LanguageTexts::printerFailed,
+    &LanguageTexts::reportNotWritten, &LanguageTexts::printerFailed,    &LanguageTexts::replaceFile,
 };
 // The messages that carry several details, with their number.
 const std::pair<Message, size_t> kWithDetails[] = {
@@ -33,7 +33,7 @@ const Message kWithoutDetail[] = {
     &LanguageTexts::globeWithoutMeanRadiant, &LanguageTexts::folderBusy, &LanguageTexts::pressKeyToEnd,
     &LanguageTexts::escCancelsRun, &LanguageTexts::runCancelled, &LanguageTexts::engineTimedOut,
     &LanguageTexts::printingCancelled, &LanguageTexts::printerTimedOut, &LanguageTexts::recoveryWritten,
-    &LanguageTexts::engineNotFound,
+    &LanguageTexts::engineNotFound, &LanguageTexts::yesLetter, &LanguageTexts::quitUnsaved, &LanguageTexts::loadUnsaved,
 };
 
 // Every language of the list has every text, each detail with its place.
@@ -54,6 +54,27 @@ TEST(Languages, EveryLanguageHasEveryText) {
             EXPECT_FALSE(std::string(language.*m).empty()) << code;
             EXPECT_EQ(std::string(language.*m).find("{}"), std::string::npos) << code;
         }
+    }
+}
+
+// Yes is "Y" or the language's own letter, in either case; anything else is no.
+TEST(Languages, YesIsYOrTheLanguagesYesLetter) {
+    const struct {
+        const char* code;
+        const char* answer;
+        bool yes;
+    } cases[] = {
+        {"EN", "Y", true}, {"EN", "y", true}, {"EN", "O", false}, {"EN", "N", false}, {"EN", "", false},
+        {"EN", "YES", false}, {"FR", "O", true}, {"FR", "o", true}, {"FR", "Y", true}, {"FR", "N", false},
+        {"FR", "OUI", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isYes(languageTexts(c.code), c.answer), c.yes) << c.code << " " << c.answer;
+    // Each question names its letters.
+    for (size_t i = 0; i < kLanguageCount; ++i) {
+        const LanguageTexts& language = kLanguages[i];
+        const std::string letters = std::string("(") + language.yesLetter + "/N)";
+        for (Message m : {&LanguageTexts::quitUnsaved, &LanguageTexts::loadUnsaved, &LanguageTexts::replaceFile})
+            EXPECT_NE(std::string(language.*m).find(letters), std::string::npos) << language.*m;
     }
 }
 

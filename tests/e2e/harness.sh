@@ -191,6 +191,15 @@ e2e_wait_text() {
     e2e_wait_screen "${2:-10}" "$1" grep -qE -- "$1" "$E2E_WORK/.screen.txt"
 }
 
+# e2e_answer_yes REGEX: waits until a question matching REGEX is shown and
+# answers it "y" (F10 and F8 on a situation changed since it was loaded or
+# saved ask "Situation not saved. Quit anyway? (Y/N)" and the like).
+e2e_answer_yes() {
+    e2e_wait_text "$1"
+    e2e_type y
+    e2e_keys Return
+}
+
 # e2e_wait_new_text [SECONDS]: waits until the text grid differs from the
 # one read last (a page turned, a screen replaced).
 e2e_wait_new_text() {
@@ -199,6 +208,23 @@ e2e_wait_new_text() {
     e2e_wait_screen "${1:-10}" "a change" e2e_text_differs "$before"
 }
 e2e_text_differs() { [ "$(cat "$E2E_WORK/.screen.txt")" != "$1" ]; }
+
+# e2e_field_text FIELD: the value shown in a field of the data-entry screen
+# read last (VGA value positions; the text starts two columns in, 6 columns
+# wide). The posture shows its name (8 columns) at the value position
+# itself, the sequence number right-aligned in 3.
+E2E_VALUE_ROWS=(23 9 9 8 14 16 16 16 23 23 10 16 18)
+E2E_VALUE_COLUMNS=(62 12 27 52 12 27 44 61 27 44 52 12 12)
+e2e_field_text() {
+    local row=${E2E_VALUE_ROWS[$1]} column=${E2E_VALUE_COLUMNS[$1]} first=2 width=6
+    [ "$1" -eq 8 ] && { first=0; width=8; }
+    [ "$1" -eq 0 ] && { first=0; width=3; }
+    sed -n "${row}p" "$E2E_WORK/.screen.txt" | iconv -f UTF-8 -t CP437 |
+        cut -b "$((column + first))-$((column + first + width - 1))" | tr -d ' '
+}
+# e2e_wait_field FIELD TEXT: waits until the field shows TEXT.
+e2e_field_shows() { [ "$(e2e_field_text "$1")" = "$2" ]; }
+e2e_wait_field() { e2e_wait_screen 10 "field $1 = $2" e2e_field_shows "$1" "$2"; }
 
 # e2e_type_sequence DURATION TA TG RH VA M ICL: types fields 1 to 7 and 9 of
 # the current sequence from field 1 in the main program, W 0. F2 after the air

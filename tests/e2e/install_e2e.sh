@@ -75,5 +75,6 @@ e2e_wait_text 'F10'
 head -n 1 ZEL.ASC | grep -q '^ 30 ,Y' || e2e_fail "ZEL.ASC holds $(head -n 1 ZEL.ASC)"
 [ -s ZEL-N.ASC ] && [ -s ZEL-Y.G57 ] || e2e_fail "the installed engine left no results"
 e2e_keys F10
+e2e_answer_yes 'Situation non enregistr.e\. Quitter quand m.me \? \(O/N\)'
 e2e_wait_exit 0
 [ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"

@@ -160,5 +160,6 @@ cmp -s <(head -c "$first" OUTPUT.PRN) <(tail -c +"$((first + 1))" OUTPUT.PRN) ||
 
 e2e_keep imperial-sequence-1.png imperial-sequence-2.png imperial-results-1.png
 e2e_keys F10
+e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
 e2e_wait_exit 0
 [ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"

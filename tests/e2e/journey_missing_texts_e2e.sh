@@ -37,4 +37,5 @@ e2e_type "30"
 e2e_keys F2
 e2e_wait_text '  30  '
 e2e_keys F10
+e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
 e2e_wait_exit 0

@@ -13,29 +13,13 @@ e2e_wait_text 'evaluation of hot'
 e2e_keys space Escape
 e2e_wait_text 'F10 Quit'
 
-# field_text FIELD: the value shown in a field of the data-entry screen read
-# last (VGA value positions; the text starts two columns in, 6 columns wide).
-value_rows=(23 9 9 8 14 16 16 16 23 23 10 16 18)
-value_columns=(62 12 27 52 12 27 44 61 27 44 52 12 12)
-# The posture shows its name (8 columns) at the value position itself, the
-# sequence number right-aligned in 3.
-field_text() {
-    local row=${value_rows[$1]} column=${value_columns[$1]} first=2 width=6
-    [ "$1" -eq 8 ] && { first=0; width=8; }
-    [ "$1" -eq 0 ] && { first=0; width=3; }
-    sed -n "${row}p" .screen.txt | iconv -f UTF-8 -t CP437 |
-        cut -b "$((column + first))-$((column + first + width - 1))" | tr -d ' '
-}
-# wait_field FIELD TEXT: waits until the field shows TEXT.
-field_shows() { [ "$(field_text "$1")" = "$2" ]; }
-wait_field() { e2e_wait_screen 10 "field $1 = $2" field_shows "$1" "$2"; }
 # sequence_line: the situation-file line of the sequence on the screen
 # (without its CR LF): the 13 values in print form (all of them positive
 # here) separated by ",".
 sequence_line() {
     local i text line=""
     for i in $(seq 0 12); do
-        text=$(field_text "$i")
+        text=$(e2e_field_text "$i")
         case $i in
             8) case $text in Standing) text=2 ;; Seated) text=1 ;; *) e2e_fail "posture $text" ;; esac ;;
         esac
@@ -51,14 +35,14 @@ e2e_type "Save and load journey"
 e2e_keys Return
 e2e_wait_text 'Save and load journey'
 e2e_type_sequence 45 33 38 35 .4 260 .7
-wait_field 9 .7
+e2e_wait_field 9 .7
 line1=$(sequence_line)
 e2e_keys Next
 e2e_wait_text '~ Seated   ~'
 e2e_type_sequence 30 28 31 50 .2 150 .6
-wait_field 9 .6
+e2e_wait_field 9 .6
 line2=$(sequence_line)
-[ "$(field_text 3)" = 31 ] || e2e_fail "the globe temperature typed is not shown: $(field_text 3)"
+[ "$(e2e_field_text 3)" = 31 ] || e2e_fail "the globe temperature typed is not shown: $(e2e_field_text 3)"
 
 # F9: the list shows the example; the new name saves both sequences.
 e2e_keys F9
@@ -85,10 +69,11 @@ e2e_wait_text 'Changed in memory'
 e2e_keys Home
 e2e_type "99"
 e2e_keys F2
-wait_field 1 99
+e2e_wait_field 1 99
 
 # F8: the file is chosen by its number in the list.
 e2e_keys F8
+e2e_answer_yes 'Situation not saved\. Load another anyway\? \(Y/N\)'
 e2e_wait_text 'Number of the file to load'
 number=$(sed -nE 's/^ ([0-9]+) +: SAVELOAD$/\1/p' .screen.txt)
 [ -n "$number" ] || e2e_fail "SAVELOAD is not in the load list"
@@ -99,7 +84,7 @@ grep -q 'Save and load journey' .screen.txt || e2e_fail "the loaded title is not
 cp .screen.png save-load-reloaded.png
 [ "$(sequence_line)" = "$line1" ] || e2e_fail "sequence 1 after loading: $(sequence_line), saved $line1"
 e2e_keys Next
-wait_field 0 2
+e2e_wait_field 0 2
 [ "$(sequence_line)" = "$line2" ] || e2e_fail "sequence 2 after loading: $(sequence_line), saved $line2"
 [ "$(od -c SAVELOAD.SUR)" = "$saved" ] || e2e_fail "loading changed the file"
 # The indices of the reloaded sequence 2.
@@ -125,7 +110,7 @@ e2e_keys Return
 e2e_wait_text 'File : SAVELOAD'
 for expected in "1 45" "2 91.4" "5 79" "6 45.6" "9 .7"; do
     set -- $expected
-    [ "$(field_text "$1")" = "$2" ] || e2e_fail "imperial field $1 shows $(field_text "$1"), not $2"
+    [ "$(e2e_field_text "$1")" = "$2" ] || e2e_fail "imperial field $1 shows $(e2e_field_text "$1"), not $2"
 done
 e2e_keep save-load-reloaded.png save-load-indices.png
 e2e_keys F10

@@ -46,6 +46,7 @@ e2e_wait_text 'HEAT-STRAIN SIMULATION RESULTS' 30
 e2e_keys space
 e2e_wait_text 'F10 Quit'
 e2e_keys F10
+e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
 e2e_wait_exit 0
 
 # Once the first has ended, the next one starts; one killed outright frees

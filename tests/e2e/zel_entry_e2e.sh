@@ -28,5 +28,6 @@ e2e_keep zel-indices.png
 e2e_keys space
 e2e_wait_text 'F10 Quit'
 e2e_keys F10
+e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
 e2e_wait_exit 0
 [ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"

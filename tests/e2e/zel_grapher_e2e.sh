@@ -158,5 +158,6 @@ xdotool search --onlyvisible --name '^grafzel$' >/dev/null && e2e_fail "the answ
 
 e2e_keep results-page.png tre-N.png range-N.png tre-Y.png
 e2e_keys F10
+e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
 e2e_wait_exit 0
 [ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"

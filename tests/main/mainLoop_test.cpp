@@ -203,10 +203,66 @@ TEST(MainLoop, OnlyTheF10KeyEndsTheLoop) {
     rig.start();
     rig.keys({ch('D'), ch('d')});
     EXPECT_TRUE(rig.app.screen.keepRunning);
-    rig.keys({ch('9'), F(10), ch('1')});
+    rig.backend.add(ch('9'));
+    rig.backend.add(F(10));
+    rig.queue("y\r");  // the situation changed: quit all the same
+    rig.keys({ch('1')});
     EXPECT_FALSE(rig.app.screen.keepRunning);
-    EXPECT_EQ(rig.backend.pendingKeys(), 1u);  // nothing read after F10
+    EXPECT_EQ(rig.backend.pendingKeys(), 1u);  // nothing read after the answer
     EXPECT_EQ(rig.app.situation.value(kDuration, 1), 9.0f);  // F10 stores the sequence
+}
+
+TEST(MainLoop, F10AndF8AskBeforeAChangedSituationIsGivenUp) {
+    struct Case {
+        const char* what;
+        const char* language;
+        std::initializer_list<Key> before;  // keys before F10 or F8
+        Key key;
+        const char* answer;  // "" when no question is asked
+        bool givenUp;        // F10 ended the program, F8 showed the list
+    };
+    const Key typed = ch('9');
+    const Case cases[] = {
+        {"nothing changed: F10 at once", ".EN", {scanKey(scan::Right), scanKey(scan::Left), F(2)}, F(10), "", true},
+        {"changed, no", ".EN", {typed}, F(10), "n\r", false},
+        {"changed, yes", ".EN", {typed}, F(10), "y\r", true},
+        {"changed, the French yes letter", ".FR", {typed}, F(10), "o\r", true},
+        {"changed, Y in French too", ".FR", {typed}, F(10), "Y\r", true},
+        {"changed, O in English", ".EN", {typed}, F(10), "o\r", false},
+        {"a new title", ".EN", {ch('a'), ch('T'), ch(13)}, F(10), "n\r", false},
+        {"changed, then saved", ".EN", {typed, F(9), ch('H'), ch('O'), ch('T'), ch(13)}, F(10), "", true},
+        {"F8 on a changed situation, no", ".EN", {typed}, F(8), "n\r", false},
+        {"F8 on a changed situation, yes", ".EN", {typed}, F(8), "y\r", true},
+        {"F8 on an unchanged situation", ".EN", {}, F(8), "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        rig.start();
+        rig.app.setup.languageSuffix = c.language;
+        rig.keys(c.before);
+        rig.backend.add(c.key);
+        rig.queue(c.answer);
+        const bool quit = c.key.code == scan::F10;
+        if (!quit && c.givenUp) rig.queue("0\r");  // the list of files, and 0 cancels
+        rig.run();
+        EXPECT_EQ(rig.backend.pendingKeys(), 0u);
+        EXPECT_EQ(rig.app.screen.keepRunning, !(quit && c.givenUp));
+        if (!quit && c.givenUp) {  // the list's heading (label 46) as the 0 was typed
+            EXPECT_EQ(trimmed(rig.rowWhenKey(1 + std::string(c.answer).size(), 5)), "         L46");
+        }
+        if (*c.answer) {
+            const bool french = std::string(c.language) == ".FR";
+            std::string question = quit ? (french ? "Situation non enregistr\x82" "e. Quitter quand m\x88" "me ? (O/N)"
+                                                  : "Situation not saved. Quit anyway? (Y/N)")
+                                        : "Situation not saved. Load another anyway? (Y/N)";
+            EXPECT_EQ(trimmed(rig.rowWhenKey(1, rig.app.profile->status1Row)), "    " + question);
+        }
+        if (!c.givenUp) {
+            EXPECT_EQ(trimmed(rig.status1()), "    F1 Help  F2 Compute  F3 Indices");
+            EXPECT_EQ(trimmed(rig.status2()), "    F10 End");
+        }
+    }
 }
 
 TEST(MainLoop, PlusCyclesThePaletteAndMinusGoesBackwards) {

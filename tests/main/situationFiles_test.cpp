@@ -336,12 +336,48 @@ TEST(LoadAndSave, FailuresLeaveTheSituationAsItWas) {
     }
 }
 
-TEST(Save, ReplacesAFileOfTheSameNameInAnyCase) {
+TEST(Save, AnotherSituationsFileIsReplacedOnlyAfterAYes) {
+    // "hot.sur" exists; the situation is saved as "HOT". Its own file (the
+    // name last loaded or saved under, any case) and a new file need no question.
+    struct Case {
+        const char* what;
+        const char* language;
+        const char* ownName;
+        const char* answer;  // "" when no question is asked
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"another situation's file, yes", ".EN", "", "y\r", true},
+        {"another situation's file, no", ".EN", "furnace", "n\r", false},
+        {"the French yes letter", ".FR", "", "o\r", true},
+        {"O is no yes in English", ".EN", "", "o\r", false},
+        {"the situation's own file, any case", ".EN", "hot", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        rig.start();
+        rig.app.setup.languageSuffix = c.language;
+        rig.app.lastSituationName = c.ownName;
+        writeFile("hot.sur", "old");
+        rig.queue(std::string("HOT\r") + c.answer);
+        saveSituation(rig.app);
+        EXPECT_EQ(rig.backend.pendingKeys(), 0u);
+        EXPECT_EQ(situationNames(), std::vector<std::string>{c.replaced ? "HOT" : "hot"});
+        EXPECT_EQ(readFile(c.replaced ? "HOT.SUR" : "hot.sur"), c.replaced ? kDefaultFile : "old");
+        EXPECT_EQ(rig.app.situation.fileLabel, c.replaced ? "File : HOT" : "File    :");
+        if (*c.answer) {
+            // Row 24 as the Enter of the answer was read.
+            const std::string question = trimmed(rig.backend.seen.back().at(23));
+            EXPECT_EQ(question, std::string(c.language) == ".FR" ? "hot.sur existe d\x82j\x85. Le remplacer ? (O/N) o"
+                                                                 : std::string("hot.sur exists. Replace it? (Y/N) ") + c.answer[0]);
+        }
+    }
+    // A new file: no question either.
     Rig rig;
     rig.start();
-    writeFile("hot.sur", "old");
-    rig.queue("HOT\r");
+    rig.queue("COLD\r");
     saveSituation(rig.app);
-    EXPECT_EQ(situationNames(), std::vector<std::string>{"HOT"});
-    EXPECT_EQ(readFile("HOT.SUR"), kDefaultFile);
+    EXPECT_EQ(readFile("COLD.SUR"), kDefaultFile);
+    EXPECT_EQ(rig.app.lastSituationName, "COLD");
 }
