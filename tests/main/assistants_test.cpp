@@ -63,6 +63,7 @@ TEST(GlobeAssistant, StoresTrRoundedAndDerivesTheStandardGlobe) {
     Rig rig;
     rig.start();
     rig.app.situation.FieldText[kVa] = "0";  // on screen, not yet stored
+    rig.app.situation.globeMeasured[1] = true;
     rig.backend.seen.clear();
     rig.queue("15\r30\r");
     globeAssistant(rig.app);
@@ -71,6 +72,8 @@ TEST(GlobeAssistant, StoresTrRoundedAndDerivesTheStandardGlobe) {
     EXPECT_EQ(valueOnScreen(rig, kVa), 0.01f);  // still air is taken as 0.01 m/s, and kept
     EXPECT_EQ(valueOnScreen(rig, kTg), round1(globeFromTr(32.8f, 25, 0.01f)));
     EXPECT_NE(valueOnScreen(rig, kTg), 25.0f);
+    // tr is now the measured one, even after a typed globe temperature.
+    EXPECT_FALSE(rig.app.situation.globeMeasured[1]);
     // The prompts as the user saw them.
     EXPECT_EQ(trimmed(rig.rowWhenKey(2, 8)), "              L54? 15");
     EXPECT_EQ(trimmed(rig.rowWhenKey(4, 10)), "              L56\xF8" "C: ? 3");
