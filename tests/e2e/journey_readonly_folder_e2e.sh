@@ -45,4 +45,5 @@ sed -n 9p .screen.txt | grep -q '  40    .*  33  ' || e2e_fail "the situation on
 
 e2e_keep readonly-save.png
 e2e_keys F10
+e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
 e2e_wait_exit 0

@@ -19,6 +19,7 @@ e2e_wait_text 'HEAT-STRAIN SIMULATION RESULTS' 60
 e2e_keys space
 e2e_wait_text 'F10 Quit'
 e2e_keys F10
+e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
 e2e_wait_exit 0
 for f in ZEL-N.ASC ZEL-Y.ASC ZEL-N.G57 ZEL-Y.G57; do
     [ -s "$f" ] || e2e_fail "the earlier run left no $f"
@@ -74,4 +75,5 @@ xdotool search --onlyvisible --name '^grafzel$' >/dev/null && e2e_fail "the grap
 
 e2e_keep stale-outputs.png
 e2e_keys F10
+e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
 e2e_wait_exit 0

@@ -62,6 +62,7 @@ e2e_wait_screen 10 "the note gone" note_shows '^ *~ +~ *$'
 # sequence 1 on the screen.
 printf 'Out of limits\r\n 2 , 0 \r\n 1 , 60 , 25 , 25 , 50 , .1 , 200 , 0 , 2 , .6 , 25 , 17.9 , 1.583 \r\n 2 , 30 , 200 , 0 , 0 , .3 , 2000 , 0 , 7 , 50 , 0 , 0 , 2 \r\n' >DAMAGED.SUR
 e2e_keys F8
+e2e_answer_yes 'Situation not saved\. Load another anyway\? \(Y/N\)'
 e2e_wait_text 'Number of the file to load'
 e2e_type 1
 e2e_keys Return
@@ -81,6 +82,7 @@ expect_line report2.txt 2 2 'Clothing insulation Icl' 1.5 Clo
 report_block report2.txt 2 2 | grep -qE '^ {14}Posture +Standing *$' || e2e_fail "sequence 2 of the file is not standing"
 grep -q '~   25     ~' .screen.txt || e2e_fail "the screen does not show sequence 1 after the report"
 e2e_keys F10
+e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
 e2e_wait_exit 0
 
 # Imperial units: M typed as 100 Btu/h ft² is 100 / 0.316 × 1.8 = 569.6 W.
@@ -103,5 +105,6 @@ e2e_wait_text 'F10 Quit'
 awk -F, 'NR == 2 { exit !($6 + 0 == 569.6) }' ZEL.ASC || e2e_fail "minute 1 of ZEL.ASC: $(sed -n 2p ZEL.ASC)"
 e2e_keep limit-checks-note.png
 e2e_keys F10
+e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
 e2e_wait_exit 0
 [ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"
