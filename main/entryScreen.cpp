@@ -247,12 +247,15 @@ void showCorrectionNote(App& app) {
     if (note.empty()) return;
     blankRow(app, p.statusExtraRow);
     screenOf(app).printAt(p.statusExtraRow, kStatusColumn, note.substr(0, room));
+    // On Hercules the 74 columns of the row reach past the frame's right line.
+    drawStatusFrame(app);
     app.screen.correctionNoteShown = true;
 }
 
 void clearCorrectionNote(App& app) {
     if (!app.screen.correctionNoteShown) return;
     blankRow(app, app.profile->statusExtraRow);
+    drawStatusFrame(app);
     app.screen.correctionNoteShown = false;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "entryScreen.h"
 #include "files.h"
 #include "profile.h"
 #include "uiRig.h"
@@ -105,6 +106,31 @@ TEST(MainLoop, MovingClampsTheFieldLeft) {
     EXPECT_EQ(rig.text(2), "50");
     EXPECT_EQ(rig.shownValue(2), "  50    ");
     EXPECT_EQ(rig.app.situation.value(kTa, 1), 50.0f);
+}
+
+// The note of a limit check stands between the status lines and leaves the
+// status frame whole, also where its row is wider than the frame (Hercules),
+// and so does the key that takes it away.
+TEST(MainLoop, TheLimitNoteLeavesTheStatusFrameWhole) {
+    for (int displayCode : {0, 1, 3}) {
+        SCOPED_TRACE("display code " + std::to_string(displayCode));
+        Rig rig;
+        rig.start(displayCode);
+        const DisplayProfile& p = *rig.app.profile;
+        const int right = statusFrameRight(p);
+        auto gapInRightLine = [&] {
+            for (int y = p.statusTop; y <= p.statusBottom; ++y)
+                if (rig.display.pixel(right, y) == 0) return y;
+            return -1;
+        };
+        rig.keys({scanKey(scan::Right), ch('6'), ch('0'), scanKey(scan::Right)});
+        EXPECT_NE(trimmed(rig.row(p.statusExtraRow)), "");
+        EXPECT_EQ(gapInRightLine(), -1);
+        // Leaving tg raises it to ta (a note again), leaving ta changes nothing.
+        rig.keys({scanKey(scan::Left), scanKey(scan::Left)});
+        EXPECT_EQ(trimmed(rig.row(p.statusExtraRow)), "");
+        EXPECT_EQ(gapInRightLine(), -1);
+    }
 }
 
 TEST(MainLoop, HelpModeShowsFieldHelpUntilEsc) {
