@@ -22,18 +22,27 @@ std::string displayText(int field, double x, int16_t units) {
     return isImperial(units) ? siToImperialText(field, value) : textOfValue(value);
 }
 
+// A limit, or a value brought to one: a true temperature, so in imperial
+// display 0 °C reads 32 °F (a field text shows 0 for 0, which stands for a
+// value not given).
+std::string boundText(int field, double x, int16_t units) {
+    const bool temperature = field == kTa || field == kTg || field == kTr || field == kTw;
+    if (isImperial(units) && temperature) return textOfValue(cToF(static_cast<float>(x)));
+    return displayText(field, x, units);
+}
+
 // A limit that follows another field of the sequence is named by it: the
 // radiant temperatures lie from ta to 60 °C (108 °F) above it, a wet bulb
 // at most at ta, external work at most at M.
 std::string lowerLimitText(const Clamp& c, int field, int16_t units) {
     if (field == kTg || field == kTr) return "ta";
-    return displayText(field, c.range.low, units);
+    return boundText(field, c.range.low, units);
 }
 std::string upperLimitText(const Clamp& c, int field, int16_t units) {
     if (field == kTg || field == kTr) return isImperial(units) ? "ta + 108" : "ta + 60";
     if (field == kTw) return "ta";
     if (field == kW) return "M";
-    return displayText(field, c.range.high, units);
+    return boundText(field, c.range.high, units);
 }
 
 std::string correctionText(const Correction& k, int16_t units, const LanguageTexts& language, bool withLimits) {
@@ -55,7 +64,7 @@ std::string correctionText(const Correction& k, int16_t units, const LanguageTex
 void checkStored(Situation& s, int q, int i, std::vector<Correction>& into) {
     const Clamp c = clampValue(i, s.value(i, q), s.value(kTa, q), s.value(kM, q));
     if (!c.changed()) return;
-    into.push_back({q, i, displayText(i, c.before, s.units), displayText(i, c.after, s.units), c});
+    into.push_back({q, i, displayText(i, c.before, s.units), boundText(i, c.after, s.units), c});
     s.value(i, q) = static_cast<float>(c.after);
     s.ChangedFlags.at(static_cast<size_t>(i)) = 1;
     s.skipFieldParse = 1;
@@ -74,7 +83,7 @@ std::optional<Correction> checkField(Situation& s, int i) {
     const std::string before = s.FieldText.at(static_cast<size_t>(i));
     const Clamp c = clampField(s, i);
     if (!c.changed()) return std::nullopt;
-    return Correction{s.currentSequence, i, before, displayText(i, c.after, s.units), c};
+    return Correction{s.currentSequence, i, before, boundText(i, c.after, s.units), c};
 }
 
 std::vector<Correction> checkStoredSequences(Situation& s) {

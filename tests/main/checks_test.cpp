@@ -51,6 +51,9 @@ TEST(CorrectionNote, SaysWhatAClampChangedInTheUsersUnitsAndLanguage) {
         {kUnitsImperial, "EN", kVa, "700", "Va 700 limited to 590 fpm (0 to 590)"},
         {kUnitsImperial, "EN", kTa, "130", "ta 130 limited to 122 \xF8" "F (59 to 122)"},
         {kUnitsImperial, "EN", kPa, "1", "Pa 1 limited to .652 psi (0 to .652)"},
+        // 20 °F is below 0 °C: the field then shows 0, the note the true 32 °F.
+        {kUnitsImperial, "EN", kTw, "20", "tw 20 raised to 32 \xF8" "F (32 to ta)"},
+        {kUnitsImperial, "EN", kTw, "100", "tw 100 limited to 77 \xF8" "F (32 to ta)"},
         {kUnitsSI, "FR", kM, "900", "M passe de 900 \x85 810 W (100 \x85 810)"},
         {kUnitsSI, "FR", kDuration, "0", "dur\x82" "e passe de 0 \x85 1 min (1 \x85 1000)"},
         {kUnitsSI, "XX", kM, "900", "M 900 limited to 810 W (100 to 810)"},  // no words of its own: English
