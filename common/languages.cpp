@@ -2,8 +2,9 @@
 
 #include <iterator>
 
-// Texts in code page 437. The main program's messages up to saveFailed
-// have no French wording yet: French screens show them in English.
+// Texts in code page 437 (in French: \x82 é, \x85 à, \x8A è, \x88 ê,
+// \x93 ô, \x90 É). A string literal ends after such a byte when the next
+// letter is a hexadecimal digit: "Dur\x82" "e".
 const LanguageTexts kLanguages[] = {
     {"EN", "Water loss (g)", "Time (min)", "non-acclimatised worker", "acclimatised worker",
      "Globe: the diameter must be positive", "Globe: no mean radiant temperature for these readings",
@@ -24,11 +25,14 @@ const LanguageTexts kLanguages[] = {
      "Y", "Situation not saved. Quit anyway? (Y/N)", "Situation not saved. Load another anyway? (Y/N)",
      "{} exists. Replace it? (Y/N)"},
     {"FR", "Perte hydrique (g)", "Temps (min)", "sujet non acclimat\x82", "sujet acclimat\x82",
-     "Globe: the diameter must be positive", "Globe: no mean radiant temperature for these readings",
-     "Engine: {}", "Engine: ended with status {}", "Engine output: {}",
-     "Grapher: {}", "Grapher: ended with status {}",
-     "Negative duration in sequence {}: nothing was run", "Name refused (a name in this folder, no path): {}",
-     "More than 20 sequences: {}", "Not a situation file: {}", "Save failed, the earlier file is kept: {}",
+     "Globe : le diam\x8Atre doit \x88tre positif",
+     "Globe : pas de temp\x82rature moyenne de rayonnement pour ces mesures",
+     "Moteur : {}", "Moteur : termin\x82 avec le code {}", "Sorties du moteur : {}",
+     "Grapheur : {}", "Grapheur : termin\x82 avec le code {}",
+     "Dur\x82" "e n\x82gative \x85 la s\x82quence {} : rien n'a \x82t\x82 simul\x82",
+     "Nom refus\x82 (un nom de ce dossier, sans chemin) : {}",
+     "Plus de 20 s\x82quences : {}", "Pas un fichier de situation : {}",
+     "Non \x82" "crit, l'ancien fichier est gard\x82 : {}",
      "Aucun fichier de situation ici. Exemples : {}",
      "Pas d'\x82" "cran : {} demande une session graphique (DISPLAY n'est pas d\x82" "fini)",
      "Un autre ZEL travaille dans ce dossier", "Appuyer sur une touche pour terminer.",

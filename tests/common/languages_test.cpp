@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,17 @@ TEST(Languages, YesIsYOrTheLanguagesYesLetter) {
         for (Message m : {&LanguageTexts::quitUnsaved, &LanguageTexts::loadUnsaved, &LanguageTexts::replaceFile})
             EXPECT_NE(std::string(language.*m).find(letters), std::string::npos) << language.*m;
     }
+}
+
+// A language after the first has its own wording for every text: none is
+// left in the first language's words.
+TEST(Languages, EveryLanguageHasItsOwnWording) {
+    std::vector<Message> all(std::begin(kWithDetail), std::end(kWithDetail));
+    all.insert(all.end(), std::begin(kWithoutDetail), std::end(kWithoutDetail));
+    for (const auto& [m, places] : kWithDetails) all.push_back(m);
+    const LanguageTexts& first = kLanguages[0];
+    for (size_t i = 1; i < kLanguageCount; ++i)
+        for (Message m : all) EXPECT_STRNE(kLanguages[i].*m, first.*m) << kLanguages[i].code;
 }
 
 // A failure reads in the first language, and in any other on request.

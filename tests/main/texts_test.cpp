@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entryScreen.h"
@@ -204,6 +205,42 @@ TEST(LabelFiles, EachTextFitsWhereItIsPrinted) {
         std::string indexLine = "PMV =-12.34    PPD = 100 %             WBGT = 122.5   " + labels[89] + " 122.5";
         EXPECT_LE(indexLine.size(), 74u) << suffix;
     }
+}
+
+// A failed operation says why on status line 1 from column 5, inside the
+// status frame: each message with a detail as long as its usual ones (a file
+// error on a name of eight letters, the engine's own words), in every
+// language and on every profile.
+TEST(Messages, FitTheStatusFrameOnEveryProfile) {
+    const std::pair<Message, const char*> shown[] = {
+        {&LanguageTexts::globeDiameterNotPositive, ""},
+        {&LanguageTexts::globeWithoutMeanRadiant, ""},
+        {&LanguageTexts::engineFailed, "Text where a number belongs: ZEL.ASC"},
+        {&LanguageTexts::engineEndedWith, "255"},
+        {&LanguageTexts::engineOutputFailed, "Input past end of file: ZEL-N.G57"},
+        {&LanguageTexts::grapherFailed, "Input past end of file: ZEL-N.G57"},
+        {&LanguageTexts::grapherEndedWith, "255"},
+        {&LanguageTexts::negativeDuration, "20"},
+        {&LanguageTexts::nameRefused, "../FOUNDRY1"},
+        {&LanguageTexts::tooManySequences, "FOUNDRY1.SUR"},
+        {&LanguageTexts::notASituationFile, "FOUNDRY1.SUR"},
+        {&LanguageTexts::saveFailed, "Permission denied: FOUNDRY1.SUR"},
+        {&LanguageTexts::runCancelled, ""},
+        {&LanguageTexts::engineTimedOut, ""},
+        {&LanguageTexts::printingCancelled, ""},
+        {&LanguageTexts::printerTimedOut, ""},
+        {&LanguageTexts::engineNotFound, ""},
+        {&LanguageTexts::reportNotWritten, "Permission denied: OUTPUT.PRN"},
+        {&LanguageTexts::printerFailed, "lp: Error - The printer or class does not exist."},
+    };
+    for (size_t i = 0; i < kLanguageCount; ++i)
+        for (const auto& [message, detail] : shown) {
+            const std::string text = messageText(kLanguages[i], message, detail);
+            for (const DisplayProfile& p : kDisplayProfiles) {
+                const int end = (kStatusColumn - 1 + static_cast<int>(text.size())) * p.canvas.cellWidth;
+                EXPECT_LE(end, statusFrameRight(p)) << kLanguages[i].code << " \"" << text << "\" on " << p.name;
+            }
+        }
 }
 
 TEST(FieldHelpFiles, HoldTwoShortLinesPerField) {
