@@ -50,6 +50,7 @@ struct LanguageTexts {
 
     // Messages about files, runs and reports.
     const char* engineNotFound;      // no zelcalc in the folder of zel
+    const char* grapherNotFound;     // no grafzel in the folder of zel
     const char* reportNotWritten;    // detail: the file error; the report file is as it was
     const char* printerFailed;       // detail: what the print spooler said
 

@@ -1,5 +1,7 @@
 #include "launch.h"
 
+#include <unistd.h>
+
 #include <optional>
 #include <stdexcept>
 
@@ -38,6 +40,8 @@ void launchGrapher(App& app) {
     display.locate(10, 1);
     std::string answer = upperCase(askText(display, *app.keyboard, app.labels(lbl::kGrapherQuestion)));
     if (answer == "Y" || answer == "N") {
+        if (::access(siblingPath(kGrapherProgram).c_str(), X_OK) != 0)
+            throw ProgramError(&LanguageTexts::grapherNotFound);
         writeHandOffFile(answer, app.results.totalDuration, app.situation.situationTitle,
                          app.lastSituationName.empty() ? "" : app.lastSituationName + kSituationExtension);
         std::optional<ProgramError> failure;

@@ -35,7 +35,8 @@ const Message kWithoutDetail[] = {
     &LanguageTexts::globeWithoutMeanRadiant, &LanguageTexts::folderBusy, &LanguageTexts::pressKeyToEnd,
     &LanguageTexts::escCancelsRun, &LanguageTexts::runCancelled, &LanguageTexts::engineTimedOut,
     &LanguageTexts::printingCancelled, &LanguageTexts::printerTimedOut, &LanguageTexts::recoveryWritten,
-    &LanguageTexts::engineNotFound, &LanguageTexts::yesLetter, &LanguageTexts::quitUnsaved, &LanguageTexts::loadUnsaved,
+    &LanguageTexts::engineNotFound, &LanguageTexts::grapherNotFound, &LanguageTexts::yesLetter,
+    &LanguageTexts::quitUnsaved, &LanguageTexts::loadUnsaved,
 };
 
 // Every language of the list has every text, each detail with its place.

@@ -230,6 +230,7 @@ TEST(Messages, FitTheStatusFrameOnEveryProfile) {
         {&LanguageTexts::printingCancelled, ""},
         {&LanguageTexts::printerTimedOut, ""},
         {&LanguageTexts::engineNotFound, ""},
+        {&LanguageTexts::grapherNotFound, ""},
         {&LanguageTexts::reportNotWritten, "Permission denied: OUTPUT.PRN"},
         {&LanguageTexts::printerFailed, "lp: Error - The printer or class does not exist."},
     };
