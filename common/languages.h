@@ -31,7 +31,8 @@ struct LanguageTexts {
     const char* nameRefused;         // detail: the typed name
     const char* tooManySequences;    // detail: the file name
     const char* notASituationFile;   // detail: the file name
-    const char* saveFailed;          // detail: the file error
+    const char* saveFailed;          // detail: the file error; an earlier file of the name is kept
+    const char* saveFailedNoEarlier;  // detail: the file error; there was no file of the name
     const char* noSituationFiles;    // detail: the folder of the examples
 
     // Messages of the window programs about their start, their runs of

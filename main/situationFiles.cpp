@@ -224,10 +224,13 @@ void saveSituation(App& app) {
         }
         Situation saved = app.situation;
         dropTrailingEmptySequences(saved);
+        const std::string file = name + kSituationExtension;
+        // The message says whether there is an earlier file, kept as it was.
+        const bool kept = !findFileIgnoringCase(file).empty();
         try {
-            writeWholeFile(name + kSituationExtension, situationFileText(saved, saved.units));
+            writeWholeFile(file, situationFileText(saved, saved.units));
         } catch (const FileError& e) {
-            throw SituationFileError(&LanguageTexts::saveFailed, e.what());
+            throw SituationFileError(kept ? &LanguageTexts::saveFailed : &LanguageTexts::saveFailedNoEarlier, e.what());
         }
         app.situation.sequenceCount = saved.sequenceCount;
         markSituationSaved(app);

@@ -14,7 +14,8 @@ const Message kWithDetail[] = {
     &LanguageTexts::engineFailed,     &LanguageTexts::engineEndedWith,   &LanguageTexts::engineOutputFailed,
     &LanguageTexts::grapherFailed,    &LanguageTexts::grapherEndedWith,  &LanguageTexts::negativeDuration,
     &LanguageTexts::nameRefused,      &LanguageTexts::tooManySequences,  &LanguageTexts::notASituationFile,
-    &LanguageTexts::saveFailed,       &LanguageTexts::noSituationFiles,  &LanguageTexts::noDisplay,         &LanguageTexts::simulating,
+    &LanguageTexts::saveFailed,       &LanguageTexts::saveFailedNoEarlier, &LanguageTexts::noSituationFiles,
+    &LanguageTexts::noDisplay,        &LanguageTexts::simulating,
     &LanguageTexts::recoveryFailed,   &LanguageTexts::correctionInSequence, &LanguageTexts::correctionsMore,
     &LanguageTexts::reportNotWritten, &LanguageTexts::printerFailed,    &LanguageTexts::replaceFile,
 };

@@ -28,7 +28,7 @@ e2e_keys F9
 e2e_wait_text 'Save under the name'
 e2e_type "KEPT"
 e2e_keys Return
-e2e_wait_text 'Save failed, the earlier file is kept: Permission denied: KEPT.SUR' 10
+e2e_wait_text 'Save failed: Permission denied: KEPT.SUR' 10
 cp .screen.png readonly-save.png
 sed -n 9p .screen.txt | grep -q '  40    .*  33  ' || e2e_fail "the situation on the screen changed"
 

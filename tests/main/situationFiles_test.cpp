@@ -336,6 +336,38 @@ TEST(LoadAndSave, FailuresLeaveTheSituationAsItWas) {
     }
 }
 
+// A failed save says that the earlier file is kept only when there is one:
+// a write-protected file of the name in another case (replaced after a yes),
+// against a folder of the name, where no file was, in both languages.
+TEST(Save, AFailedSaveSaysWhetherAnEarlierFileIsKept) {
+    struct Case {
+        const char* typed;
+        const char* english;
+        const char* french;
+    } cases[] = {
+        {"KEPT\ry\r", "Save failed, the earlier file is kept: File is read-only: KEPT.SUR",
+         "Non \x82" "crit, l'ancien fichier est gard\x82 : File is read-only: KEPT.SUR"},
+        {"DIR\r", "Save failed: Is a directory: DIR.SUR", "Non \x82" "crit : Is a directory: DIR.SUR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Rig rig;
+        rig.start();
+        writeFile("kept.sur", "old");
+        ::chmod("kept.sur", 0444);
+        ::mkdir("DIR.SUR", 0755);
+        rig.queue(c.typed);
+        try {
+            saveSituation(rig.app);
+            ADD_FAILURE() << "no failure";
+        } catch (const SituationFileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.english);
+            EXPECT_EQ(e.in(languageTexts("FR")), c.french);
+        }
+        EXPECT_EQ(readFile("kept.sur"), "old");
+    }
+}
+
 TEST(Save, AnotherSituationsFileIsReplacedOnlyAfterAYes) {
     // "hot.sur" exists; the situation is saved as "HOT". Its own file (the
     // name last loaded or saved under, any case) and a new file need no question.

@@ -225,6 +225,7 @@ TEST(Messages, FitTheStatusFrameOnEveryProfile) {
         {&LanguageTexts::tooManySequences, "FOUNDRY1.SUR"},
         {&LanguageTexts::notASituationFile, "FOUNDRY1.SUR"},
         {&LanguageTexts::saveFailed, "Permission denied: FOUNDRY1.SUR"},
+        {&LanguageTexts::saveFailedNoEarlier, "Permission denied: FOUNDRY1.SUR"},
         {&LanguageTexts::runCancelled, ""},
         {&LanguageTexts::engineTimedOut, ""},
         {&LanguageTexts::printingCancelled, ""},
