@@ -7,7 +7,6 @@ inline constexpr const char* kFileNotFound = "File not found";
 inline constexpr const char* kInputPastEnd = "Input past end of file";
 inline constexpr const char* kDiskFull = "Disk full";
 inline constexpr const char* kDeviceTimeout = "Device timeout";
-inline constexpr const char* kOutOfPaper = "Out of paper";
 inline constexpr const char* kNotANumber = "Text where a number belongs";
 inline constexpr const char* kOverflow = "Overflow";
 inline constexpr const char* kIllegalFunctionCall = "Illegal function call";

@@ -20,8 +20,6 @@ void catchTerminationSignals() {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
 }
 
-int terminationSignal() { return noted; }
-
 void forgetTerminationSignal() { noted = 0; }
 
 void stopIfTerminationRequested() {

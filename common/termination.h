@@ -9,9 +9,7 @@
 // Installs the handlers (once, at the start of main).
 void catchTerminationSignals();
 
-// The signal noted, 0 while none came; forgetting it serves tests that
-// raise a signal in process.
-int terminationSignal();
+// Forgets a signal noted: for tests that raise a signal in process.
 void forgetTerminationSignal();
 
 // Thrown from a wait once a termination signal came. Not a std::exception, so

@@ -222,7 +222,6 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
 }  // namespace
 
 const KitPalette& screenPalette() { return kScreenPalette; }
-const KitPalette& paperPalette() { return kPaperPalette; }
 
 AxisScale shownScale(const Chart& chart, int axis) {
     const ChartAxis& a = chart.axes[static_cast<size_t>(axis)];

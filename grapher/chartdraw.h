@@ -20,12 +20,11 @@ inline constexpr int kScreenHeight = 480;
 // lines and text stay sharp in the usual window of 1280 x 960.
 inline constexpr int kImageScale = 2;
 
-// Colours of the 16 palette numbers, 0xRRGGBB. The screen has the standard
-// 16 colours on black; paper swaps black and white, so the white curve prints
-// black on a white page, and prints light grey darker.
+// Colours of the 16 palette numbers, 0xRRGGBB: on the screen the standard
+// 16 colours on black. (The hardcopy's paper swaps black and white, so the
+// white curve prints black on a white page, and prints light grey darker.)
 using KitPalette = std::array<uint32_t, kPaletteSize>;
 const KitPalette& screenPalette();
-const KitPalette& paperPalette();
 
 // The range an axis is drawn with: the one set, or, when none was accepted,
 // one fitted to the chart's curves with round limits.

@@ -27,18 +27,13 @@ public:
 
     size_t pendingKeys() const { return keys_.size(); }
     int presentCount() const { return presents_; }
-    int keepAliveCount() const { return keepAlives_; }
 
     void present(const Frame& frame) override;
     Key nextKey(int timeoutMs) override;  // ScriptEnded when the script is empty
     void discardKeys() override {}        // scripted keys are typed later, not ahead
-    bool keepAlive() override {
-        ++keepAlives_;
-        return stopRequest && stopRequest();
-    }
+    bool keepAlive() override { return stopRequest && stopRequest(); }
 
 private:
     std::deque<Key> keys_;
     int presents_ = 0;
-    int keepAlives_ = 0;
 };
