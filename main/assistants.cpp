@@ -28,15 +28,13 @@ constexpr PairWeights kStandingKnown = {0.0606f, 0.1742f, 0.2652f};
 constexpr PairWeights kSeatedMixed = {0.1286f, 0.1857f, 0.1857f};
 constexpr PairWeights kStandingMixed = {0.0606f, 0.2197f, 0.2197f};
 
-// The current sequence is the one on screen, its fields stored.
-void storeFieldsOnScreen(App& app) {
+// An assistant works on the sequence on screen, its fields stored, on a
+// cleared screen under the banner.
+void openAssistant(App& app) {
     Situation& s = app.situation;
     s.currentSequence = sequenceOnScreen(s);
     s.skipFieldParse = 0;
     recompute(s);
-}
-
-void openAssistantScreen(App& app) {
     app.display->clear();
     drawBanner(app);
 }
@@ -79,8 +77,7 @@ void globeAssistant(App& app) {
     Situation& s = app.situation;
     Display& d = *app.display;
     const bool imperial = isImperial(s.units);
-    storeFieldsOnScreen(app);
-    openAssistantScreen(app);
+    openAssistant(app);
 
     d.locate(8, 15);
     Single D = askNumber(d, *app.keyboard, app.labels(imperial ? lbl::kGlobeDiameterImperial : lbl::kGlobeDiameterSI));
@@ -106,8 +103,7 @@ void planeRadiantAssistant(App& app) {
     Situation& s = app.situation;
     Display& d = *app.display;
     const bool imperial = isImperial(s.units);
-    storeFieldsOnScreen(app);
-    openAssistantScreen(app);
+    openAssistant(app);
 
     std::array<float, 6> tpr{};
     for (int i = 1; i <= 6; ++i) {
