@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "printform.h"
@@ -53,15 +54,8 @@ void BM_Simulate1000Minutes(benchmark::State& state) {
 }
 BENCHMARK(BM_Simulate1000Minutes)->Unit(benchmark::kMillisecond);
 
-// Values as the minute series holds them: one row of a hot run.
-void BM_PrintFormSeriesValues(benchmark::State& state) {
-    WorkSequenceInput input = hotThousandMinutes();
-    input.N = 1;
-    EngineRun run = simulate(input);
-    std::vector<float> values;
-    for (float v : {1.0f, 40.0f, 3.0f, 45.0f, 0.3f, 300.0f, 0.77f, 1.937872f, run.state.Tsk.v, run.state.SWp.v,
-                    run.state.Rtdyn.v, run.state.Tre.v, run.state.dStorage.v, run.state.hrdyn.v})
-        values.push_back(v);
+// The print form of each value in turn, appended to one text.
+void timePrintForm(benchmark::State& state, const std::vector<float>& values) {
     std::string out;
     for (auto _ : state) {
         out.clear();
@@ -69,6 +63,15 @@ void BM_PrintFormSeriesValues(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+}
+
+// Values as the minute series holds them: one row of a hot run.
+void BM_PrintFormSeriesValues(benchmark::State& state) {
+    WorkSequenceInput input = hotThousandMinutes();
+    input.N = 1;
+    EngineRun run = simulate(input);
+    timePrintForm(state, {1.0f, 40.0f, 3.0f, 45.0f, 0.3f, 300.0f, 0.77f, 1.937872f, run.state.Tsk.v, run.state.SWp.v,
+                          run.state.Rtdyn.v, run.state.Tre.v, run.state.dStorage.v, run.state.hrdyn.v});
 }
 BENCHMARK(BM_PrintFormSeriesValues);
 
@@ -80,13 +83,7 @@ void BM_PrintFormAllMagnitudes(benchmark::State& state) {
         std::memcpy(&f, &bits, 4);
         values.push_back(f);
     }
-    std::string out;
-    for (auto _ : state) {
-        out.clear();
-        for (float v : values) appendPrintForm(out, v);
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+    timePrintForm(state, values);
 }
 BENCHMARK(BM_PrintFormAllMagnitudes);
 

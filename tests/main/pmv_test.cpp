@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "firstSequence.h"
 #include "units.h"
 
 namespace {
 
 Situation sequence1(float ta, float tr, float Pa, float Va, float M, float W, float Icl) {
-    Situation s;
-    s.value(kTa, 1) = ta;
-    s.value(kTr, 1) = tr;
-    s.value(kPa, 1) = Pa;
-    s.value(kVa, 1) = Va;
-    s.value(kM, 1) = M;
-    s.value(kW, 1) = W;
-    s.value(kIcl, 1) = Icl;
-    return s;
+    return rig::firstSequence({{kTa, ta}, {kTr, tr}, {kPa, Pa}, {kVa, Va}, {kM, M}, {kW, W}, {kIcl, Icl}});
 }
 
 TEST(Comfort, ClothingAreaFactorChangesFormAtHalfAClo) {

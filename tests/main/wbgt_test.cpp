@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "firstSequence.h"
 #include "physics.h"
 #include "recompute.h"
 #include "units.h"
@@ -11,15 +12,7 @@
 namespace {
 
 Situation sequence1(float ta, float tg, float tr, float tw, float Pa, float Va, float M) {
-    Situation s;
-    s.value(kTa, 1) = ta;
-    s.value(kTg, 1) = tg;
-    s.value(kTr, 1) = tr;
-    s.value(kTw, 1) = tw;
-    s.value(kPa, 1) = Pa;
-    s.value(kVa, 1) = Va;
-    s.value(kM, 1) = M;
-    return s;
+    return rig::firstSequence({{kTa, ta}, {kTg, tg}, {kTr, tr}, {kTw, tw}, {kPa, Pa}, {kVa, Va}, {kM, M}});
 }
 
 // Residual of the natural wet-bulb heat balance at t.

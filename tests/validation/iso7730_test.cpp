@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "firstSequence.h"
 #include "pmv.h"
 #include "table.h"
 #include "units.h"
@@ -14,14 +15,16 @@ namespace {
 double saturationKPa(double t) { return std::exp(16.6536 - 4030.183 / (t + 235)); }
 
 Comfort comfortOfRow(const validation::Row& r) {
-    Situation s;
-    s.value(kTa, 1) = static_cast<float>(r.number("ta_C"));
-    s.value(kTr, 1) = static_cast<float>(r.number("tr_C"));
-    s.value(kVa, 1) = static_cast<float>(r.number("va_ms"));
-    s.value(kPa, 1) = static_cast<float>(r.number("RH_pct") / 100 * saturationKPa(r.number("ta_C")));
-    s.value(kM, 1) = static_cast<float>(r.number("M_met") * 58.15 * 1.8);
-    s.value(kW, 1) = 0;
-    s.value(kIcl, 1) = static_cast<float>(r.number("Icl_clo"));
+    auto value = [](double v) { return static_cast<float>(v); };
+    const Situation s = rig::firstSequence({
+        {kTa, value(r.number("ta_C"))},
+        {kTr, value(r.number("tr_C"))},
+        {kVa, value(r.number("va_ms"))},
+        {kPa, value(r.number("RH_pct") / 100 * saturationKPa(r.number("ta_C")))},
+        {kM, value(r.number("M_met") * 58.15 * 1.8)},
+        {kW, 0},
+        {kIcl, value(r.number("Icl_clo"))},
+    });
     return computeComfort(s, 1);
 }
 
