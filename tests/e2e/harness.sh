@@ -6,6 +6,7 @@
 #                                # (screen 1280x1024x24, or $E2E_SCREEN)
 #   cp "$ZEL_SOURCE/examples/x.SUR" .   # the script now runs in the work folder
 #   e2e_start zel                # starts $ZEL_BIN/zel there, waits for its window
+#                                # (e2e_start_entry: on to the data-entry screen)
 #   e2e_type "25.5"; e2e_keys F4 Return
 #   e2e_wait_file ZEL-Y.ASC      # or: e2e_wait_file keys.txt 'ext 68'
 #   e2e_screenshot shot.png
@@ -101,6 +102,88 @@ e2e_find_window() {
         sleep 0.1
     done
     return 1
+}
+
+# e2e_leave_introduction: from zel's introduction (a key, then Esc from its
+# help page) to the data-entry screen.
+e2e_leave_introduction() {
+    e2e_wait_text 'evaluation of hot'
+    e2e_keys space Escape
+    e2e_wait_text 'F10 Quit'
+}
+
+# e2e_start_entry [PROGRAM]: starts zel (or PROGRAM, a zel of another
+# folder) as e2e_start does and goes on to its data-entry screen.
+e2e_start_entry() {
+    e2e_start "${1:-zel}" zel
+    e2e_leave_introduction
+}
+
+# e2e_programs_folder DIR PROGRAM...: an installation in DIR that holds only
+# the programs named (in DIR/bin, as in $ZEL_BIN) and the texts (in
+# DIR/share/zel); a test adds its stand-ins.
+e2e_programs_folder() {
+    local dir=$1 program
+    shift
+    mkdir -p "$dir/bin" "$dir/share/zel"
+    for program in "$@"; do cp "$ZEL_BIN/$program" "$dir/bin/"; done
+    cp "$ZEL_BIN"/../data/{SETUP.DAT,nom.*,AIDE*} "$dir/share/zel/"
+}
+
+# e2e_clear_message: help mode on and off in zel brings the normal status
+# lines back over a message.
+e2e_clear_message() {
+    e2e_keys F1 Escape
+    e2e_wait_text 'F1 Help \(Esc ends it\)'
+}
+
+# e2e_earlier_run MINUTES: a run of the complete suite in the work folder
+# (zel, a situation of MINUTES, F4, its first page, F10 and yes to the quit
+# question), whose four output files stand there afterwards.
+e2e_earlier_run() {
+    e2e_start_entry
+    e2e_type "$1"
+    e2e_keys F4
+    e2e_wait_text 'HEAT-STRAIN SIMULATION RESULTS' 60
+    e2e_keys space
+    e2e_wait_text 'F10 Quit'
+    e2e_keys F10
+    e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
+    e2e_wait_exit 0
+    local f
+    for f in ZEL-N.ASC ZEL-Y.ASC ZEL-N.G57 ZEL-Y.G57; do
+        [ -s "$f" ] || e2e_fail "the earlier run left no $f"
+    done
+}
+
+# e2e_no_results_page: zel shows no results page, and none follows on a key.
+e2e_no_results_page() {
+    grep -q 'HEAT-STRAIN SIMULATION RESULTS' .screen.txt && e2e_fail "a results page was shown"
+    e2e_keys space
+    sleep 1
+    e2e_read_screen
+    grep -q 'HEAT-STRAIN SIMULATION RESULTS' .screen.txt && e2e_fail "a results page was shown after a key"
+    return 0
+}
+
+# e2e_runs_refused REGEX: F6 "Y" and F5 in zel each end on the data-entry
+# screen with the message REGEX; no report is written, no hand-off file, no
+# grapher started.
+e2e_runs_refused() {
+    e2e_clear_message
+    e2e_keys F6
+    e2e_wait_text 'print the report'
+    e2e_type Y
+    e2e_keys Return
+    e2e_wait_text "$1" 30
+    [ ! -e OUTPUT.PRN ] || e2e_fail "a report was written: $(head -c 300 OUTPUT.PRN)"
+    e2e_clear_message
+    e2e_keys F5
+    e2e_wait_text "$1" 30
+    grep -q 'Plot which worker' .screen.txt && e2e_fail "F5 asked which run to plot"
+    [ ! -e QQ.TMP ] || e2e_fail "F5 wrote QQ.TMP"
+    xdotool search --onlyvisible --name '^grafzel$' >/dev/null && e2e_fail "the grapher was started"
+    return 0
 }
 
 e2e_type() { xdotool type --delay "$E2E_DELAY_MS" -- "$1"; }

@@ -7,9 +7,7 @@ e2e_begin
 
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
 suite="$E2E_WORK/.suite"
-mkdir -p "$suite/bin" "$suite/share/zel"
-cp "$ZEL_BIN/zel" "$ZEL_BIN/grafzel" "$suite/bin/"
-cp "$ZEL_BIN"/../data/{SETUP.DAT,nom.*,AIDE*} "$suite/share/zel/"
+e2e_programs_folder "$suite" zel grafzel
 cat >"$suite/bin/zelcalc" <<EOF
 #!/bin/sh
 echo \$\$ >>"$E2E_WORK/engine.pids"
@@ -20,15 +18,8 @@ chmod +x "$suite/bin/zelcalc"
 
 # engine_gone: the last stand-in started has ended.
 engine_gone() { ! kill -0 "$(tail -n 1 engine.pids)" 2>/dev/null; }
-clear_message() {
-    e2e_keys F1 Escape
-    e2e_wait_text 'F1 Help \(Esc ends it\)'
-}
 
-e2e_start "$suite/bin/zel"
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry "$suite/bin/zel"
 
 # F4: what runs is on the screen until Esc.
 e2e_keys F4
@@ -44,7 +35,7 @@ cp .screen.png cancel-run-cancelled.png
 e2e_keep cancel-run-simulating.png cancel-run-cancelled.png
 
 # F5: cancelled the same way, and no question which run to plot.
-clear_message
+e2e_clear_message
 e2e_keys F5
 e2e_wait_text 'Simulating 480 minutes' 20
 e2e_keys Escape
@@ -54,7 +45,7 @@ grep -q 'Plot which worker' .screen.txt && e2e_fail "F5 asked which run to plot"
 e2e_until 5 engine_gone || e2e_fail "the engine still runs"
 
 # The close button during a run: the run ends, and then zel as with F10.
-clear_message
+e2e_clear_message
 e2e_keys F4
 e2e_wait_text 'Simulating 480 minutes' 20
 e2e_close_window

@@ -8,10 +8,7 @@ e2e_begin
 
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
 cp "$ZEL_SOURCE"/tests/e2e/fixtures/{ENDSEARLY,TEXTNUM,TOOMANY}.SUR .
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 
 e2e_keys F7
 e2e_wait_text 'New title'

@@ -7,14 +7,9 @@ e2e_begin
 
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
 lonely="$E2E_WORK/.lonely"
-mkdir -p "$lonely/bin" "$lonely/share/zel"
-cp "$ZEL_BIN/zel" "$ZEL_BIN/zelcalc" "$lonely/bin/"
-cp "$ZEL_BIN"/../data/{SETUP.DAT,nom.*,AIDE*} "$lonely/share/zel/"
+e2e_programs_folder "$lonely" zel zelcalc
 
-e2e_start "$lonely/bin/zel"
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry "$lonely/bin/zel"
 e2e_type "30"
 e2e_keys F5
 e2e_wait_text 'Plot which worker' 60

@@ -7,10 +7,7 @@ source "$E2E_HARNESS"
 e2e_begin
 
 printf '3,0,1,177\r\n1\r\nEN\r\n' >SETUP.DAT
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 # 25 °C of the default situation shows as 77 °F.
 grep -qE 'ta  \(°F\)' .screen.txt || e2e_fail "no imperial caption for ta"
 grep -qE '~   77     ~' .screen.txt || e2e_fail "the default air temperature is not 77 °F"

@@ -16,9 +16,7 @@ fi
 cd readonly
 e2e_start "$program" zel
 cd "$E2E_WORK"
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_leave_introduction
 e2e_type "40"
 e2e_keys Right
 e2e_type "33"
@@ -32,8 +30,7 @@ e2e_wait_text 'Save failed: Permission denied: KEPT.SUR' 10
 cp .screen.png readonly-save.png
 sed -n 9p .screen.txt | grep -q '  40    .*  33  ' || e2e_fail "the situation on the screen changed"
 
-e2e_keys F1 Escape
-e2e_wait_text 'F1 Help \(Esc ends it\)'
+e2e_clear_message
 e2e_keys F6
 e2e_wait_text 'print the report'
 e2e_type Y

@@ -8,10 +8,7 @@ e2e_begin
 
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
 cp "$ZEL_SOURCE/examples/OFFICE.SUR" .
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 
 # sequence_line: the situation-file line of the sequence on the screen
 # (without its CR LF): the 13 values in print form (all of them positive
@@ -99,10 +96,7 @@ e2e_wait_exit 0
 # In imperial units the same file shows converted: 45 min, 33 °C as 91.4 °F,
 # .4 m/s as 79 fpm, 260 W as 45.6 Btu/h ft² (per area of 1.8 m²).
 printf '3,0,1,177\r\n1\r\nEN\r\n' >SETUP.DAT
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 e2e_keys F8
 e2e_wait_text 'Number of the file to load'
 e2e_type "$number"

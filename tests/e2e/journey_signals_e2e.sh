@@ -21,10 +21,7 @@ ends_within_a_second() {
 }
 
 # SIGTERM with a title and a duration typed.
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 e2e_keys F7
 e2e_wait_text 'New title'
 e2e_type "Foundry ladle, hot side"
@@ -38,10 +35,7 @@ head -n 1 RECOVER.SUR | grep -q '^Foundry ladle, hot side' || e2e_fail "RECOVER.
 ls -a | grep -q '\.tmp' && e2e_fail "a temporary file was left: $(ls -a)"
 
 # Loaded back, the situation is the same, and saving it gives the same file.
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 e2e_keys F8
 e2e_wait_text '^ 1   : RECOVER'
 e2e_type "1"

@@ -9,69 +9,27 @@ e2e_begin
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
 
 # The earlier run, with the complete suite: 45 minutes.
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
-e2e_type "45"
-e2e_keys F4
-e2e_wait_text 'HEAT-STRAIN SIMULATION RESULTS' 60
-e2e_keys space
-e2e_wait_text 'F10 Quit'
-e2e_keys F10
-e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
-e2e_wait_exit 0
-for f in ZEL-N.ASC ZEL-Y.ASC ZEL-N.G57 ZEL-Y.G57; do
-    [ -s "$f" ] || e2e_fail "the earlier run left no $f"
-done
+e2e_earlier_run 45
 
 # The programs' folder with a stand-in engine that writes nothing.
 standin="$E2E_WORK/.standin"
-mkdir -p "$standin/bin" "$standin/share/zel"
-cp "$ZEL_BIN/zel" "$ZEL_BIN/grafzel" "$standin/bin/"
+e2e_programs_folder "$standin" zel grafzel
 printf '#!/bin/sh\nexit 0\n' >"$standin/bin/zelcalc"
 chmod +x "$standin/bin/zelcalc"
-cp "$ZEL_BIN"/../data/{SETUP.DAT,nom.*,AIDE*} "$standin/share/zel/"
 
-e2e_start "$standin/bin/zel"
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry "$standin/bin/zel"
 e2e_type "30"
 e2e_keys F4
 e2e_wait_text 'Engine output: File not found: ZEL-N.ASC' 30
 cp .screen.png stale-outputs.png
-grep -q 'HEAT-STRAIN SIMULATION RESULTS' .screen.txt && e2e_fail "a results page was shown"
-e2e_keys space
-sleep 1
-e2e_read_screen
-grep -q 'HEAT-STRAIN SIMULATION RESULTS' .screen.txt && e2e_fail "a results page was shown after a key"
+e2e_no_results_page
 # The earlier outputs went before the run: none is left to be taken for it.
 for f in ZEL-N.ASC ZEL-N.G57; do
     [ ! -e "$f" ] || e2e_fail "$f of the earlier run is still there"
 done
 
-clear_message() {
-    e2e_keys F1 Escape
-    e2e_wait_text 'F1 Help \(Esc ends it\)'
-}
-
-# F6 "Y": the same message, and no report.
-clear_message
-e2e_keys F6
-e2e_wait_text 'print the report'
-e2e_type Y
-e2e_keys Return
-e2e_wait_text 'Engine output: File not found: ZEL-N.ASC' 30
-[ ! -e OUTPUT.PRN ] || e2e_fail "a report was written: $(head -c 300 OUTPUT.PRN)"
-
-# F5: the same message; no hand-off file, no grapher.
-clear_message
-e2e_keys F5
-e2e_wait_text 'Engine output: File not found: ZEL-N.ASC' 30
-grep -q 'Plot which worker' .screen.txt && e2e_fail "F5 asked which run to plot"
-[ ! -e QQ.TMP ] || e2e_fail "F5 wrote QQ.TMP"
-xdotool search --onlyvisible --name '^grafzel$' >/dev/null && e2e_fail "the grapher was started"
+# F6 "Y" and F5: the same message; no report, no grapher.
+e2e_runs_refused 'Engine output: File not found: ZEL-N.ASC'
 
 e2e_keep stale-outputs.png
 e2e_keys F10

@@ -24,9 +24,7 @@ start_zel() {
 
 start_zel first
 first_pid=$E2E_PROGRAM_PID first_window=$E2E_WINDOW
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_leave_introduction
 
 start_zel second
 E2E_CANVAS=640x400 e2e_wait_text 'Another ZEL is working in this folder'
@@ -56,8 +54,6 @@ e2e_wait_text 'evaluation of hot'
 kill -KILL "$E2E_PROGRAM_PID"
 e2e_until 5 e2e_program_ended || e2e_fail "the third did not end"
 start_zel fourth
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_leave_introduction
 e2e_keys F10
 e2e_wait_exit 0

@@ -10,10 +10,7 @@ source "$E2E_HARNESS"
 e2e_begin
 
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 
 # note_shows REGEX: the note on row 27 of the VGA screen (between the status
 # lines on rows 26 and 28) matches.
@@ -87,10 +84,7 @@ e2e_wait_exit 0
 
 # Imperial units: M typed as 100 Btu/h ft² is 100 / 0.316 × 1.8 = 569.6 W.
 printf '3,0,1,177\r\n1\r\nEN\r\n' >SETUP.DAT
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 grep -q '~   35.1   ~' .screen.txt || e2e_fail "200 W does not show as 35.1 Btu/h ft²"
 e2e_keys Home
 e2e_type 60

@@ -50,10 +50,7 @@ differ() {
     [ "${n%%.*}" -gt 0 ] 2>/dev/null
 }
 
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 # 120 min of heavy work (400 W) at 40 °C air, 50 °C globe: the sweat rate
 # reaches its maximum, which acclimatisation raises.
 e2e_type "120"; e2e_keys Right
