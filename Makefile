@@ -9,25 +9,27 @@ JOBS ?= $(shell nproc)
 # (CMAKE_ARGS after them, so that they can be overridden).
 configure = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(1) $(CMAKE_ARGS)
 
+# prepare,PACKAGES,OPTIONS: the packages of that set of scripts/deps.sh
+# installed, then the build folder configured with the options and built.
+define prepare
+./scripts/deps.sh $(1)
+$(call configure,$(2))
+cmake --build $(BUILD) -j $(JOBS)
+endef
+
 .PHONY: run test bench clean
 
 run:
-	./scripts/deps.sh run
-	$(call configure,-DBUILD_TESTING=OFF -DZEL_BENCH=OFF)
-	cmake --build $(BUILD) -j $(JOBS)
+	$(call prepare,run,-DBUILD_TESTING=OFF -DZEL_BENCH=OFF)
 	./scripts/run.sh $(BUILD)
 
 test:
-	./scripts/deps.sh test
-	$(call configure,-DBUILD_TESTING=ON -DZEL_BENCH=OFF)
-	cmake --build $(BUILD) -j $(JOBS)
+	$(call prepare,test,-DBUILD_TESTING=ON -DZEL_BENCH=OFF)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The benchmarks time window programs of the tests too (keyecho).
 bench:
-	./scripts/deps.sh bench
-	$(call configure,-DBUILD_TESTING=ON -DZEL_BENCH=ON)
-	cmake --build $(BUILD) -j $(JOBS)
+	$(call prepare,bench,-DBUILD_TESTING=ON -DZEL_BENCH=ON)
 	./scripts/bench.sh $(BUILD)
 
 clean:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "recompute.h"
 #include "units.h"
 
@@ -68,8 +70,19 @@ struct ClampCase {
     bool changed;
 };
 
+// Each case typed into its field of the started situation in the units,
+// then clamped.
+void expectClamps(int16_t units, const std::vector<ClampCase>& cases) {
+    for (const ClampCase& c : cases) {
+        Situation s = started(units);
+        s.FieldText[c.field] = c.typed;
+        EXPECT_EQ(clampField(s, c.field).changed(), c.changed) << "field " << c.field << " typed " << c.typed;
+        EXPECT_EQ(s.FieldText[c.field], c.result) << "field " << c.field << " typed " << c.typed;
+    }
+}
+
 TEST(ClampField, EachLimitInSI) {
-    const ClampCase cases[] = {
+    expectClamps(kUnitsSI, {
         {kDuration, "1001", "1000", true}, {kDuration, "0", "1", true}, {kDuration, "", "1", true},
         {kDuration, "2.5", "3", true},     {kDuration, "480", "480", false},
         {kTa, "60", "50", true},           {kTa, "10", "15", true},     {kTa, "35", "35", false},
@@ -85,13 +98,7 @@ TEST(ClampField, EachLimitInSI) {
         {kPa, "4.6", "3.166", true},  // 4.5, then cut to saturation at 25 °C
         {kPa, "-1", "0", true},
         {kSeqNo, "01", "1", false},        {kPosture, "02", "2", false},  {kPosture, "7", "2", true},
-    };
-    for (const ClampCase& c : cases) {
-        Situation s = started(kUnitsSI);
-        s.FieldText[c.field] = c.typed;
-        EXPECT_EQ(clampField(s, c.field).changed(), c.changed) << "field " << c.field << " typed " << c.typed;
-        EXPECT_EQ(s.FieldText[c.field], c.result) << "field " << c.field << " typed " << c.typed;
-    }
+    });
 }
 
 TEST(ClampField, VelocityClampedToZeroIsStoredAsOneCentimetrePerSecond) {
@@ -141,7 +148,8 @@ TEST(ClampField, LimitsOfRelatedFieldsReadTheTextsOnScreen) {
 }
 
 TEST(ClampField, ImperialLimitsApplyToTheSIValue) {
-    const ClampCase cases[] = {
+    ASSERT_EQ(started(kUnitsImperial).FieldText[kTa], "77");
+    expectClamps(kUnitsImperial, {
         {kTa, "130", "122", true},    // 54.44 °C → 50 °C
         {kTa, "0", "59", true},       // 0 °F is 0 °C here → 15 °C
         {kTa, "95", "95", false},     // 35 °C
@@ -156,14 +164,7 @@ TEST(ClampField, ImperialLimitsApplyToTheSIValue) {
         {kTg, "70", "77", true},      // below ta (77 °F)
         {kRH, "007", "7", false},     // no unit: rewritten as in SI
         {kDuration, "0", "1", true},
-    };
-    for (const ClampCase& c : cases) {
-        Situation s = started(kUnitsImperial);
-        ASSERT_EQ(s.FieldText[kTa], "77");
-        s.FieldText[c.field] = c.typed;
-        EXPECT_EQ(clampField(s, c.field).changed(), c.changed) << "field " << c.field << " typed " << c.typed;
-        EXPECT_EQ(s.FieldText[c.field], c.result) << "field " << c.field << " typed " << c.typed;
-    }
+    });
 }
 
 // 17.6 Btu/h ft² would stand for 100.3 W: the clamp stores the limit itself.
