@@ -13,10 +13,7 @@ done
 
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
 cp "$ZEL_SOURCE/examples/FOUNDRY.SUR" .
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 e2e_keys F8
 e2e_wait_text 'Number of the file to load'
 e2e_type 1

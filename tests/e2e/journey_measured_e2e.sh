@@ -7,10 +7,7 @@ source "$E2E_HARNESS"
 e2e_begin
 
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
-e2e_start zel
-e2e_wait_text 'evaluation of hot'
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 
 # ta 35, then a globe reading of 55 °C: at .1 m/s tr follows as 67 °C.
 e2e_keys Right
