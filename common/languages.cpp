@@ -25,7 +25,10 @@ const LanguageTexts kLanguages[] = {
      {"sequence", "duration", "ta", "tg", "RH", "Va", "M", "W", "posture", "Icl", "tr", "tw", "Pa"},
      "Assessment report and minute series written: {}",
      "Y", "Situation not saved. Quit anyway? (Y/N)", "Situation not saved. Load another anyway? (Y/N)",
-     "{} exists. Replace it? (Y/N)"},
+     "{} exists. Replace it? (Y/N)",
+     "Unknown option: {}", "{} needs a value", "--units takes si or imperial, not {}",
+     "--language takes a language code such as EN or FR, not {}", "No situation file given",
+     "The report stopped unexpectedly ({})"},
     {"FR", "Perte hydrique (g)", "Temps (min)", "sujet non acclimat\x82", "sujet acclimat\x82",
      "Globe : le diam\x8Atre doit \x88tre positif",
      "Globe : pas de temp\x82rature moyenne de rayonnement pour ces mesures",
@@ -50,7 +53,10 @@ const LanguageTexts kLanguages[] = {
      "Rapport d'\x82" "valuation et minutes \x82" "crits : {}",
      "O", "Situation non enregistr\x82" "e. Quitter quand m\x88" "me ? (O/N)",
      "Situation non enregistr\x82" "e. En lire une autre quand m\x88" "me ? (O/N)",
-     "{} existe d\x82" "j\x85. Le remplacer ? (O/N)"},
+     "{} existe d\x82" "j\x85. Le remplacer ? (O/N)",
+     "Option inconnue : {}", "{} demande une valeur", "--units prend si ou imperial, pas {}",
+     "--language prend un code de langue comme EN ou FR, pas {}", "Aucun fichier de situation indiqu\x82",
+     "Le rapport s'est arr\x88t\x82 de fa\x87on inattendue ({})"},
 };
 
 const size_t kLanguageCount = std::size(kLanguages);

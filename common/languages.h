@@ -75,6 +75,14 @@ struct LanguageTexts {
     const char* quitUnsaved;  // F10 on a situation changed since it was loaded or saved
     const char* loadUnsaved;  // F8 on such a situation
     const char* replaceFile;  // F9 onto the file of another situation; detail: the file name
+
+    // Messages of the batch reports (zel --report), on standard error.
+    const char* unknownOption;      // detail: the argument
+    const char* optionNeedsValue;   // detail: the option
+    const char* unitsRefused;       // detail: the value given to --units
+    const char* languageRefused;    // detail: the value given to --language
+    const char* noFilesGiven;
+    const char* reportEndedWith;    // detail: how the report's process ended
 };
 
 extern const LanguageTexts kLanguages[];

@@ -37,15 +37,21 @@ Assessment assessmentOf(const Situation& beforeReport, const RunResults& results
     return a;
 }
 
-std::string writeAssessmentFiles(const App& app, const Situation& beforeReport) {
+std::vector<std::string> writeAssessmentFiles(const App& app, const Situation& beforeReport) {
     // Nothing was simulated (every duration 0): the text report is empty too.
-    if (lastSequenceOf(beforeReport) == 0) return "";
+    if (lastSequenceOf(beforeReport) == 0) return {};
     const ValidityWording w = wordingOf(app);
     const Assessment a = assessmentOf(beforeReport, app.results, app.lastSituationName, w.language, today());
     const std::string base = assessmentBaseName(app.lastSituationName);
     const std::string pdf = base + ".PDF", csv = base + ".CSV";
     writeWholeFile(csv, seriesCsvText(a.series, a.sequenceOfMinute));
     writeWholeFile(pdf, assessmentPdf(a, app.labels));
-    return messageText(languageOf(app.setup), &LanguageTexts::assessmentWritten,
-                       pdf + ", " + csv);
+    return {pdf, csv};
+}
+
+std::string assessmentMessage(const App& app, const std::vector<std::string>& written) {
+    if (written.empty()) return "";
+    std::string names;
+    for (const std::string& name : written) names += (names.empty() ? "" : ", ") + name;
+    return messageText(languageOf(app.setup), &LanguageTexts::assessmentWritten, names);
 }

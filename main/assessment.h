@@ -37,7 +37,10 @@ Assessment assessmentOf(const Situation& beforeReport, const RunResults& results
 
 // Writes "<name>.PDF" and "<name>.CSV" ("FOUNDRY" for the situation last
 // loaded or saved as FOUNDRY.SUR, "ZEL" for one never saved), each replacing
-// the earlier one whole,
-// and returns the message that names them for the status line. FileError
-// when a file cannot be written (the earlier one is kept).
-std::string writeAssessmentFiles(const App& app, const Situation& beforeReport);
+// the earlier one whole, and returns their names, the PDF first (none when
+// every duration is 0). FileError when a file cannot be written (the earlier
+// one is kept).
+std::vector<std::string> writeAssessmentFiles(const App& app, const Situation& beforeReport);
+
+// The message of the status line that names the files written; "" for none.
+std::string assessmentMessage(const App& app, const std::vector<std::string>& written);

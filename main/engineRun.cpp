@@ -230,10 +230,12 @@ ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& l
     return t;
 }
 
+bool exceedsMaxMinutes(const Situation& s) { return totalDurationOf(s) > kMaxMinutes; }
+
 bool runEngineAndShow(App& app, bool quietRun) {
     RunResults& kept = app.results;
     const float total = totalDurationOf(app.situation);
-    if (total > kMaxMinutes) {
+    if (exceedsMaxMinutes(app.situation)) {
         kept.totalDuration = total;
         refuseDuration(app);
         return false;

@@ -16,6 +16,9 @@ inline constexpr float kTreLimit = 38.0f;
 // partial sum stored as a float.
 float totalDurationOf(const Situation& s);
 
+// True when that sum passes kMaxMinutes: the runs are refused.
+bool exceedsMaxMinutes(const Situation& s);
+
 // The last sequence whose duration is not 0; 0 when every duration is 0.
 int lastSequenceOf(const Situation& s);
 

@@ -1,9 +1,12 @@
-// zel: the main program of the suite, in its own window.
+// zel: the main program of the suite, in its own window; with --report, the
+// reports of situation files without one.
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "app.h"
+#include "batch.h"
 #include "commandline.h"
 #include "display.h"
 #include "font.h"
@@ -16,6 +19,7 @@
 #include "termination.h"
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == kReportCommand) return runBatchReports({argv + 2, argv + argc});
     if (std::optional<int> status = answerArguments(argc, argv, zelUsage())) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {

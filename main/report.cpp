@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kLineWidth = 140;
 constexpr int kZoneWidth = 14;
-constexpr const char* kReportFile = "OUTPUT.PRN";
 // A spooler takes a job in a moment; one still busy after this long hangs.
 constexpr int kPrinterTimeLimitSeconds = 60;
 
@@ -248,21 +247,15 @@ std::string reportText(Situation& s, const LabelTable& labels, const RunResults&
     return p.bytes();
 }
 
-void printReport(App& app) {
-    Display& d = *app.display;
-    drawBanner(app);
-    d.printAt(10, 10, app.labels(lbl::kReportNotice));
-    d.present();
-    const std::string bytes = reportText(app.situation, app.labels, app.results, today());
-    if (bytes.empty()) return;
+void sendReport(const std::string& bytes, const Setup& setup, const std::string& reportFile,
+                const std::function<bool()>& stopRequested) {
     try {
-        if (app.setup.reportDestination == kReportToFile) {
-            appendToFile(kReportFile, bytes);
+        if (setup.reportDestination == kReportToFile) {
+            appendToFile(reportFile, bytes);
         } else {
-            // Esc or closing the window stops a spooler that hangs, as does the time limit.
             Printer printer;
             printer.write(bytes);
-            printer.close(ChildWait{[&d] { return d.keepAlive(); }, kPrinterTimeLimitSeconds});
+            printer.close(ChildWait{stopRequested, kPrinterTimeLimitSeconds});
         }
     } catch (const FileError& e) {
         throw ProgramError(&LanguageTexts::reportNotWritten, e.what());
@@ -274,18 +267,35 @@ void printReport(App& app) {
     }
 }
 
+bool printReport(App& app) {
+    Display& d = *app.display;
+    drawBanner(app);
+    d.printAt(10, 10, app.labels(lbl::kReportNotice));
+    d.present();
+    const std::string bytes = reportText(app.situation, app.labels, app.results, today());
+    if (bytes.empty()) return false;
+    // Esc or closing the window stops a spooler that hangs.
+    sendReport(bytes, app.setup, kReportFile, [&d] { return d.keepAlive(); });
+    return true;
+}
+
+ReportWritten reportSituation(App& app) {
+    ReportWritten written;
+    if (!runEngineAndShow(app, true)) return written;
+    // The assessment files are computed as the report computes its blocks,
+    // from the situation as it stands before them.
+    const Situation beforeReport = app.situation;
+    written.reportFile = printReport(app) && app.setup.reportDestination == kReportToFile;
+    written.assessment = writeAssessmentFiles(app, beforeReport);
+    return written;
+}
+
 std::string runAndPrintReport(App& app) {
     Display& d = *app.display;
     drawBanner(app);
     d.locate(10, 1);
-    std::string written;
-    if (askYesNo(app, app.labels(lbl::kPrintQuestion)) && runEngineAndShow(app, true)) {
-        // The assessment files are computed as the report computes its blocks,
-        // from the situation as it stands before them.
-        const Situation beforeReport = app.situation;
-        printReport(app);
-        written = writeAssessmentFiles(app, beforeReport);
-    }
+    std::string message;
+    if (askYesNo(app, app.labels(lbl::kPrintQuestion))) message = assessmentMessage(app, reportSituation(app).assessment);
     d.clear();
-    return written;
+    return message;
 }

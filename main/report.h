@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app.h"
 #include "clock.h"
@@ -30,16 +32,37 @@ float reportedValue(const Situation& s, int q, int field, const Comfort& comfort
 // rebuilt. "" when every duration is 0.
 std::string reportText(Situation& s, const LabelTable& labels, const RunResults& results, const Date& date);
 
-// Writes the report of the situation and app.results: appended to
-// "OUTPUT.PRN" when the setup says 177, else sent to the printer. A notice
-// (label 60) stays on the screen meanwhile. ProgramError when the
+// The file the report is appended to when the setup says 177.
+inline constexpr const char* kReportFile = "OUTPUT.PRN";
+
+// Sends report bytes to the setup's destination: appended to reportFile
+// when it says 177, else handed to the printer, whose spooler is stopped
+// when stopRequested says so or after its time limit. ProgramError when the
 // destination fails: "Report not written: " and the file error ("Disk full:
 // OUTPUT.PRN", "Device timeout: lpt1:"), the file as it was; "Printer: " and
 // what the spooler said when it refuses the job.
-void printReport(App& app);
+void sendReport(const std::string& bytes, const Setup& setup, const std::string& reportFile,
+                const std::function<bool()>& stopRequested);
 
-// F6: asks (label 43) whether to run and print; on yes runs both workers
-// quietly, prints the report and writes the assessment report (PDF) and the
-// minute series (CSV). Ends with the screen cleared; returns the message that
-// names the files written ("" when nothing was run).
+// Writes the report of the situation and app.results to the setup's
+// destination ("OUTPUT.PRN" in the working folder, or the printer). A notice
+// (label 60) stays on the screen meanwhile. False when there was nothing to
+// report (every duration 0).
+bool printReport(App& app);
+
+// What F6 wrote in the working folder.
+struct ReportWritten {
+    bool reportFile = false;              // the text report, appended to kReportFile (not printed)
+    std::vector<std::string> assessment;  // the assessment files, PDF and CSV ("FOUNDRY.PDF", "FOUNDRY.CSV")
+};
+
+// What F6 does once its question is answered "Y", in the window and in a
+// batch alike: both workers run quietly (runEngineAndShow), the report goes
+// to its destination, and the assessment files are written from the same
+// run pair. Nothing is written when the runs are refused.
+ReportWritten reportSituation(App& app);
+
+// F6: asks (label 43) whether to run and print; on yes reportSituation.
+// Ends with the screen cleared; returns the message that names the
+// assessment files written ("" when nothing was run).
 std::string runAndPrintReport(App& app);

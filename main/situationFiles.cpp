@@ -189,6 +189,14 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
 
 bool isAcceptableName(const std::string& name) { return name.find_first_of("/\\") == std::string::npos; }
 
+void loadSituationFile(App& app, const std::string& file, const std::string& name) {
+    Situation loaded = situationFromText(readWholeFile(file), file, app.situation);
+    loaded.fileLabel = app.labels(lbl::kLoadedPrefix) + name;
+    app.situation = loaded;
+    markSituationSaved(app);
+    app.lastSituationName = name;
+}
+
 void loadSituation(App& app) {
     const std::vector<std::string> names = showList(app, lbl::kLoadHeading);
     if (names.empty()) {
@@ -198,12 +206,7 @@ void loadSituation(App& app) {
     const std::optional<std::string> name = chooseFileToLoad(app, names);
     if (name && !name->empty()) {
         checkName(*name);
-        const std::string file = *name + kSituationExtension;
-        Situation loaded = situationFromText(readWholeFile(file), file, app.situation);
-        loaded.fileLabel = app.labels(lbl::kLoadedPrefix) + *name;
-        app.situation = loaded;
-        markSituationSaved(app);
-        app.lastSituationName = *name;
+        loadSituationFile(app, *name + kSituationExtension, *name);
     } else if (name) {
         app.situation.fileLabel = app.labels(lbl::kLoadedPrefix);  // an empty name loads nothing
     }

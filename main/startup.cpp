@@ -18,8 +18,6 @@
 #include "units.h"
 #include "unsaved.h"
 
-namespace {
-
 // The default texts are SI values; in imperial display they are stored as
 // they are and shown converted (25 °C air shows as 77 °F).
 void setDefaultSituation(App& app) {
@@ -34,8 +32,6 @@ void setDefaultSituation(App& app) {
         s.skipFieldParse = 1;
     }
 }
-
-}  // namespace
 
 void startUp(App& app) {
     app.setup = readSetup();

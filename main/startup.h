@@ -10,6 +10,10 @@ struct App;
 // short introduction help file is said on the data-entry screen instead.
 void startUp(App& app);
 
+// The situation of a fresh start in the setup's unit system, from the
+// labels: title label 36, file label 37, the default field texts.
+void setDefaultSituation(App& app);
+
 // The whole run: the lock of the working folder, start-up, the main loop
 // until F10, then the screen back to cleared text mode; returns the exit
 // status. When the start fails (another main program works in the folder,

@@ -18,6 +18,8 @@ const Message kWithDetail[] = {
     &LanguageTexts::noDisplay,        &LanguageTexts::simulating,
     &LanguageTexts::recoveryFailed,   &LanguageTexts::correctionInSequence, &LanguageTexts::correctionsMore,
     &LanguageTexts::reportNotWritten, &LanguageTexts::printerFailed,    &LanguageTexts::replaceFile,
+    &LanguageTexts::unknownOption,    &LanguageTexts::optionNeedsValue,  &LanguageTexts::unitsRefused,
+    &LanguageTexts::languageRefused,  &LanguageTexts::reportEndedWith,
 };
 // The messages that carry several details, with their number.
 const std::pair<Message, size_t> kWithDetails[] = {
@@ -38,6 +40,7 @@ const Message kWithoutDetail[] = {
     &LanguageTexts::printingCancelled, &LanguageTexts::printerTimedOut, &LanguageTexts::recoveryWritten,
     &LanguageTexts::engineNotFound, &LanguageTexts::grapherNotFound, &LanguageTexts::yesLetter,
     &LanguageTexts::quitUnsaved, &LanguageTexts::loadUnsaved,
+    &LanguageTexts::noFilesGiven,
 };
 
 // Every language of the list has every text, each detail with its place.

@@ -1,0 +1,360 @@
+#include "batch.h"
+
+#include <sched.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <strings.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "app.h"
+#include "display.h"
+#include "engineRun.h"
+#include "entryScreen.h"
+#include "fileerror.h"
+#include "files.h"
+#include "font.h"
+#include "headless.h"
+#include "keyboard.h"
+#include "languages.h"
+#include "report.h"
+#include "setup.h"
+#include "situationFiles.h"
+#include "startup.h"
+#include "termination.h"
+
+namespace {
+
+// An option of the command and the value it takes.
+struct BatchOption {
+    const char* name;
+    const char* values;  // for the usage
+    const char* what;
+    void (*take)(BatchRequest& request, const std::string& value);  // ProgramError when refused
+};
+
+std::string lowerCased(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+void takeUnits(BatchRequest& request, const std::string& value) {
+    const std::string units = lowerCased(value);
+    if (units != "si" && units != "imperial") throw ProgramError(&LanguageTexts::unitsRefused, value);
+    request.units = units == "si" ? 0 : 1;
+}
+
+// A language is a code of letters, as the setup file holds it; its label
+// file must be there.
+void takeLanguage(BatchRequest& request, const std::string& value) {
+    bool letters = !value.empty() && value.size() <= 8;
+    for (char c : value) letters = letters && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    if (!letters) throw ProgramError(&LanguageTexts::languageRefused, value);
+    request.languageCode.clear();
+    for (char c : value) request.languageCode += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+}
+
+const BatchOption kOptions[] = {
+    {"--units", "si|imperial", "unit system of the reports, in place of the setup's", takeUnits},
+    {"--language", "EN|FR", "language of the reports and messages, in place of the setup's", takeLanguage},
+};
+
+// The files a job's private folder holds beside the working folder "run":
+// the names of the report files written there, one a line, or the reason
+// the file failed.
+constexpr const char* kRunFolder = "/run";
+constexpr const char* kWrittenList = "/written";
+constexpr const char* kFailure = "/failure";
+
+// One situation file of the command and its private folder.
+struct Job {
+    std::string file;    // as given
+    std::string folder;  // private, absolute
+    pid_t pid = 0;
+    bool ended = false;
+    int waitStatus = 0;
+    std::string startFailure;  // why no worker could be started for it
+};
+
+// The name F8 would list the file under: without its folder and ".SUR".
+std::string situationNameOf(const std::string& file) {
+    std::string name = file.substr(file.rfind('/') + 1);
+    if (name.size() > 4 && ::strcasecmp(name.c_str() + name.size() - 4, ".SUR") == 0) name.resize(name.size() - 4);
+    return name;
+}
+
+// A file of the job's private folder, written plainly: only this program reads it.
+void writePrivateFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out.flush()) throw FileError(std::strerror(ENOSPC), path);
+}
+
+// What F6 does on the data-entry screen: the fields prepared, the total
+// duration checked (refused with the words of the window's refusal screen),
+// then the runs and the reports. Returns the names of the report files
+// written, the text report first.
+std::vector<std::string> reportAsF6(App& app) {
+    prepare(app);
+    if (exceedsMaxMinutes(app.situation))
+        throw std::runtime_error(app.labels(lbl::kTooLongFirst) + " " + app.labels(lbl::kTooLongSecond));
+    const ReportWritten written = reportSituation(app);
+    std::vector<std::string> names = written.assessment;
+    if (written.reportFile) names.insert(names.begin(), kReportFile);
+    return names;
+}
+
+// The worker process of one job: the situation loaded from the command's
+// folder, then reported in the job's working folder. Ends the process: status
+// 0 with the list of report files written, 1 with the reason it failed.
+[[noreturn]] void reportInWorker(App& app, const Job& job) {
+    std::string failure;
+    try {
+        loadSituationFile(app, job.file, situationNameOf(job.file));
+        const std::string run = job.folder + kRunFolder;
+        if (::chdir(run.c_str()) != 0) throw FileError(std::strerror(errno), run);
+        std::string written;
+        for (const std::string& name : reportAsF6(app)) written += name + "\n";
+        writePrivateFile(job.folder + kWrittenList, written);
+    } catch (const ProgramError& e) {
+        failure = e.in(languageOf(app.setup));
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (const TerminationRequest& request) {
+        ::_exit(128 + request.signal);
+    }
+    if (failure.empty()) ::_exit(0);
+    try {
+        writePrivateFile(job.folder + kFailure, failure);
+    } catch (const std::exception&) {
+    }
+    ::_exit(1);
+}
+
+// Starts the job's worker; a job whose worker cannot start has ended at once.
+void startWorker(App& app, Job& job) {
+    std::error_code error;
+    std::filesystem::create_directories(job.folder + kRunFolder, error);
+    if (error) {
+        job.startFailure = FileError(error.message(), job.folder).what();
+        job.ended = true;
+        return;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) reportInWorker(app, job);
+    if (pid < 0) {
+        job.startFailure = std::strerror(errno);
+        job.ended = true;
+        return;
+    }
+    job.pid = pid;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::string endingOf(int waitStatus) {
+    if (WIFSIGNALED(waitStatus)) return "signal " + std::to_string(WTERMSIG(waitStatus));
+    return "status " + std::to_string(WEXITSTATUS(waitStatus));
+}
+
+// The reports of a job that ended, taken into the command's working folder:
+// the text report sent to the destination the setup asked for, every other
+// report file replacing its earlier copy. Throws the reason the file failed.
+void deliverReports(const Job& job, const Setup& asked) {
+    if (!job.startFailure.empty()) throw std::runtime_error(job.startFailure);
+    if (!WIFEXITED(job.waitStatus) || WEXITSTATUS(job.waitStatus) > 1)
+        throw ProgramError(&LanguageTexts::reportEndedWith, endingOf(job.waitStatus));
+    if (WEXITSTATUS(job.waitStatus) == 1) throw std::runtime_error(readWholeFile(job.folder + kFailure));
+    for (const std::string& name : linesOf(readWholeFile(job.folder + kWrittenList))) {
+        const std::string bytes = readWholeFile(job.folder + kRunFolder + "/" + name);
+        if (name == kReportFile)
+            sendReport(bytes, asked, name, nullptr);
+        else
+            writeWholeFile(name, bytes);
+    }
+}
+
+void sayFailure(const std::string& file, const std::string& reason) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), utf8OfCp437(reason).c_str());
+}
+
+// The cores this process may run on.
+size_t usableCores() {
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    const int n = CPU_COUNT(&set);
+    return n > 0 ? static_cast<size_t>(n) : 1;
+}
+
+// A folder of the system's temporary place for the command's private folders.
+std::string makeScratchFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::filesystem::absolute(tmp && *tmp ? tmp : "/tmp") / "zel-report.XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw FileError(std::strerror(errno), pattern);
+    return pattern;
+}
+
+// On a termination signal: every worker still running is ended and waited for.
+void stopWorkers(std::vector<Job>& jobs) {
+    for (Job& job : jobs)
+        if (job.pid > 0 && !job.ended) ::kill(job.pid, SIGTERM);
+    for (Job& job : jobs)
+        if (job.pid > 0 && !job.ended) ::waitpid(job.pid, &job.waitStatus, 0);
+}
+
+// Runs every job, at most `cores` at a time, and delivers their reports in
+// the order of the jobs as soon as all before them are delivered. Returns
+// true when every file got its reports.
+bool runJobs(App& app, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
+    const LanguageTexts& language = languageOf(asked);
+    bool allReported = true;
+    size_t started = 0, delivered = 0, running = 0;
+    while (delivered < jobs.size()) {
+        while (running < cores && started < jobs.size()) {
+            Job& job = jobs[started++];
+            startWorker(app, job);
+            if (!job.ended) ++running;
+        }
+        int status = 0;
+        const pid_t pid = running > 0 ? ::waitpid(-1, &status, 0) : 0;
+        try {
+            stopIfTerminationRequested();
+        } catch (const TerminationRequest&) {
+            stopWorkers(jobs);
+            throw;
+        }
+        if (pid < 0) {
+            if (errno == EINTR) continue;
+            throw FileError(std::strerror(errno), "waitpid");
+        }
+        for (Job& job : jobs) {
+            if (pid == 0 || job.pid != pid) continue;
+            job.ended = true;
+            job.waitStatus = status;
+            --running;
+        }
+        for (; delivered < jobs.size() && jobs[delivered].ended; ++delivered) {
+            const Job& job = jobs[delivered];
+            try {
+                deliverReports(job, asked);
+            } catch (const ProgramError& e) {
+                sayFailure(job.file, e.in(language));
+                allReported = false;
+            } catch (const std::exception& e) {
+                sayFailure(job.file, e.what());
+                allReported = false;
+            }
+            std::error_code ignored;
+            std::filesystem::remove_all(job.folder, ignored);
+        }
+    }
+    return allReported;
+}
+
+// The setup with the request's changes, the labels of its language and the
+// situation of a fresh start; the screen is one no one sees.
+void startWithoutWindow(App& app, const BatchRequest& request) {
+    app.setup = readSetup();
+    if (request.units) app.setup.units = *request.units;
+    if (!request.languageCode.empty()) app.setup.languageSuffix = "." + request.languageCode;
+    app.labels = readLabels(app.setup.languageSuffix);
+    app.profile = &profileFor(app.setup.displayCode);
+    setDefaultSituation(app);
+    openGraphicsScreen(app);
+}
+
+}  // namespace
+
+BatchRequest parseBatchArguments(const std::vector<std::string>& arguments) {
+    BatchRequest request;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.rfind("--", 0) != 0) {
+            request.files.push_back(argument);
+            continue;
+        }
+        const BatchOption* option = nullptr;
+        for (const BatchOption& o : kOptions)
+            if (argument == o.name) option = &o;
+        if (!option) throw ProgramError(&LanguageTexts::unknownOption, argument);
+        if (i + 1 == arguments.size()) throw ProgramError(&LanguageTexts::optionNeedsValue, argument);
+        option->take(request, arguments[++i]);
+    }
+    if (request.files.empty()) throw ProgramError(&LanguageTexts::noFilesGiven);
+    return request;
+}
+
+std::string batchUsage() {
+    std::string form = std::string("Usage: zel ") + kReportCommand;
+    std::string lines;
+    for (const BatchOption& o : kOptions) {
+        form += std::string(" [") + o.name + " " + o.values + "]";
+        lines += std::string("  ") + o.name + " " + o.values + "  " + o.what + "\n";
+    }
+    return form + " FILE.SUR ...\n" + lines;
+}
+
+int runBatchReports(const std::vector<std::string>& arguments) {
+    catchTerminationSignals();
+    BatchRequest request;
+    try {
+        request = parseBatchArguments(arguments);
+    } catch (const ProgramError& e) {
+        std::fprintf(stderr, "%s\n\n%s", utf8OfCp437(e.in(setupLanguage())).c_str(), batchUsage().c_str());
+        return 2;
+    }
+    App app;
+    HeadlessBackend backend;
+    Display display(backend);
+    Keyboard keyboard(backend, display);
+    app.display = &display;
+    app.keyboard = &keyboard;
+    std::vector<Job> jobs;
+    std::string scratch;
+    try {
+        startWithoutWindow(app, request);
+        scratch = makeScratchFolder();
+        for (size_t i = 0; i < request.files.size(); ++i) {
+            Job job;
+            job.file = request.files[i];
+            job.folder = scratch + "/" + std::to_string(i + 1);
+            jobs.push_back(job);
+        }
+    } catch (const ProgramError& e) {
+        std::fprintf(stderr, "%s\n", utf8OfCp437(e.in(languageOf(app.setup))).c_str());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", utf8OfCp437(e.what()).c_str());
+        return 1;
+    }
+    // Each job writes its report to a file of its own folder; the reports
+    // reach the destination the setup asked for in the order of the files.
+    const Setup asked = app.setup;
+    app.setup.reportDestination = kReportToFile;
+    bool allReported = false;
+    try {
+        allReported = runJobs(app, jobs, asked, usableCores());
+    } catch (const TerminationRequest& request) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+        endBySignal(request.signal);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    return allReported ? 0 : 1;
+}

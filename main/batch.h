@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// zel --report FILE.SUR ...: for each situation file what F6 does once its
+// question is answered, without a window or a display. Each file is loaded
+// as F8 loads it and reported as F6 reports it (the same checks, both engine
+// runs, every report file) in a private working folder of its own, so that
+// the runs of several files never share "ZEL.ASC" or an output; the files
+// are reported in parallel, one process each, on every core the program may
+// use. The reports then join the command's working folder, as F6 writes
+// them into the window's, in the order of the arguments: the text report
+// appended to "OUTPUT.PRN" (or printed, as the setup says), every other
+// report file replacing its earlier copy. The setup and the labels are found
+// as the window finds them (this folder first, then the installed texts);
+// the situation files may lie anywhere.
+
+inline constexpr const char* kReportCommand = "--report";
+
+// What the arguments after --report ask: the files, and what replaces the
+// setup's choices for this command.
+struct BatchRequest {
+    std::vector<std::string> files;
+    std::optional<int16_t> units;  // --units si|imperial: 0 SI, 1 imperial
+    std::string languageCode;      // --language FR: "FR"; "" keeps the setup's
+};
+
+// Options and files in any order; an option takes the argument after it as
+// its value. ProgramError for an unknown option, a missing or refused value,
+// or no file at all.
+BatchRequest parseBatchArguments(const std::vector<std::string>& arguments);
+
+// The command's usage: its form, then one line per option.
+std::string batchUsage();
+
+// The whole command (the arguments after --report); returns its exit status.
+// 0: every file got its reports. 1: a file failed (one line each on standard
+// error: the file as given, ": " and the reason, in the language of the
+// reports; the other files are reported all the same), or the setup or the
+// labels cannot be read. 2: arguments refused (the reason, then the usage).
+int runBatchReports(const std::vector<std::string>& arguments);
