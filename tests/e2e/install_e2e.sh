@@ -78,3 +78,15 @@ e2e_keys F10
 e2e_answer_yes 'Situation non enregistr.e\. Quitter quand m.me \? \(O/N\)'
 e2e_wait_exit 0
 [ ! -s "$E2E_WORK/.stderr.zel" ] || e2e_fail "zel wrote: $(cat "$E2E_WORK/.stderr.zel")"
+
+# The installed batch command, without a display, in an empty folder on the
+# installed examples where they lie: the installed setup and labels (the
+# changed label heads each report), and the folder gets only the report.
+mkdir ../batch-work
+cd ../batch-work
+examples=("$data"/examples/*.SUR)
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/zel" --report "${examples[@]}" 2>"$E2E_WORK/.stderr.batch" ||
+    e2e_fail "the installed zel --report failed: $(cat "$E2E_WORK/.stderr.batch")"
+[ "$(ls -A)" = "OUTPUT.PRN" ] || e2e_fail "the batch left in the folder: $(ls -A)"
+[ "$(grep -ac 'ZEL  -  installed labels in use' OUTPUT.PRN)" -eq "${#examples[@]}" ] ||
+    e2e_fail "OUTPUT.PRN does not hold one report per example"

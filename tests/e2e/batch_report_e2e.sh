@@ -1,0 +1,86 @@
+# zel --report without a display, beside F6 in the window. Three example
+# situations loaded with F8 and reported with F6 "Y" in the window; then the
+# batch command on the same three and a damaged file, in another folder,
+# with DISPLAY unset: its text report is byte for byte the window's, in the
+# order of the arguments; the damaged file is named on standard error with
+# its reason, alone, and the status is 1; the folder gets only the report,
+# and no private folder stays behind. The unit and language options give the
+# report a setup saying the same would give. Wrong arguments: status 2.
+source "$E2E_HARNESS"
+e2e_begin
+
+examples=(BAKERY FOUNDRY ROADWORK)
+printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
+for name in "${examples[@]}"; do cp "$ZEL_SOURCE/examples/$name.SUR" .; done
+
+e2e_start zel
+e2e_wait_text 'evaluation of hot'
+e2e_keys space Escape
+e2e_wait_text 'F10 Quit'
+for name in "${examples[@]}"; do
+    e2e_keys F8
+    e2e_wait_text 'Number of the file to load'
+    number=$(sed -nE "s/^ ([0-9]+) +: $name\$/\1/p" .screen.txt)
+    [ -n "$number" ] || e2e_fail "$name is not in the load list"
+    e2e_type "$number"
+    e2e_keys Return
+    e2e_wait_text "File : $name"
+    before=$(stat -c %s OUTPUT.PRN 2>/dev/null || echo 0)
+    e2e_keys F6
+    e2e_wait_text 'print the report'
+    e2e_type y
+    e2e_keys Return
+    e2e_wait_text 'F10 Quit' 60
+    e2e_until 10 test "$(stat -c %s OUTPUT.PRN 2>/dev/null || echo 0)" -gt "$before" || e2e_fail "F6 wrote no report of $name"
+done
+e2e_keys F10
+e2e_wait_exit 0
+mv OUTPUT.PRN window.prn
+
+# batch FOLDER ARGUMENTS...: the command in FOLDER without a display, its
+# private folders under a scratch folder of its own; sets status, and keeps
+# its standard error in FOLDER.err.
+mkdir scratch
+batch() {
+    local folder=$1
+    shift
+    status=0
+    (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY TMPDIR="$E2E_WORK/scratch" "$ZEL_BIN/zel" --report "$@") \
+        2>"$folder.err" || status=$?
+}
+
+mkdir batch
+cp SETUP.DAT ./*.SUR "$ZEL_SOURCE/tests/e2e/fixtures/ENDSEARLY.SUR" batch/
+batch batch BAKERY.SUR ENDSEARLY.SUR FOUNDRY.SUR ROADWORK.SUR
+[ "$status" -eq 1 ] || e2e_fail "status $status with a damaged file, expected 1"
+[ "$(cat batch.err)" = "ENDSEARLY.SUR: Input past end of file: ENDSEARLY.SUR" ] ||
+    e2e_fail "standard error: $(cat batch.err)"
+cmp window.prn batch/OUTPUT.PRN || e2e_fail "the batch report differs from the window's"
+[ "$(cd batch && ls | tr '\n' ' ')" = "BAKERY.SUR ENDSEARLY.SUR FOUNDRY.SUR OUTPUT.PRN ROADWORK.SUR SETUP.DAT " ] ||
+    e2e_fail "the folder holds: $(ls batch)"
+[ -z "$(ls -A scratch)" ] || e2e_fail "private folders left: $(ls -A scratch)"
+
+# Without the damaged file: status 0, nothing said.
+mkdir clean
+cp SETUP.DAT FOUNDRY.SUR clean/
+batch clean FOUNDRY.SUR
+[ "$status" -eq 0 ] && [ ! -s clean.err ] || e2e_fail "status $status: $(cat clean.err)"
+
+# --units and --language in place of the setup's choices, for situations in
+# another folder: the report a French imperial setup gives.
+mkdir options options-setup
+cp SETUP.DAT options/
+printf '3,0,1,177\r\n1\r\nFR\r\n' >options-setup/SETUP.DAT
+batch options --units imperial --language FR ../FOUNDRY.SUR ../BAKERY.SUR
+[ "$status" -eq 0 ] || e2e_fail "status $status: $(cat options.err)"
+batch options-setup ../FOUNDRY.SUR ../BAKERY.SUR
+cmp options/OUTPUT.PRN options-setup/OUTPUT.PRN || e2e_fail "the options give another report than the setup"
+grep -qa 'Btu/h ft' options/OUTPUT.PRN || e2e_fail "the imperial report has no imperial unit"
+
+# Wrong arguments: the reason and the usage, status 2, nothing written.
+for arguments in "" "--units metric FOUNDRY.SUR" "--bogus FOUNDRY.SUR" "FOUNDRY.SUR --language"; do
+    # shellcheck disable=SC2086
+    batch clean $arguments
+    [ "$status" -eq 2 ] || e2e_fail "'$arguments': status $status, expected 2"
+    grep -q '^Usage: zel --report' clean.err || e2e_fail "'$arguments': no usage: $(cat clean.err)"
+done
