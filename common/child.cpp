@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -171,8 +172,10 @@ ChildResult spawnAndWait(const Launch& launch, const std::string& nameForErrors,
         movePipes(child, launch.input, written, result);
         checkWait(child, wait, deadline);
     }
-    while (!child.ended()) {
-        ::usleep(5000);
+    // A child whose pipes have closed is most often ending: look again at
+    // once, then less and less often.
+    for (useconds_t pause = 100; !child.ended(); pause = std::min<useconds_t>(2 * pause, 5000)) {
+        ::usleep(pause);
         checkWait(child, wait, deadline);
     }
     result.status = child.status();

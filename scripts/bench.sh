@@ -61,3 +61,5 @@ cd "$work"
 "$root/bench/platform_start.sh" "$build"
 "$root/bench/zel_start.sh" "$build"
 "$root/bench/grafzel_start.sh" "$build"
+# The batch reports, whole, without a display.
+"$root/bench/batch_report.sh" "$build"
