@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "app.h"
+#include "checks.h"
 #include "display.h"
 #include "engineRun.h"
 #include "entryScreen.h"
@@ -68,9 +69,10 @@ const BatchOption kOptions[] = {
 };
 
 // The files a job's private folder holds beside the working folder "run":
-// the names of the report files written there, one a line, or the reason
-// the file failed.
+// the notes of the limit check, one a line; the names of the report files
+// written there, one a line, or the reason the file failed.
 constexpr const char* kRunFolder = "/run";
+constexpr const char* kNotes = "/notes";
 constexpr const char* kWrittenList = "/written";
 constexpr const char* kFailure = "/failure";
 
@@ -98,12 +100,23 @@ void writePrivateFile(const std::string& path, const std::string& text) {
     if (!out.flush()) throw FileError(std::strerror(ENOSPC), path);
 }
 
-// What F6 does on the data-entry screen: the fields prepared, the total
+// The notes of the limit check, one line per value it changed, each in the
+// words of the window's note and naming its sequence.
+std::string correctionLines(const App& app) {
+    std::string lines;
+    for (const Correction& c : app.screen.corrections)
+        lines += correctionNote({c}, 0, app.situation.units, languageOf(app.setup), std::string::npos) + "\n";
+    return lines;
+}
+
+// What F6 does on the data-entry screen: every sequence checked and
+// prepared (what the check changed said in the notes file), the total
 // duration checked (refused with the words of the window's refusal screen),
 // then the runs and the reports. Returns the names of the report files
 // written, the text report first.
-std::vector<std::string> reportAsF6(App& app) {
-    prepare(app);
+std::vector<std::string> reportAsF6(App& app, const std::string& notesFile) {
+    prepareEverySequence(app);
+    writePrivateFile(notesFile, correctionLines(app));
     if (exceedsMaxMinutes(app.situation))
         throw std::runtime_error(app.labels(lbl::kTooLongFirst) + " " + app.labels(lbl::kTooLongSecond));
     const ReportWritten written = reportSituation(app);
@@ -122,7 +135,7 @@ std::vector<std::string> reportAsF6(App& app) {
         const std::string run = job.folder + kRunFolder;
         if (::chdir(run.c_str()) != 0) throw FileError(std::strerror(errno), run);
         std::string written;
-        for (const std::string& name : reportAsF6(app)) written += name + "\n";
+        for (const std::string& name : reportAsF6(app, job.folder + kNotes)) written += name + "\n";
         writePrivateFile(job.folder + kWrittenList, written);
     } catch (const ProgramError& e) {
         failure = e.in(languageOf(app.setup));
@@ -189,8 +202,16 @@ void deliverReports(const Job& job, const Setup& asked) {
     }
 }
 
-void sayFailure(const std::string& file, const std::string& reason) {
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), utf8OfCp437(reason).c_str());
+// One line on standard error: the file as given, ": " and the text.
+void sayAbout(const std::string& file, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), utf8OfCp437(text).c_str());
+}
+
+// What the limit check of a job changed, one line each after the file's name.
+void sayNotes(const Job& job) {
+    const std::string notes = job.folder + kNotes;
+    if (!std::filesystem::exists(notes)) return;
+    for (const std::string& note : linesOf(readWholeFile(notes))) sayAbout(job.file, note);
 }
 
 // The cores this process may run on.
@@ -250,13 +271,14 @@ bool runJobs(App& app, std::vector<Job>& jobs, const Setup& asked, size_t cores)
         }
         for (; delivered < jobs.size() && jobs[delivered].ended; ++delivered) {
             const Job& job = jobs[delivered];
+            sayNotes(job);
             try {
                 deliverReports(job, asked);
             } catch (const ProgramError& e) {
-                sayFailure(job.file, e.in(language));
+                sayAbout(job.file, e.in(language));
                 allReported = false;
             } catch (const std::exception& e) {
-                sayFailure(job.file, e.what());
+                sayAbout(job.file, e.what());
                 allReported = false;
             }
             std::error_code ignored;

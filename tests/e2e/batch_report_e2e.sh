@@ -1,17 +1,19 @@
 # zel --report without a display, beside F6 in the window. Three example
-# situations loaded with F8 and reported with F6 "Y" in the window; then the
-# batch command on the same three and a damaged file, in another folder,
-# with DISPLAY unset: its text report is byte for byte the window's, in the
-# order of the arguments; the damaged file is named on standard error with
-# its reason, alone, and the status is 1; the folder gets only the report,
-# and no private folder stays behind. The unit and language options give the
-# report a setup saying the same would give. Wrong arguments: status 2.
+# situations and one with values outside the field limits loaded with F8
+# and reported with F6 "Y" in the window; then the batch command on the same
+# four and a damaged file, in another folder, with DISPLAY unset: its text
+# report is byte for byte the window's, in the order of the arguments; the
+# limit check's notes name the file, the first as the window's note; the
+# damaged file is named on standard error with its reason and the status is
+# 1; the folder gets only the report, and no private folder stays behind.
+# The unit and language options give the report a setup saying the same
+# would give. Wrong arguments: status 2.
 source "$E2E_HARNESS"
 e2e_begin
 
-examples=(BAKERY FOUNDRY ROADWORK)
+examples=(BAKERY FOUNDRY OUTSIDE ROADWORK)
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
-for name in "${examples[@]}"; do cp "$ZEL_SOURCE/examples/$name.SUR" .; done
+cp "$ZEL_SOURCE"/examples/{BAKERY,FOUNDRY,ROADWORK}.SUR "$ZEL_SOURCE/tests/e2e/fixtures/OUTSIDE.SUR" .
 
 e2e_start zel
 e2e_wait_text 'evaluation of hot'
@@ -32,6 +34,9 @@ for name in "${examples[@]}"; do
     e2e_keys Return
     e2e_wait_text 'F10 Quit' 60
     e2e_until 10 test "$(stat -c %s OUTPUT.PRN 2>/dev/null || echo 0)" -gt "$before" || e2e_fail "F6 wrote no report of $name"
+    if [ "$name" = OUTSIDE ]; then
+        windowNote=$(grep -o 'Sequence 2: .*changed' .screen.txt) || e2e_fail "no note of the limit check"
+    fi
 done
 e2e_keys F10
 e2e_wait_exit 0
@@ -51,12 +56,15 @@ batch() {
 
 mkdir batch
 cp SETUP.DAT ./*.SUR "$ZEL_SOURCE/tests/e2e/fixtures/ENDSEARLY.SUR" batch/
-batch batch BAKERY.SUR ENDSEARLY.SUR FOUNDRY.SUR ROADWORK.SUR
+batch batch BAKERY.SUR ENDSEARLY.SUR FOUNDRY.SUR OUTSIDE.SUR ROADWORK.SUR
 [ "$status" -eq 1 ] || e2e_fail "status $status with a damaged file, expected 1"
-[ "$(cat batch.err)" = "ENDSEARLY.SUR: Input past end of file: ENDSEARLY.SUR" ] ||
-    e2e_fail "standard error: $(cat batch.err)"
 cmp window.prn batch/OUTPUT.PRN || e2e_fail "the batch report differs from the window's"
-[ "$(cd batch && ls | tr '\n' ' ')" = "BAKERY.SUR ENDSEARLY.SUR FOUNDRY.SUR OUTPUT.PRN ROADWORK.SUR SETUP.DAT " ] ||
+[ "$(grep -v '^OUTSIDE.SUR: ' batch.err)" = "ENDSEARLY.SUR: Input past end of file: ENDSEARLY.SUR" ] ||
+    e2e_fail "standard error: $(cat batch.err)"
+[ "$(grep -c '^OUTSIDE.SUR: Sequence 2: ' batch.err)" -eq 5 ] || e2e_fail "not five notes: $(cat batch.err)"
+firstNote=$(grep -m 1 '^OUTSIDE.SUR: ' batch.err)
+[[ "$windowNote" == "${firstNote#OUTSIDE.SUR: }"* ]] || e2e_fail "first note '$firstNote', the window's '$windowNote'"
+[ "$(cd batch && ls | tr '\n' ' ')" = "BAKERY.SUR ENDSEARLY.SUR FOUNDRY.SUR OUTPUT.PRN OUTSIDE.SUR ROADWORK.SUR SETUP.DAT " ] ||
     e2e_fail "the folder holds: $(ls batch)"
 [ -z "$(ls -A scratch)" ] || e2e_fail "private folders left: $(ls -A scratch)"
 
