@@ -15,6 +15,8 @@ examples=(BAKERY FOUNDRY OUTSIDE ROADWORK)
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
 cp "$ZEL_SOURCE"/examples/{BAKERY,FOUNDRY,ROADWORK}.SUR "$ZEL_SOURCE/tests/e2e/fixtures/OUTSIDE.SUR" .
 
+report_size() { stat -c %s OUTPUT.PRN 2>/dev/null || echo 0; }
+report_grew() { [ "$(report_size)" -gt "$before" ]; }
 e2e_start zel
 e2e_wait_text 'evaluation of hot'
 e2e_keys space Escape
@@ -27,13 +29,13 @@ for name in "${examples[@]}"; do
     e2e_type "$number"
     e2e_keys Return
     e2e_wait_text "File : $name"
-    before=$(stat -c %s OUTPUT.PRN 2>/dev/null || echo 0)
+    before=$(report_size)
     e2e_keys F6
     e2e_wait_text 'print the report'
     e2e_type y
     e2e_keys Return
     e2e_wait_text 'F10 Quit' 60
-    e2e_until 10 test "$(stat -c %s OUTPUT.PRN 2>/dev/null || echo 0)" -gt "$before" || e2e_fail "F6 wrote no report of $name"
+    e2e_until 10 report_grew || e2e_fail "F6 wrote no report of $name"
     if [ "$name" = OUTSIDE ]; then
         windowNote=$(grep -o 'Sequence 2: .*changed' .screen.txt) || e2e_fail "no note of the limit check"
     fi
@@ -92,3 +94,35 @@ for arguments in "" "--units metric FOUNDRY.SUR" "--bogus FOUNDRY.SUR" "FOUNDRY.
     [ "$status" -eq 2 ] || e2e_fail "'$arguments': status $status, expected 2"
     grep -q '^Usage: zel --report' clean.err || e2e_fail "'$arguments': no usage: $(cat clean.err)"
 done
+
+# SIGTERM during the runs, with engines that hang and do not hear SIGTERM:
+# the command ends by the signal within a few seconds, its engines ended,
+# nothing reported and no private folder left.
+suite="$E2E_WORK/.suite"
+mkdir -p "$suite/bin" "$suite/share/zel" stopped
+cp "$ZEL_BIN/zel" "$suite/bin/"
+cp "$ZEL_BIN"/../data/{SETUP.DAT,nom.*} "$suite/share/zel/"
+cat >"$suite/bin/zelcalc" <<EOS
+#!/bin/sh
+echo \$\$ >>"$E2E_WORK/engine.pids"
+trap '' TERM
+while :; do sleep 0.1; done
+EOS
+chmod +x "$suite/bin/zelcalc"
+cp SETUP.DAT FOUNDRY.SUR BAKERY.SUR stopped/
+(cd stopped && exec env -u DISPLAY TMPDIR="$E2E_WORK/scratch" "$suite/bin/zel" --report FOUNDRY.SUR BAKERY.SUR) &
+batchPid=$!
+E2E_PIDS+=("$batchPid")
+engines_started() { [ "$(wc -l <engine.pids 2>/dev/null || echo 0)" -ge 2 ]; }
+batch_ended() { ! kill -0 "$batchPid" 2>/dev/null; }
+e2e_until 10 engines_started || e2e_fail "the engines did not start"
+kill -TERM "$batchPid"
+status=0
+e2e_until 5 batch_ended || e2e_fail "zel --report did not end on SIGTERM"
+wait "$batchPid" || status=$?
+[ "$status" -eq 143 ] || e2e_fail "status $status after SIGTERM, expected 143"
+while read -r pid; do
+    ! kill -0 "$pid" 2>/dev/null || e2e_fail "engine $pid still runs"
+done <engine.pids
+[ ! -e stopped/OUTPUT.PRN ] || e2e_fail "a report was written"
+[ -z "$(ls -A scratch)" ] || e2e_fail "private folders left: $(ls -A scratch)"
