@@ -21,6 +21,7 @@
 #include "entryScreen.h"
 #include "fileerror.h"
 #include "files.h"
+#include "folderlock.h"
 #include "font.h"
 #include "headless.h"
 #include "keyboard.h"
@@ -348,8 +349,11 @@ int runBatchReports(const std::vector<std::string>& arguments) {
     app.keyboard = &keyboard;
     std::vector<Job> jobs;
     std::string scratch;
+    // The reports are written here as a window's F6 writes them: not while one works in this folder.
+    FolderLock lock;
     try {
         startWithoutWindow(app, request);
+        if (!lock.take()) throw ProgramError(&LanguageTexts::folderBusy);
         scratch = makeScratchFolder();
         for (size_t i = 0; i < request.files.size(); ++i) {
             Job job;

@@ -15,7 +15,8 @@
 // appended to "OUTPUT.PRN" (or printed, as the setup says), every other
 // report file replacing its earlier copy. The setup and the labels are found
 // as the window finds them (this folder first, then the installed texts);
-// the situation files may lie anywhere.
+// the situation files may lie anywhere. Like a window, the command holds
+// the lock of its working folder while it runs.
 
 inline constexpr const char* kReportCommand = "--report";
 
@@ -36,8 +37,10 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& arguments);
 std::string batchUsage();
 
 // The whole command (the arguments after --report); returns its exit status.
-// 0: every file got its reports. 1: a file failed (one line each on standard
-// error: the file as given, ": " and the reason, in the language of the
-// reports; the other files are reported all the same), or the setup or the
-// labels cannot be read. 2: arguments refused (the reason, then the usage).
+// 0: every file got its reports (what the limit check changed is said on
+// standard error, one line each: the file as given, ": " and the note).
+// 1: a file failed (one line each, the same way, with the reason; the other
+// files are reported all the same), or the setup or the labels cannot be
+// read, or a window works in this folder. 2: arguments refused (the reason,
+// then the usage). Messages are in the language of the reports.
 int runBatchReports(const std::vector<std::string>& arguments);

@@ -6,6 +6,7 @@
 # limit check's notes name the file, the first as the window's note; the
 # damaged file is named on standard error with its reason and the status is
 # 1; the folder gets only the report, and no private folder stays behind.
+# Beside a window working in its folder the command refuses to start.
 # The unit and language options give the report a setup saying the same
 # would give. Wrong arguments: status 2.
 source "$E2E_HARNESS"
@@ -40,6 +41,11 @@ for name in "${examples[@]}"; do
         windowNote=$(grep -o 'Sequence 2: .*changed' .screen.txt) || e2e_fail "no note of the limit check"
     fi
 done
+# While the window works in this folder, the batch command does not.
+status=0
+env -u DISPLAY "$ZEL_BIN/zel" --report FOUNDRY.SUR 2>busy.err || status=$?
+[ "$status" -eq 1 ] && [ "$(cat busy.err)" = "Another ZEL is working in this folder" ] ||
+    e2e_fail "beside the window: status $status, $(cat busy.err)"
 e2e_keys F10
 e2e_wait_exit 0
 mv OUTPUT.PRN window.prn
