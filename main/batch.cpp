@@ -231,7 +231,7 @@ std::string makeScratchFolder() {
     return pattern;
 }
 
-// On a termination signal: every worker still running is ended and waited for.
+// Every worker still running ended and waited for.
 void stopWorkers(std::vector<Job>& jobs) {
     for (Job& job : jobs)
         if (job.pid > 0 && !job.ended) ::kill(job.pid, SIGTERM);
@@ -241,8 +241,9 @@ void stopWorkers(std::vector<Job>& jobs) {
 
 // Runs every job, at most `cores` at a time, and delivers their reports in
 // the order of the jobs as soon as all before them are delivered. Returns
-// true when every file got its reports.
-bool runJobs(App& app, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
+// true when every file got its reports. A termination signal throws
+// TerminationRequest.
+bool runAndDeliver(App& app, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
     const LanguageTexts& language = languageOf(asked);
     bool allReported = true;
     size_t started = 0, delivered = 0, running = 0;
@@ -254,12 +255,7 @@ bool runJobs(App& app, std::vector<Job>& jobs, const Setup& asked, size_t cores)
         }
         int status = 0;
         const pid_t pid = running > 0 ? ::waitpid(-1, &status, 0) : 0;
-        try {
-            stopIfTerminationRequested();
-        } catch (const TerminationRequest&) {
-            stopWorkers(jobs);
-            throw;
-        }
+        stopIfTerminationRequested();
         if (pid < 0) {
             if (errno == EINTR) continue;
             throw FileError(std::strerror(errno), "waitpid");
@@ -287,6 +283,16 @@ bool runJobs(App& app, std::vector<Job>& jobs, const Setup& asked, size_t cores)
         }
     }
     return allReported;
+}
+
+// runAndDeliver, and whatever way it is left, no worker stays behind.
+bool runJobs(App& app, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
+    try {
+        return runAndDeliver(app, jobs, asked, cores);
+    } catch (...) {
+        stopWorkers(jobs);
+        throw;
+    }
 }
 
 // The setup with the request's changes, the labels of its language and the
@@ -372,15 +378,17 @@ int runBatchReports(const std::vector<std::string>& arguments) {
     // reach the destination the setup asked for in the order of the files.
     const Setup asked = app.setup;
     app.setup.reportDestination = kReportToFile;
-    bool allReported = false;
+    int status = 1;
+    int signal = 0;
     try {
-        allReported = runJobs(app, jobs, asked, usableCores());
+        status = runJobs(app, jobs, asked, usableCores()) ? 0 : 1;
     } catch (const TerminationRequest& request) {
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch, ignored);
-        endBySignal(request.signal);
+        signal = request.signal;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", utf8OfCp437(e.what()).c_str());
     }
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
-    return allReported ? 0 : 1;
+    if (signal != 0) endBySignal(signal);
+    return status;
 }
