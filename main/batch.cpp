@@ -65,8 +65,8 @@ void takeLanguage(BatchRequest& request, const std::string& value) {
 }
 
 const BatchOption kOptions[] = {
-    {"--units", "si|imperial", "unit system of the reports, in place of the setup's", takeUnits},
-    {"--language", "EN|FR", "language of the reports and messages, in place of the setup's", takeLanguage},
+    {"--units", "si|imperial", "units of the reports instead of the setup's", takeUnits},
+    {"--language", "EN|FR", "language of the reports instead of the setup's", takeLanguage},
 };
 
 // The files a job's private folder holds beside the working folder "run":
@@ -328,14 +328,21 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& arguments) {
     return request;
 }
 
-std::string batchUsage() {
-    std::string form = std::string("Usage: zel ") + kReportCommand;
-    std::string lines;
-    for (const BatchOption& o : kOptions) {
-        form += std::string(" [") + o.name + " " + o.values + "]";
-        lines += std::string("  ") + o.name + " " + o.values + "  " + o.what + "\n";
-    }
-    return form + " FILE.SUR ...\n" + lines;
+Usage withBatchReports(Usage usage) {
+    std::string form = std::string(kReportCommand);
+    for (const BatchOption& o : kOptions) form += std::string(" [") + o.name + " " + o.values + "]";
+    usage.synopses.push_back(form + " FILE.SUR ...");
+    usage.options.push_back({std::string(kReportCommand) + " FILE.SUR ...", "the reports of F6 for each file, without a window"});
+    for (const BatchOption& o : kOptions) usage.options.push_back({std::string(o.name) + " " + o.values, o.what});
+    usage.paragraphs.push_back(
+        {"With --report, for each situation file what F6 does, without a window or a",
+         "display: the limit check (what it changed said on standard error), both runs",
+         "and the report, appended to OUTPUT.PRN of the current folder (or sent to lp)",
+         "in the order of the files; each file runs in a private folder, the files in",
+         "parallel on every core. Exit status: 0 when every file got its report; 1",
+         "when one did not (a line on standard error names it and the reason); 2 for",
+         "arguments it does not take."});
+    return usage;
 }
 
 int runBatchReports(const std::vector<std::string>& arguments) {
@@ -344,7 +351,8 @@ int runBatchReports(const std::vector<std::string>& arguments) {
     try {
         request = parseBatchArguments(arguments);
     } catch (const ProgramError& e) {
-        std::fprintf(stderr, "%s\n\n%s", utf8OfCp437(e.in(setupLanguage())).c_str(), batchUsage().c_str());
+        std::fprintf(stderr, "%s\n\n%s", utf8OfCp437(e.in(setupLanguage())).c_str(),
+                     usageText(withBatchReports(zelUsage())).c_str());
         return 2;
     }
     App app;

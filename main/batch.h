@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "commandline.h"
+
 // zel --report FILE.SUR ...: for each situation file what F6 does once its
 // question is answered, without a window or a display. Each file is loaded
 // as F8 loads it and reported as F6 reports it (the same checks, both engine
@@ -33,8 +35,9 @@ struct BatchRequest {
 // or no file at all.
 BatchRequest parseBatchArguments(const std::vector<std::string>& arguments);
 
-// The command's usage: its form, then one line per option.
-std::string batchUsage();
+// The usage of zel with the batch reports added: their form, their options
+// and a paragraph on what they do and their exit statuses.
+Usage withBatchReports(Usage usage);
 
 // The whole command (the arguments after --report); returns its exit status.
 // 0: every file got its reports (what the limit check changed is said on
@@ -42,5 +45,5 @@ std::string batchUsage();
 // 1: a file failed (one line each, the same way, with the reason; the other
 // files are reported all the same), or the setup or the labels cannot be
 // read, or a window works in this folder. 2: arguments refused (the reason,
-// then the usage). Messages are in the language of the reports.
+// then the usage of zel). Messages are in the language of the reports.
 int runBatchReports(const std::vector<std::string>& arguments);

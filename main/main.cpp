@@ -20,7 +20,7 @@
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == kReportCommand) return runBatchReports({argv + 2, argv + argc});
-    if (std::optional<int> status = answerArguments(argc, argv, zelUsage())) return *status;
+    if (std::optional<int> status = answerArguments(argc, argv, withBatchReports(zelUsage()))) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
         std::fprintf(stderr, "%s\n", utf8OfCp437(messageText(setupLanguage(), &LanguageTexts::noDisplay, "zel")).c_str());

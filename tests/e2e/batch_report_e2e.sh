@@ -98,7 +98,7 @@ for arguments in "" "--units metric FOUNDRY.SUR" "--bogus FOUNDRY.SUR" "FOUNDRY.
     # shellcheck disable=SC2086
     batch clean $arguments
     [ "$status" -eq 2 ] || e2e_fail "'$arguments': status $status, expected 2"
-    grep -q '^Usage: zel --report' clean.err || e2e_fail "'$arguments': no usage: $(cat clean.err)"
+    grep -q '^ *zel --report \[--units' clean.err || e2e_fail "'$arguments': no usage: $(cat clean.err)"
 done
 
 # SIGTERM during the runs, with engines that hang and do not hear SIGTERM:

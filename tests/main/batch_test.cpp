@@ -50,12 +50,15 @@ TEST(BatchArguments, RefusedWithTheReason) {
     }
 }
 
+// zel's usage gains the form of the command and a line for each option.
 TEST(BatchArguments, UsageNamesEveryOption) {
-    const std::string usage = batchUsage();
-    EXPECT_EQ(usage.rfind("Usage: zel --report [--units si|imperial] [--language EN|FR] FILE.SUR ...\n", 0), 0u)
+    const std::string usage = usageText(withBatchReports(zelUsage()));
+    EXPECT_NE(usage.find("\n       zel --report [--units si|imperial] [--language EN|FR] FILE.SUR ...\n"),
+              std::string::npos)
         << usage;
-    EXPECT_NE(usage.find("\n  --units si|imperial  "), std::string::npos) << usage;
-    EXPECT_NE(usage.find("\n  --language EN|FR  "), std::string::npos) << usage;
+    for (const char* option : {"--report FILE.SUR ...  ", "--units si|imperial  ", "--language EN|FR  "})
+        EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option << "\n" << usage;
+    EXPECT_NE(usage.find("\nWith --report,"), std::string::npos) << usage;
 }
 
 }  // namespace
