@@ -2,7 +2,8 @@
 # situations and one with values outside the field limits loaded with F8
 # and reported with F6 "Y" in the window; then the batch command on the same
 # four and a damaged file, in another folder, with DISPLAY unset: its text
-# report is byte for byte the window's, in the order of the arguments; the
+# report is byte for byte the window's, in the order of the arguments, its
+# CSV files are the window's and its PDF files read as the window's; the
 # limit check's notes name the file, the first as the window's note; the
 # damaged file is named on standard error with its reason and the status is
 # 1; the folder gets only the report, and no private folder stays behind.
@@ -48,7 +49,8 @@ env -u DISPLAY "$ZEL_BIN/zel" --report FOUNDRY.SUR 2>busy.err || status=$?
     e2e_fail "beside the window: status $status, $(cat busy.err)"
 e2e_keys F10
 e2e_wait_exit 0
-mv OUTPUT.PRN window.prn
+mkdir window
+mv OUTPUT.PRN ./*.PDF ./*.CSV window/
 
 # batch FOLDER ARGUMENTS...: the command in FOLDER without a display, its
 # private folders under a scratch folder of its own; sets status, and keeps
@@ -66,13 +68,18 @@ mkdir batch
 cp SETUP.DAT ./*.SUR "$ZEL_SOURCE/tests/e2e/fixtures/ENDSEARLY.SUR" batch/
 batch batch BAKERY.SUR ENDSEARLY.SUR FOUNDRY.SUR OUTSIDE.SUR ROADWORK.SUR
 [ "$status" -eq 1 ] || e2e_fail "status $status with a damaged file, expected 1"
-cmp window.prn batch/OUTPUT.PRN || e2e_fail "the batch report differs from the window's"
+cmp window/OUTPUT.PRN batch/OUTPUT.PRN || e2e_fail "the batch report differs from the window's"
+for name in "${examples[@]}"; do
+    cmp "window/$name.CSV" "batch/$name.CSV" || e2e_fail "the batch's $name.CSV differs from the window's"
+    [ "$(pdftotext "batch/$name.PDF" -)" = "$(pdftotext "window/$name.PDF" -)" ] ||
+        e2e_fail "the batch's $name.PDF reads otherwise than the window's"
+done
 [ "$(grep -v '^OUTSIDE.SUR: ' batch.err)" = "ENDSEARLY.SUR: Input past end of file: ENDSEARLY.SUR" ] ||
     e2e_fail "standard error: $(cat batch.err)"
 [ "$(grep -c '^OUTSIDE.SUR: Sequence 2: ' batch.err)" -eq 5 ] || e2e_fail "not five notes: $(cat batch.err)"
 firstNote=$(grep -m 1 '^OUTSIDE.SUR: ' batch.err)
 [[ "$windowNote" == "${firstNote#OUTSIDE.SUR: }"* ]] || e2e_fail "first note '$firstNote', the window's '$windowNote'"
-[ "$(cd batch && ls | tr '\n' ' ')" = "BAKERY.SUR ENDSEARLY.SUR FOUNDRY.SUR OUTPUT.PRN OUTSIDE.SUR ROADWORK.SUR SETUP.DAT " ] ||
+[ "$(cd batch && ls | tr '\n' ' ')" = "BAKERY.CSV BAKERY.PDF BAKERY.SUR ENDSEARLY.SUR FOUNDRY.CSV FOUNDRY.PDF FOUNDRY.SUR OUTPUT.PRN OUTSIDE.CSV OUTSIDE.PDF OUTSIDE.SUR ROADWORK.CSV ROADWORK.PDF ROADWORK.SUR SETUP.DAT " ] ||
     e2e_fail "the folder holds: $(ls batch)"
 [ -z "$(ls -A scratch)" ] || e2e_fail "private folders left: $(ls -A scratch)"
 
@@ -83,7 +90,7 @@ batch clean FOUNDRY.SUR
 [ "$status" -eq 0 ] && [ ! -s clean.err ] || e2e_fail "status $status: $(cat clean.err)"
 
 # --units and --language in place of the setup's choices, for situations in
-# another folder: the report a French imperial setup gives.
+# another folder: the reports a French imperial setup gives.
 mkdir options options-setup
 cp SETUP.DAT options/
 printf '3,0,1,177\r\n1\r\nFR\r\n' >options-setup/SETUP.DAT
@@ -91,6 +98,8 @@ batch options --units imperial --language FR ../FOUNDRY.SUR ../BAKERY.SUR
 [ "$status" -eq 0 ] || e2e_fail "status $status: $(cat options.err)"
 batch options-setup ../FOUNDRY.SUR ../BAKERY.SUR
 cmp options/OUTPUT.PRN options-setup/OUTPUT.PRN || e2e_fail "the options give another report than the setup"
+[ "$(pdftotext options/FOUNDRY.PDF -)" = "$(pdftotext options-setup/FOUNDRY.PDF -)" ] ||
+    e2e_fail "the options give another PDF than the setup"
 grep -qa 'Btu/h ft' options/OUTPUT.PRN || e2e_fail "the imperial report has no imperial unit"
 
 # Wrong arguments: the reason and the usage, status 2, nothing written.

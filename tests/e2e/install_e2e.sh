@@ -81,12 +81,19 @@ e2e_wait_exit 0
 
 # The installed batch command, without a display, in an empty folder on the
 # installed examples where they lie: the installed setup and labels (the
-# changed label heads each report), and the folder gets only the report.
+# changed label heads each report), and the folder gets only the reports:
+# the text report and each example's PDF and CSV.
 mkdir ../batch-work
 cd ../batch-work
 examples=("$data"/examples/*.SUR)
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/zel" --report "${examples[@]}" 2>"$E2E_WORK/.stderr.batch" ||
     e2e_fail "the installed zel --report failed: $(cat "$E2E_WORK/.stderr.batch")"
-[ "$(ls -A)" = "OUTPUT.PRN" ] || e2e_fail "the batch left in the folder: $(ls -A)"
+reports="OUTPUT.PRN"
+for example in "${examples[@]}"; do
+    name=$(basename "$example" .SUR)
+    reports+=" $name.CSV $name.PDF"
+done
+[ "$(LC_ALL=C ls -A | tr '\n' ' ')" = "$(tr ' ' '\n' <<<"$reports" | LC_ALL=C sort | tr '\n' ' ')" ] ||
+    e2e_fail "the batch left in the folder: $(ls -A)"
 [ "$(grep -ac 'ZEL  -  installed labels in use' OUTPUT.PRN)" -eq "${#examples[@]}" ] ||
     e2e_fail "OUTPUT.PRN does not hold one report per example"
