@@ -662,6 +662,17 @@ void charts(Document& doc, const Assessment& a, const PdfTexts& t) {
 
 }  // namespace
 
+void loadAssessmentFonts() {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    for (bool bold : {false, true}) {
+        useFont(cr, kBody, bold);
+        widthOf(cr, "0");
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
 std::string assessmentPdf(const Assessment& a, const LabelTable& labels) {
     const PdfTexts& t = textsOf(a.language);
     const ValidityWording w{a.language, a.situation.units};

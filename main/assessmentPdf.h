@@ -17,3 +17,8 @@ std::string assessmentPdf(const Assessment& a, const LabelTable& labels);
 // Colours of the two workers' curves, 0xRRGGBB: non-acclimatised (solid),
 // acclimatised (dashed).
 inline constexpr uint32_t kWorkerColours[2] = {0xC62828, 0x1565C0};
+
+// Finds and loads the fonts of the PDF, which the first PDF of a process
+// would otherwise do: a process that forks workers (zel --report) does it
+// once, before them.
+void loadAssessmentFonts();

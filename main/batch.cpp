@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "app.h"
+#include "assessmentPdf.h"
 #include "checks.h"
 #include "display.h"
 #include "engineRun.h"
@@ -70,16 +71,15 @@ const BatchOption kOptions[] = {
 };
 
 // The files a job's private folder holds beside the working folder "run":
-// the notes of the limit check, one a line; the names of the report files
-// written there, one a line, or the reason the file failed.
+// the notes of the limit check, one a line, and the reason the file failed.
 constexpr const char* kRunFolder = "/run";
 constexpr const char* kNotes = "/notes";
-constexpr const char* kWrittenList = "/written";
 constexpr const char* kFailure = "/failure";
 
 // One situation file of the command and its private folder.
 struct Job {
     std::string file;    // as given
+    std::string name;    // the situation's name, after which its assessment files are named
     std::string folder;  // private, absolute
     pid_t pid = 0;
     bool ended = false;
@@ -113,31 +113,28 @@ std::string correctionLines(const App& app) {
 // What F6 does on the data-entry screen: every sequence checked and
 // prepared (what the check changed said in the notes file), the total
 // duration checked (refused with the words of the window's refusal screen),
-// then the runs and the reports. Returns the names of the report files
-// written, the text report first.
-std::vector<std::string> reportAsF6(App& app, const std::string& notesFile) {
+// then the runs and the reports.
+ReportWritten reportAsF6(App& app, const std::string& notesFile) {
     prepareEverySequence(app);
     writePrivateFile(notesFile, correctionLines(app));
     if (exceedsMaxMinutes(app.situation))
         throw std::runtime_error(app.labels(lbl::kTooLongFirst) + " " + app.labels(lbl::kTooLongSecond));
-    const ReportWritten written = reportSituation(app);
-    std::vector<std::string> names = written.assessment;
-    if (written.reportFile) names.insert(names.begin(), kReportFile);
-    return names;
+    return reportSituation(app);
 }
 
 // The worker process of one job: the situation loaded from the command's
-// folder, then reported in the job's working folder. Ends the process: status
-// 0 with the list of report files written, 1 with the reason it failed.
-[[noreturn]] void reportInWorker(App& app, const Job& job) {
+// folder, then reported in the job's working folder; its assessment files
+// join the command's folder at once, while its text report waits in the
+// working folder for the parent, which delivers the text reports in order.
+// Ends the process: status 0, or 1 with the reason it failed.
+[[noreturn]] void reportInWorker(App& app, const Job& job, const std::string& commandFolder) {
     std::string failure;
     try {
-        loadSituationFile(app, job.file, situationNameOf(job.file));
+        loadSituationFile(app, job.file, job.name);
         const std::string run = job.folder + kRunFolder;
         if (::chdir(run.c_str()) != 0) throw FileError(std::strerror(errno), run);
-        std::string written;
-        for (const std::string& name : reportAsF6(app, job.folder + kNotes)) written += name + "\n";
-        writePrivateFile(job.folder + kWrittenList, written);
+        for (const std::string& name : reportAsF6(app, job.folder + kNotes).assessment)
+            writeWholeFile(commandFolder + "/" + name, readWholeFile(name));
     } catch (const ProgramError& e) {
         failure = e.in(languageOf(app.setup));
     } catch (const std::exception& e) {
@@ -154,7 +151,7 @@ std::vector<std::string> reportAsF6(App& app, const std::string& notesFile) {
 }
 
 // Starts the job's worker; a job whose worker cannot start has ended at once.
-void startWorker(App& app, Job& job) {
+void startWorker(App& app, Job& job, const std::string& commandFolder) {
     std::error_code error;
     std::filesystem::create_directories(job.folder + kRunFolder, error);
     if (error) {
@@ -164,7 +161,7 @@ void startWorker(App& app, Job& job) {
     }
     std::fflush(nullptr);
     const pid_t pid = ::fork();
-    if (pid == 0) reportInWorker(app, job);
+    if (pid == 0) reportInWorker(app, job, commandFolder);
     if (pid < 0) {
         job.startFailure = std::strerror(errno);
         job.ended = true;
@@ -186,21 +183,16 @@ std::string endingOf(int waitStatus) {
     return "status " + std::to_string(WEXITSTATUS(waitStatus));
 }
 
-// The reports of a job that ended, taken into the command's working folder:
-// the text report sent to the destination the setup asked for, every other
-// report file replacing its earlier copy. Throws the reason the file failed.
-void deliverReports(const Job& job, const Setup& asked) {
+// The text report of a job that ended, sent to the destination the setup
+// asked for. Throws the reason the file failed.
+void deliverReport(const Job& job, const Setup& asked) {
     if (!job.startFailure.empty()) throw std::runtime_error(job.startFailure);
     if (!WIFEXITED(job.waitStatus) || WEXITSTATUS(job.waitStatus) > 1)
         throw ProgramError(&LanguageTexts::reportEndedWith, endingOf(job.waitStatus));
     if (WEXITSTATUS(job.waitStatus) == 1) throw std::runtime_error(readWholeFile(job.folder + kFailure));
-    for (const std::string& name : linesOf(readWholeFile(job.folder + kWrittenList))) {
-        const std::string bytes = readWholeFile(job.folder + kRunFolder + "/" + name);
-        if (name == kReportFile)
-            sendReport(bytes, asked, name, nullptr);
-        else
-            writeWholeFile(name, bytes);
-    }
+    // None when every duration is 0: there was nothing to report.
+    const std::string report = job.folder + kRunFolder + "/" + kReportFile;
+    if (std::filesystem::exists(report)) sendReport(readWholeFile(report), asked, kReportFile, nullptr);
 }
 
 // One line on standard error: the file as given, ": " and the text.
@@ -223,10 +215,19 @@ size_t usableCores() {
     return n > 0 ? static_cast<size_t>(n) : 1;
 }
 
-// A folder of the system's temporary place for the command's private folders.
-std::string makeScratchFolder() {
+// Where the private folders go: TMPDIR when it is set, else the memory file
+// system when there is one, since every file of a run is thrown away once
+// its reports are delivered and the disk's flushes would be time lost.
+std::string scratchPlace() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::filesystem::absolute(tmp && *tmp ? tmp : "/tmp") / "zel-report.XXXXXX";
+    if (tmp && *tmp) return tmp;
+    if (::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+    return "/tmp";
+}
+
+// A folder of the command's own for the private folders of its files.
+std::string makeScratchFolder() {
+    std::string pattern = std::filesystem::absolute(scratchPlace()) / "zel-report.XXXXXX";
     if (!::mkdtemp(pattern.data())) throw FileError(std::strerror(errno), pattern);
     return pattern;
 }
@@ -239,18 +240,27 @@ void stopWorkers(std::vector<Job>& jobs) {
         if (job.pid > 0 && !job.ended) ::waitpid(job.pid, &job.waitStatus, 0);
 }
 
-// Runs every job, at most `cores` at a time, and delivers their reports in
-// the order of the jobs as soon as all before them are delivered. Returns
-// true when every file got its reports. A termination signal throws
-// TerminationRequest.
+// True while an earlier job of a situation of the same name runs: its
+// assessment files must be written first, as one F6 after the other would.
+bool sameNameRuns(const std::vector<Job>& jobs, const Job& job) {
+    for (const Job& other : jobs)
+        if (other.pid > 0 && !other.ended && ::strcasecmp(other.name.c_str(), job.name.c_str()) == 0) return true;
+    return false;
+}
+
+// Runs every job, at most `cores` at a time, and delivers their text
+// reports in the order of the jobs as soon as all before them are
+// delivered. Returns true when every file got its reports. A termination
+// signal throws TerminationRequest.
 bool runAndDeliver(App& app, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
     const LanguageTexts& language = languageOf(asked);
+    const std::string commandFolder = std::filesystem::current_path();
     bool allReported = true;
     size_t started = 0, delivered = 0, running = 0;
     while (delivered < jobs.size()) {
-        while (running < cores && started < jobs.size()) {
+        while (running < cores && started < jobs.size() && !sameNameRuns(jobs, jobs[started])) {
             Job& job = jobs[started++];
-            startWorker(app, job);
+            startWorker(app, job, commandFolder);
             if (!job.ended) ++running;
         }
         int status = 0;
@@ -270,7 +280,7 @@ bool runAndDeliver(App& app, std::vector<Job>& jobs, const Setup& asked, size_t 
             const Job& job = jobs[delivered];
             sayNotes(job);
             try {
-                deliverReports(job, asked);
+                deliverReport(job, asked);
             } catch (const ProgramError& e) {
                 sayAbout(job.file, e.in(language));
                 allReported = false;
@@ -305,6 +315,8 @@ void startWithoutWindow(App& app, const BatchRequest& request) {
     app.profile = &profileFor(app.setup.displayCode);
     setDefaultSituation(app);
     openGraphicsScreen(app);
+    // Once here rather than in every worker.
+    loadAssessmentFonts();
 }
 
 }  // namespace
@@ -372,6 +384,7 @@ int runBatchReports(const std::vector<std::string>& arguments) {
         for (size_t i = 0; i < request.files.size(); ++i) {
             Job job;
             job.file = request.files[i];
+            job.name = situationNameOf(job.file);
             job.folder = scratch + "/" + std::to_string(i + 1);
             jobs.push_back(job);
         }

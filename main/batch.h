@@ -12,10 +12,12 @@
 // runs, every report file) in a private working folder of its own, so that
 // the runs of several files never share "ZEL.ASC" or an output; the files
 // are reported in parallel, one process each, on every core the program may
-// use. The reports then join the command's working folder, as F6 writes
-// them into the window's, in the order of the arguments: the text report
-// appended to "OUTPUT.PRN" (or printed, as the setup says), every other
-// report file replacing its earlier copy. The setup and the labels are found
+// use. The reports join the command's working folder, as F6 writes them
+// into the window's: the assessment files (PDF, CSV) as soon as their file
+// is done, replacing their earlier copies (two situations of one name are
+// reported one after the other, so the later one's stay); the text reports
+// appended to "OUTPUT.PRN" (or printed, as the setup says) in the order of
+// the arguments. The setup and the labels are found
 // as the window finds them (this folder first, then the installed texts);
 // the situation files may lie anywhere. Like a window, the command holds
 // the lock of its working folder while it runs.

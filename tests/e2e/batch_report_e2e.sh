@@ -89,6 +89,16 @@ cp SETUP.DAT FOUNDRY.SUR clean/
 batch clean FOUNDRY.SUR
 [ "$status" -eq 0 ] && [ ! -s clean.err ] || e2e_fail "status $status: $(cat clean.err)"
 
+# Two situations of one name in two folders, the first the longer: the
+# assessment files are the last one's, as two F6 one after the other leave them.
+mkdir same same/first same/last
+cp SETUP.DAT same/
+cp "$ZEL_SOURCE/examples/OFFICE.SUR" same/first/SITE.SUR
+cp FOUNDRY.SUR same/last/SITE.SUR
+batch same first/SITE.SUR last/SITE.SUR
+[ "$status" -eq 0 ] || e2e_fail "status $status: $(cat same.err)"
+cmp window/FOUNDRY.CSV same/SITE.CSV || e2e_fail "SITE.CSV is not the last situation's"
+
 # --units and --language in place of the setup's choices, for situations in
 # another folder: the reports a French imperial setup gives.
 mkdir options options-setup
