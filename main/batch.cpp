@@ -348,12 +348,12 @@ Usage withBatchReports(Usage usage) {
     for (const BatchOption& o : kOptions) usage.options.push_back({std::string(o.name) + " " + o.values, o.what});
     usage.paragraphs.push_back(
         {"With --report, for each situation file what F6 does, without a window or a",
-         "display: the limit check (what it changed said on standard error), both runs",
-         "and the report, appended to OUTPUT.PRN of the current folder (or sent to lp)",
-         "in the order of the files; each file runs in a private folder, the files in",
-         "parallel on every core. Exit status: 0 when every file got its report; 1",
-         "when one did not (a line on standard error names it and the reason); 2 for",
-         "arguments it does not take."});
+         "display: the limit check (what it changed said on standard error), both runs,",
+         "the report appended to OUTPUT.PRN of the current folder (or sent to lp) in",
+         "the order of the files, name.PDF and name.CSV; each file runs in a private",
+         "folder, the files in parallel on every core. Exit status: 0 when every file",
+         "got its reports; 1 when one did not (a line on standard error names it and",
+         "the reason); 2 for arguments it does not take."});
     return usage;
 }
 
