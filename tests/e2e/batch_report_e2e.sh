@@ -8,8 +8,9 @@
 # damaged file is named on standard error with its reason and the status is
 # 1; the folder gets only the report, and no private folder stays behind.
 # Beside a window working in its folder the command refuses to start.
-# The unit and language options give the report a setup saying the same
-# would give. Wrong arguments: status 2.
+# A printing setup sends one job per file, in order. Two situations of one
+# name leave the later one's files. The unit and language options give the
+# reports a setup saying the same would give. Wrong arguments: status 2.
 source "$E2E_HARNESS"
 e2e_begin
 
@@ -88,6 +89,24 @@ mkdir clean
 cp SETUP.DAT FOUNDRY.SUR clean/
 batch clean FOUNDRY.SUR
 [ "$status" -eq 0 ] && [ ! -s clean.err ] || e2e_fail "status $status: $(cat clean.err)"
+
+# A setup that prints: each file's report is one job of the print spooler
+# (a stand-in lp on PATH), in the order of the files; no OUTPUT.PRN.
+mkdir printed spooler
+printf '3,0,1,0\r\n0\r\nEN\r\n' >printed/SETUP.DAT
+cat >spooler/lp <<EOS
+#!/bin/sh
+n=\$(ls "$E2E_WORK/spooler" | grep -c '^job')
+cat >"$E2E_WORK/spooler/job\$n"
+EOS
+chmod +x spooler/lp
+(cd printed && PATH="$E2E_WORK/spooler:$PATH" env -u DISPLAY TMPDIR="$E2E_WORK/scratch" "$ZEL_BIN/zel" --report ../BAKERY.SUR ../FOUNDRY.SUR) 2>printed.err ||
+    e2e_fail "printing: $(cat printed.err)"
+[ ! -e printed/OUTPUT.PRN ] || e2e_fail "a printed report went to OUTPUT.PRN"
+mkdir unprinted
+cp SETUP.DAT unprinted/
+batch unprinted ../BAKERY.SUR ../FOUNDRY.SUR
+cat spooler/job0 spooler/job1 | cmp - unprinted/OUTPUT.PRN || e2e_fail "the printed jobs are not the two reports in order"
 
 # Two situations of one name in two folders, the first the longer: the
 # assessment files are the last one's, as two F6 one after the other leave them.
