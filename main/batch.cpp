@@ -98,7 +98,7 @@ std::string situationNameOf(const std::string& file) {
 void writePrivateFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
-    if (!out.flush()) throw FileError(std::strerror(ENOSPC), path);
+    if (!out.flush()) throw FileError(std::strerror(errno), path);
 }
 
 // The notes of the limit check, one line per value it changed, each in the

@@ -6,7 +6,7 @@
 # CSV files are the window's and its PDF files read as the window's; the
 # limit check's notes name the file, the first as the window's note; the
 # damaged file is named on standard error with its reason and the status is
-# 1; the folder gets only the report, and no private folder stays behind.
+# 1; the folder gets only the reports, and no private folder stays behind.
 # Beside a window working in its folder the command refuses to start.
 # A printing setup sends one job per file, in order. Two situations of one
 # name leave the later one's files. The unit and language options give the
