@@ -167,10 +167,20 @@ void highlight(App& app) {
     printValue(app, selected);
 }
 
-void redrawField(App& app) {
-    const FieldPlace& p = placeOf(app, app.screen.selectedField);
+namespace {
+
+void rewriteValue(App& app, int field) {
+    const FieldPlace& p = placeOf(app, field);
     screenOf(app).printAt(p.valueRow, p.valueColumn, std::string(8, ' '));
-    printValue(app, app.screen.selectedField);
+    printValue(app, field);
+}
+
+}  // namespace
+
+void redrawField(App& app) { rewriteValue(app, app.screen.selectedField); }
+
+void redrawFieldValues(App& app) {
+    for (int i = 1; i < kFieldCount; ++i) rewriteValue(app, i);
 }
 
 void blankStatusLines(App& app) {

@@ -47,6 +47,8 @@ void highlight(App& app);
 
 // Rewrites the selected field's value after an edit.
 void redrawField(App& app);
+// Rewrites the values of fields 1..12, after a recompute changed them.
+void redrawFieldValues(App& app);
 
 // The text shown in field i's frame: the posture name for field 8, else two
 // spaces and the field text, padded to 8 columns.

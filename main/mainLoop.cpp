@@ -150,7 +150,10 @@ void normalModeKey(App& app, bool extended) {
     } else if (isKey(app, scan::F10) && extended) {
         s.currentSequence = sequenceOnScreen(s);
         recompute(s);
-        if (mayDiscardSituation(app, &LanguageTexts::quitUnsaved)) app.screen.keepRunning = false;
+        if (mayDiscardSituation(app, &LanguageTexts::quitUnsaved))
+            app.screen.keepRunning = false;
+        else
+            redrawFieldValues(app);  // the fields the recompute derived
     }
 }
 
@@ -188,7 +191,13 @@ void moveHighlight(App& app) {
     if (code != scan::Home && code != scan::End && code != scan::Left && code != scan::Right &&
         code != scan::Up && code != scan::Down)
         return;
-    if (std::optional<Correction> c = checkField(app.situation, sc.selectedField)) sc.corrections.push_back(*c);
+    if (std::optional<Correction> c = checkField(app.situation, sc.selectedField)) {
+        sc.corrections.push_back(*c);
+        // The clamp recomputed the sequence: the limits of the fields derived
+        // apply too, as before a run, and every field shows what a run uses.
+        prepare(app);
+        redrawFieldValues(app);
+    }
     const Moves& m = kMoves.at(static_cast<size_t>(sc.selectedField));
     switch (code) {
         case scan::Home: sc.selectedField = 1; break;

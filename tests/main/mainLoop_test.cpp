@@ -108,6 +108,48 @@ TEST(MainLoop, MovingClampsTheFieldLeft) {
     EXPECT_EQ(rig.app.situation.value(kTa, 1), 50.0f);
 }
 
+// A clamp that recomputes the sequence changes fields other than the one
+// left: every field shows at once the value a run would use, none beyond
+// its limits. So does the recompute of F10 when the user stays.
+TEST(MainLoop, EveryFieldShowsWhatARunUsesAfterAClampRecomputes) {
+    const Key right = scanKey(scan::Right), left = scanKey(scan::Left), down = scanKey(scan::Down);
+    struct Case {
+        const char* what;
+        int units;
+        std::initializer_list<Key> keys;
+        const char* answer;  // typed after the keys
+        int field;           // a field the clamp or recompute derived, and its text
+        const char* text;
+    };
+    const Case cases[] = {
+        // Pa 1.583 held: RH and tw follow the air.
+        {"ta 60 limited to 50", 0, {right, ch('6'), ch('0'), right}, "", kRH, "13"},
+        // The wet bulb at ta saturates the air at 12.331 kPa, above Pa's 4.5.
+        {"tw limited to ta", 0, {right, ch('5'), ch('0'), left, down, down, ch('6'), ch('0'), right}, "", kPa, "4.5"},
+        {"ta 140 °F limited to 122 °F", 1, {right, ch('1'), ch('4'), ch('0'), right}, "", kRH, "13"},
+        {"RH typed, F10, stay", 0, {down, ch('8'), ch('0'), F(10)}, "n\r", kPa, "2.533"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        rig.start(3, 1, c.units);
+        for (const Key& k : c.keys) rig.backend.add(k);
+        rig.queue(c.answer);
+        rig.run();
+        ASSERT_EQ(rig.backend.pendingKeys(), 0u);
+        EXPECT_TRUE(rig.app.screen.keepRunning);
+        EXPECT_EQ(rig.text(c.field), c.text);
+        // What a run would take: the limits and the recompute change nothing more.
+        Situation run = rig.app.situation;
+        prepare(run);
+        for (int i = 1; i < kFieldCount; ++i) {
+            SCOPED_TRACE("field " + std::to_string(i));
+            EXPECT_EQ(rig.text(i), run.FieldText[static_cast<size_t>(i)]);
+            EXPECT_EQ(rig.shownValue(i), fieldValueText(rig.app, i));
+        }
+    }
+}
+
 // The note of a limit check stands between the status lines and leaves the
 // status frame whole, also where its row is wider than the frame (Hercules),
 // and so does the key that takes it away.
@@ -126,7 +168,7 @@ TEST(MainLoop, TheLimitNoteLeavesTheStatusFrameWhole) {
         rig.keys({scanKey(scan::Right), ch('6'), ch('0'), scanKey(scan::Right)});
         EXPECT_NE(trimmed(rig.row(p.statusExtraRow)), "");
         EXPECT_EQ(gapInRightLine(), -1);
-        // Leaving tg raises it to ta (a note again), leaving ta changes nothing.
+        // Leaving ta raised tg to it too: leaving tg, then ta, changes nothing.
         rig.keys({scanKey(scan::Left), scanKey(scan::Left)});
         EXPECT_EQ(trimmed(rig.row(p.statusExtraRow)), "");
         EXPECT_EQ(gapInRightLine(), -1);
