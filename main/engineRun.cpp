@@ -75,8 +75,9 @@ ChildWait engineWait(App& app, int run, float minutes) {
     const LanguageTexts& language = languageOf(app.setup);
     d.clear();
     drawBanner(app);
+    // The worker in full: labels 91 and 92 are the results pages' column heads.
     d.printAt(10, 15, messageText(language, &LanguageTexts::simulating, stringForm(minutes).substr(1)) + " " +
-                          app.labels(run == 0 ? 91 : 92));
+                          (run == 0 ? language.nonAcclimatisedWorker : language.acclimatisedWorker));
     d.printAt(12, 15, messageText(language, &LanguageTexts::escCancelsRun));
     return ChildWait{[&d] { return d.keepAlive(); }, kEngineTimeLimitSeconds};
 }

@@ -23,7 +23,7 @@ e2e_start_entry "$suite/bin/zel"
 
 # F4: what runs is on the screen until Esc.
 e2e_keys F4
-e2e_wait_text 'Simulating 480 minutes \.\.\. Unaccl\.' 20
+e2e_wait_text 'Simulating 480 minutes \.\.\. non-acclimatised worker' 20
 grep -q 'Esc cancels the run' .screen.txt || e2e_fail "no way out shown: $(cat .screen.txt)"
 cp .screen.png cancel-run-simulating.png
 e2e_keys Escape

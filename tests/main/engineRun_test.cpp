@@ -251,21 +251,36 @@ TEST(RunEngine, AFailedRunIsReportedAndKeepsTheEarlierResults) {
 
 // Esc or a closed window while the engine runs: the run ends at once,
 // "Run cancelled" on the data-entry screen, no results page, and the results
-// of the run pair before stay. In either of the two runs.
+// of the run pair before stay. In either of the two runs, in either language.
 TEST(RunEngine, StoppingARunCancelsItAndShowsNothing) {
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
+    struct Case {
+        int run;
+        const char* language;
+        const char* running;  // what runs, with the worker in full
+        const char* escape;
+        const char* cancelled;
+    };
+    const Case cases[] = {
+        {0, ".EN", "Simulating 480 minutes ... non-acclimatised worker", "Esc cancels the run", "Run cancelled"},
+        {1, ".EN", "Simulating 480 minutes ... acclimatised worker", "Esc cancels the run", "Run cancelled"},
+        {0, ".FR", "Simulation de 480 minutes ... sujet non acclimat\x82", "\x90" "chap annule la simulation",
+         "Simulation annul\x82" "e"},
+        {1, ".FR", "Simulation de 480 minutes ... sujet acclimat\x82", "\x90" "chap annule la simulation",
+         "Simulation annul\x82" "e"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " run " + std::to_string(c.run));
         Rig rig;
         rig.start();
+        rig.app.setup.languageSuffix = c.language;
         rig.app.results = marked();
         // What runs is on the screen: the minutes, the worker, the way out.
         const std::string margin(14, ' ');
-        const std::string shown = margin + "Simulating 480 minutes ... " + (run == 0 ? "L91" : "L92");
         rig.backend.stopRequest = [&] {
-            return trimmed(rig.row(10)) == shown && trimmed(rig.row(12)) == margin + "Esc cancels the run";
+            return trimmed(rig.row(10)) == margin + c.running && trimmed(rig.row(12)) == margin + c.escape;
         };
         rig.keys({F(4), ch(' '), ch(' ')});
-        EXPECT_EQ(trimmed(rig.status1()), "    Run cancelled");
+        EXPECT_EQ(trimmed(rig.status1()), std::string("    ") + c.cancelled);
         for (const auto& screen : rig.backend.seen)
             for (const std::string& row : screen) EXPECT_EQ(row.find("L108"), std::string::npos) << "a results page";
         EXPECT_TRUE(sameResults(rig.app.results, marked()));
