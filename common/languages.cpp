@@ -28,7 +28,8 @@ const LanguageTexts kLanguages[] = {
      "{} exists. Replace it? (Y/N)",
      "Unknown option: {}", "{} needs a value", "--units takes si or imperial, not {}",
      "--language takes a language code such as EN or FR, not {}", "No situation file given",
-     "The report stopped unexpectedly ({})"},
+     "The report stopped unexpectedly ({})",
+     "Press a key to go back."},
     {"FR", "Perte hydrique (g)", "Temps (min)", "sujet non acclimat\x82", "sujet acclimat\x82",
      "Globe : le diam\x8Atre doit \x88tre positif",
      "Globe : pas de temp\x82rature moyenne de rayonnement pour ces mesures",
@@ -56,7 +57,8 @@ const LanguageTexts kLanguages[] = {
      "{} existe d\x82" "j\x85. Le remplacer ? (O/N)",
      "Option inconnue : {}", "{} demande une valeur", "--units prend si ou imperial, pas {}",
      "--language prend un code de langue comme EN ou FR, pas {}", "Aucun fichier de situation indiqu\x82",
-     "Le rapport s'est arr\x88t\x82 de fa\x87on inattendue ({})"},
+     "Le rapport s'est arr\x88t\x82 de fa\x87on inattendue ({})",
+     "Appuyer sur une touche pour revenir."},
 };
 
 const size_t kLanguageCount = std::size(kLanguages);

@@ -83,6 +83,9 @@ struct LanguageTexts {
     const char* languageRefused;    // detail: the value given to --language
     const char* noFilesGiven;
     const char* reportEndedWith;    // detail: how the report's process ended
+
+    // F8 in a folder without situation files, under the note that says so.
+    const char* pressKeyToGoBack;
 };
 
 extern const LanguageTexts kLanguages[];

@@ -13,6 +13,7 @@
 #include "entryScreen.h"
 #include "fileerror.h"
 #include "files.h"
+#include "keyboard.h"
 #include "listinput.h"
 #include "physics.h"
 #include "printform.h"
@@ -26,6 +27,10 @@ namespace {
 constexpr size_t kListed = 60;          // files shown in the list
 constexpr size_t kShownNameLength = 12;  // characters of a name in the list
 constexpr size_t kPerColumn = 15;
+constexpr int kHeadingColumn = 10;  // of the heading and the prompts
+constexpr int kFirstListRow = 7;
+constexpr int kPromptRow = 23;
+constexpr int kLastColumn = 80;
 
 bool isRegularFile(const char* name) {
     struct stat st;
@@ -58,6 +63,24 @@ std::vector<std::string> showList(App& app, int headingLabel) {
     std::vector<std::string> names = situationNames();
     for (size_t k = 1; k <= names.size() && k <= kListed; ++k) showListEntry(d, k, names[k - 1]);
     return names;
+}
+
+// The text cut into lines of at most `width` characters, each line ended
+// at its last space when it has one (the space dropped).
+std::vector<std::string> linesOfWidth(std::string text, size_t width) {
+    std::vector<std::string> lines;
+    while (text.size() > width) {
+        size_t cut = text.rfind(' ', width);
+        if (cut == std::string::npos || cut == 0) {
+            lines.push_back(text.substr(0, width));
+            text.erase(0, width);
+        } else {
+            lines.push_back(text.substr(0, cut));
+            text.erase(0, cut + 1);
+        }
+    }
+    lines.push_back(text);
+    return lines;
 }
 
 void backToEntryScreen(App& app) {
@@ -200,8 +223,17 @@ void loadSituationFile(App& app, const std::string& file, const std::string& nam
 void loadSituation(App& app) {
     const std::vector<std::string> names = showList(app, lbl::kLoadHeading);
     if (names.empty()) {
-        const std::string text = messageText(languageOf(app.setup), &LanguageTexts::noSituationFiles, examplesFolder());
-        app.display->printAt(7, 1, text);
+        // Nothing to choose: where the examples are, under the heading, and
+        // back after a key with the situation as it was.
+        const LanguageTexts& language = languageOf(app.setup);
+        int row = kFirstListRow;
+        for (const std::string& line : linesOfWidth(messageText(language, &LanguageTexts::noSituationFiles, examplesFolder()),
+                                                    kLastColumn - kHeadingColumn + 1))
+            app.display->printAt(row++, kHeadingColumn, line);
+        app.display->printAt(kPromptRow, kHeadingColumn, messageText(language, &LanguageTexts::pressKeyToGoBack));
+        app.keyboard->waitKey();
+        backToEntryScreen(app);
+        return;
     }
     const std::optional<std::string> name = chooseFileToLoad(app, names);
     if (name && !name->empty()) {

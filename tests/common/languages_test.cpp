@@ -40,7 +40,7 @@ const Message kWithoutDetail[] = {
     &LanguageTexts::printingCancelled, &LanguageTexts::printerTimedOut, &LanguageTexts::recoveryWritten,
     &LanguageTexts::engineNotFound, &LanguageTexts::grapherNotFound, &LanguageTexts::yesLetter,
     &LanguageTexts::quitUnsaved, &LanguageTexts::loadUnsaved,
-    &LanguageTexts::noFilesGiven,
+    &LanguageTexts::noFilesGiven, &LanguageTexts::pressKeyToGoBack,
 };
 
 // Every language of the list has every text, each detail with its place.

@@ -47,13 +47,16 @@ e2e_wait_text 'ZEL  -  installed labels in use'
 e2e_keys space Escape
 e2e_wait_text 'F10 Quit'
 cp ../.screen.png ../installed-entry.png
-# F8 here: no situation files, and where the installed examples are.
+# F8 here: no situation files, and where the installed examples are, from
+# the heading's column 10; no number to ask for, a key goes back.
 e2e_keys F8
-e2e_wait_text 'No situation files here\. Examples: '
-shown=$(sed -n '7p;8p' ../.screen.txt | sed 's/ *$//' | tr -d '\n')
+e2e_wait_text 'Press a key to go back\.'
+sed -n 7p ../.screen.txt | grep -q '^         No situation files here\. Examples:' ||
+    e2e_fail "F8's note is not in column 10: $(sed -n 7p ../.screen.txt)"
+shown=$(sed -n '7p;8p' ../.screen.txt | awk '{ $1 = $1 } NF { line = line (line == "" ? "" : " ") $0 } END { print line }')
 [ "$shown" = "No situation files here. Examples: $installed_data/examples" ] || e2e_fail "F8 shows: $shown"
-e2e_type "0"
-e2e_keys Return
+grep -q 'Number of the file' ../.screen.txt && e2e_fail "F8 asks for a number with no file to choose"
+e2e_keys space
 e2e_wait_text 'F10 Quit'
 e2e_keys F10
 e2e_wait_exit 0

@@ -236,14 +236,46 @@ TEST(Load, SixtyFilesAreListedAndMoreAskForTheName) {
 }
 
 // The build's examples, as a test program run from the build finds them.
+// With no file to choose there is no number to ask for: the note stands
+// under the heading, in its column, and a key goes back to the data-entry
+// screen with the situation as it was.
 TEST(Load, AFolderWithoutSituationFilesShowsWhereTheExamplesAre) {
-    Rig rig;
-    rig.start();
-    rig.backend.seen.clear();
-    rig.queue("0\r");
-    loadSituation(rig.app);
     const std::string examples = std::filesystem::canonical(ZEL_BUILD_EXAMPLES).string();
-    EXPECT_EQ(trimmed(rig.rowWhenKey(0, 7) + rig.rowWhenKey(0, 8)), "No situation files here. Examples: " + examples);
+    struct Case {
+        const char* language;
+        std::string note, back;
+    };
+    const Case cases[] = {
+        {".EN", "No situation files here. Examples: " + examples, "Press a key to go back."},
+        {".FR", "Aucun fichier de situation ici. Exemples : " + examples, "Appuyer sur une touche pour revenir."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Rig rig;
+        rig.start();
+        rig.app.setup.languageSuffix = c.language;
+        rig.app.situation.fileLabel = "File : Mine";
+        const std::string before = situationFileText(rig.app.situation, kUnitsSI);
+        rig.backend.seen.clear();
+        rig.queue("0");
+        loadSituation(rig.app);
+        EXPECT_EQ(rig.backend.pendingKeys(), 0u);
+        // The note from column 10 on row 7, on as many rows as it needs.
+        const std::string indent(9, ' ');
+        std::string note;
+        for (int row = 7; row < 23 && !trimmed(rig.rowWhenKey(0, row)).empty(); ++row) {
+            const std::string shown = trimmed(rig.rowWhenKey(0, row));
+            EXPECT_EQ(shown.substr(0, 10), indent + shown[9]) << "row " << row;
+            note += (note.empty() ? "" : " ") + shown.substr(9);
+        }
+        EXPECT_EQ(note, c.note);
+        EXPECT_EQ(trimmed(rig.rowWhenKey(0, 23)), indent + c.back);
+        EXPECT_EQ(trimmed(rig.rowWhenKey(0, 24)), "");
+        // Back on the data-entry screen, nothing changed.
+        EXPECT_NE(rig.row(7).find("Time  (min)"), std::string::npos);
+        EXPECT_EQ(situationFileText(rig.app.situation, kUnitsSI), before);
+        EXPECT_EQ(rig.app.situation.fileLabel, "File : Mine");
+    }
     EXPECT_TRUE(std::filesystem::exists(examples + "/FOUNDRY.SUR"));
 }
 
