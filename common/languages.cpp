@@ -29,7 +29,8 @@ const LanguageTexts kLanguages[] = {
      "Unknown option: {}", "{} needs a value", "--units takes si or imperial, not {}",
      "--language takes a language code such as EN or FR, not {}", "No situation file given",
      "The report stopped unexpectedly ({})",
-     "Press a key to go back."},
+     "Press a key to go back.",
+     "Report appended to {}", "Report sent to the printer"},
     {"FR", "Perte hydrique (g)", "Temps (min)", "sujet non acclimat\x82", "sujet acclimat\x82",
      "Globe : le diam\x8Atre doit \x88tre positif",
      "Globe : pas de temp\x82rature moyenne de rayonnement pour ces mesures",
@@ -58,7 +59,8 @@ const LanguageTexts kLanguages[] = {
      "Option inconnue : {}", "{} demande une valeur", "--units prend si ou imperial, pas {}",
      "--language prend un code de langue comme EN ou FR, pas {}", "Aucun fichier de situation indiqu\x82",
      "Le rapport s'est arr\x88t\x82 de fa\x87on inattendue ({})",
-     "Appuyer sur une touche pour revenir."},
+     "Appuyer sur une touche pour revenir.",
+     "Rapport ajout\x82 \x85 {}", "Rapport envoy\x82 \x85 l'imprimante"},
 };
 
 const size_t kLanguageCount = std::size(kLanguages);

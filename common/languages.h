@@ -86,6 +86,10 @@ struct LanguageTexts {
 
     // F8 in a folder without situation files, under the note that says so.
     const char* pressKeyToGoBack;
+
+    // Where F6 sent the text report.
+    const char* reportAppended;  // detail: the report file
+    const char* reportPrinted;
 };
 
 extern const LanguageTexts kLanguages[];

@@ -344,6 +344,14 @@ void showStatusMessage(App& app, const std::string& message) {
     drawStatusFrame(app);
 }
 
+void showReportWritten(App& app, const std::string& report, const std::string& assessment) {
+    const DisplayProfile& p = *app.profile;
+    const int row = app.screen.corrections.empty() ? p.statusExtraRow : p.status2Row;
+    blankRow(app, row);
+    screenOf(app).printAt(row, kStatusColumn, assessment.substr(0, statusRoom(p)));
+    showStatusMessage(app, report);
+}
+
 void showOperationError(App& app, const std::string& message) {
     Display& d = screenOf(app);
     openGraphicsScreen(app);

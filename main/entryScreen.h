@@ -100,6 +100,11 @@ void previousSequence(App& app);
 // The message on status line 1, in place of label 38.
 void showStatusMessage(App& app, const std::string& message);
 
+// After F6: where the text report went on status line 1, and the files of
+// the assessment between the status lines, or on status line 2 (in place of
+// label 39) when the note of a limit check is to stand there.
+void showReportWritten(App& app, const std::string& report, const std::string& assessment);
+
 // After an operation failed: the data-entry screen repainted whole, with the
 // message on status line 1. The situation is left as it was.
 void showOperationError(App& app, const std::string& message);

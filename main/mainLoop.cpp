@@ -106,6 +106,13 @@ void repaintEntryScreen(App& app) {
     highlight(app);
 }
 
+std::string reportDestinationText(const App& app) {
+    const LanguageTexts& language = languageOf(app.setup);
+    if (app.setup.reportDestination == kReportToFile)
+        return messageText(language, &LanguageTexts::reportAppended, kReportFile);
+    return messageText(language, &LanguageTexts::reportPrinted);
+}
+
 // F4 (results pages) and F5 (the runs, then the plot). The grapher is
 // started only on the files of runs that succeeded just now, never on those
 // an earlier run left.
@@ -135,7 +142,8 @@ void normalModeKey(App& app, bool extended) {
         app.display->clear();
         const std::string written = runAndPrintReport(app);
         repaintEntryScreen(app);
-        if (!written.empty()) showStatusMessage(app, written);
+        // Where the text report went, and the assessment files beside it.
+        if (!written.empty()) showReportWritten(app, reportDestinationText(app), written);
     } else if (isKey(app, scan::F7)) {
         editTitle(app);
     } else if (isKey(app, scan::F8)) {

@@ -20,6 +20,7 @@ const Message kWithDetail[] = {
     &LanguageTexts::reportNotWritten, &LanguageTexts::printerFailed,    &LanguageTexts::replaceFile,
     &LanguageTexts::unknownOption,    &LanguageTexts::optionNeedsValue,  &LanguageTexts::unitsRefused,
     &LanguageTexts::languageRefused,  &LanguageTexts::reportEndedWith,
+    &LanguageTexts::reportAppended,
 };
 // The messages that carry several details, with their number.
 const std::pair<Message, size_t> kWithDetails[] = {
@@ -41,6 +42,7 @@ const Message kWithoutDetail[] = {
     &LanguageTexts::engineNotFound, &LanguageTexts::grapherNotFound, &LanguageTexts::yesLetter,
     &LanguageTexts::quitUnsaved, &LanguageTexts::loadUnsaved,
     &LanguageTexts::noFilesGiven, &LanguageTexts::pressKeyToGoBack,
+    &LanguageTexts::reportPrinted,
 };
 
 // Every language of the list has every text, each detail with its place.

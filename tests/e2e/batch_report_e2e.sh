@@ -43,7 +43,7 @@ for name in "${examples[@]}"; do
     e2e_wait_text 'print the report'
     e2e_type y
     e2e_keys Return
-    e2e_wait_text 'F10 Quit' 60
+    e2e_wait_text "minute series written: $name.PDF, $name.CSV" 60
     e2e_until 10 report_grew || e2e_fail "F6 wrote no report of $name"
     if [ "$name" = OUTSIDE ]; then
         windowNote=$(grep -o 'Sequence 2: .*changed' .screen.txt) || e2e_fail "no note of the limit check"

@@ -38,7 +38,9 @@ e2e_wait_text 'print the report'
 e2e_type y
 e2e_keys Return
 wait_note '^ *~ +Sequence 2: tg 0 raised to 35 °C \(ta to ta \+ 60\) +~ *$'
-e2e_wait_text 'F10 Quit'
+# The note keeps its row: where the report went above it, the files below.
+grep -q 'Report appended to OUTPUT.PRN' .screen.txt || e2e_fail "F6 does not say where the report went"
+e2e_wait_text 'Assessment report and minute series written: ZEL.PDF, ZEL.CSV'
 e2e_wait_file OUTPUT.PRN
 cp .screen.png limit-checks-note.png
 iconv -f CP437 -t UTF-8 OUTPUT.PRN | tr -d '\r' >report1.txt

@@ -2,6 +2,10 @@
 #include "mainLoop.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "entryScreen.h"
 #include "files.h"
@@ -328,6 +332,62 @@ TEST(MainLoop, F10AndF8AskBeforeAChangedSituationIsGivenUp) {
         }
         if (!c.givenUp) {
             EXPECT_EQ(trimmed(rig.status1()), "    F1 Help  F2 Compute  F3 Indices");
+            EXPECT_EQ(trimmed(rig.status2()), "    F10 End");
+        }
+    }
+}
+
+// After F6 the status lines say where the report went: the text report
+// appended to OUTPUT.PRN or sent to the printer, and the PDF and CSV beside
+// it; they stand until the next key. A note of the limit check keeps its
+// row between the status lines.
+TEST(MainLoop, F6SaysWhereTheReportWent) {
+    struct Case {
+        const char* what;
+        int16_t destination;
+        const char* language;
+        std::initializer_list<Key> before;  // keys before F6
+        const char* report;
+        const char* assessment;
+        bool noted;  // a value was limited before the run
+    };
+    const char* const english = "Assessment report and minute series written: ZEL.PDF, ZEL.CSV";
+    const Case cases[] = {
+        {"to the file", 177, ".EN", {}, "Report appended to OUTPUT.PRN", english, false},
+        {"to the printer", 0, ".EN", {}, "Report sent to the printer", english, false},
+        {"in French", 177, ".FR", {}, "Rapport ajout\x82 \x85 OUTPUT.PRN",
+         "Rapport d'\x82" "valuation et minutes \x82" "crits : ZEL.PDF, ZEL.CSV", false},
+        {"after a limited value", 177, ".EN", {scanKey(scan::Right), ch('6'), ch('0')}, "Report appended to OUTPUT.PRN",
+         english, true},
+    };
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        rig.start();
+        rig.app.setup.reportDestination = c.destination;
+        rig.app.setup.languageSuffix = c.language;
+        // A stand-in spooler that keeps the job.
+        std::filesystem::create_directory("spool");
+        writeFile("spool/lp", "#!/bin/sh\ncat > \"$(dirname \"$0\")/job\"\n");
+        ASSERT_EQ(::chmod("spool/lp", 0755), 0);
+        setenv("PATH", (std::filesystem::absolute("spool").string() + ":" + path).c_str(), 1);
+        for (const Key& k : c.before) rig.backend.add(k);
+        rig.backend.add(F(6));
+        rig.queue("y\r");
+        rig.run();
+        setenv("PATH", path.c_str(), 1);
+        ASSERT_EQ(rig.backend.pendingKeys(), 0u);
+        EXPECT_EQ(std::filesystem::exists("OUTPUT.PRN"), c.destination == 177);
+        EXPECT_EQ(std::filesystem::exists("spool/job"), c.destination != 177);
+        const DisplayProfile& p = *rig.app.profile;
+        EXPECT_EQ(trimmed(rig.status1()), std::string("    ") + c.report);
+        const std::string between = trimmed(rig.row(p.statusExtraRow));
+        if (c.noted) {
+            EXPECT_EQ(between.substr(0, 23), "    ta 60 limited to 50") << between;
+            EXPECT_EQ(trimmed(rig.status2()), std::string("    ") + c.assessment);
+        } else {
+            EXPECT_EQ(between, std::string("    ") + c.assessment);
             EXPECT_EQ(trimmed(rig.status2()), "    F10 End");
         }
     }
