@@ -522,9 +522,9 @@ struct ChartSpec {
 
 // One chart in the box: both workers' curves of the column over minutes
 // 1 .. n, the limits as dashed lines, the sequence boundaries on the time axis.
-void drawChart(cairo_t* cr, double x, double top, double width, double height, const ChartSpec& spec,
+void drawChart(cairo_t* cr, double x, double top, double width, double height, const ChartSpec& plotted,
                const Assessment& a, const PdfTexts& t) {
-    const size_t column = static_cast<size_t>(spec.column - 1);
+    const size_t column = static_cast<size_t>(plotted.column - 1);
     const int minutes = static_cast<int>(a.sequenceOfMinute.size());
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     for (const MinuteSeries& s : a.series)
@@ -532,11 +532,11 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
             lo = std::min(lo, static_cast<double>(row[column]));
             hi = std::max(hi, static_cast<double>(row[column]));
         }
-    for (const Limit& l : spec.limits) {
+    for (const Limit& l : plotted.limits) {
         lo = std::min(lo, l.value);
         hi = std::max(hi, l.value);
     }
-    if (spec.fromZero || !(lo <= hi)) lo = std::min(0.0, std::isfinite(lo) ? lo : 0.0);
+    if (plotted.fromZero || !(lo <= hi)) lo = std::min(0.0, std::isfinite(lo) ? lo : 0.0);
     if (!(hi > lo)) hi = lo + 1;
     const double step = roundStep((hi - lo) / 6);
     lo = std::floor(lo / step) * step;
@@ -550,7 +550,7 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
 
     useFont(cr, kBody + 0.5, true);
     setColour(cr, kInk);
-    show(cr, spec.title, x, top + 12);
+    show(cr, plotted.title, x, top + 12);
     // Legend on the title's line, to the right: the two workers.
     useFont(cr, kSmall);
     double lx = x1;
@@ -603,7 +603,7 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
     }
 
     // Limits, dashed, named at their right end.
-    for (const Limit& l : spec.limits) {
+    for (const Limit& l : plotted.limits) {
         cairo_save(cr);
         const double dash[] = {5, 3};
         cairo_set_dash(cr, dash, 2, 0);
@@ -646,15 +646,15 @@ void charts(Document& doc, const Assessment& a, const PdfTexts& t) {
     doc.heading(t.chartsHeading);
     const float dmax50 = a.results.runResults[0][5], dmax95 = a.results.runResults[0][6];
     auto grams = [](float g) { return trimmed(printForm(round0(g))); };
-    const std::vector<ChartSpec> specs = {
+    const std::vector<ChartSpec> plots = {
         {t.chartTre, kColumnTre, false, {{kTreLimit, t.treLimit}}},
         {t.chartSweat, kColumnSweatOutput, true, {}},
         {t.chartLoss, kColumnWaterLoss, true,
          {{dmax95, formatted(t.lossLimit95, grams(dmax95))}, {dmax50, formatted(t.lossLimit50, grams(dmax50))}}},
     };
     const double height = (kBottom - doc.y - 22) / 3;
-    for (const ChartSpec& spec : specs) {
-        drawChart(doc.cr(), kLeft, doc.y + 4, kRight - kLeft, height - 4, spec, a, t);
+    for (const ChartSpec& plotted : plots) {
+        drawChart(doc.cr(), kLeft, doc.y + 4, kRight - kLeft, height - 4, plotted, a, t);
         doc.y += height;
     }
     doc.paragraph(formatted(t.sequenceMarks, static_cast<int>(a.sequenceOfMinute.size())), kSmall, kGrey);
