@@ -90,6 +90,31 @@ struct LanguageTexts {
     // Where F6 sent the text report.
     const char* reportAppended;  // detail: the report file
     const char* reportPrinted;
+
+    // The work-rest planner (F11). Each "{}" takes the next of the values
+    // the comment names, in that order.
+    const char* planHeading;
+    const char* planWorkPrompt;       // the last sequence
+    const char* planRestPrompt;       // the last sequence
+    const char* planShiftPrompt;
+    const char* planCyclePrompt;
+    const char* planProtectPrompt;
+    const char* planSearching;
+    const char* planRefused;          // shift, cycle, sequences needed, shortest cycle that fits
+    const char* planWork;             // work, rest, cycle, the workers, 38 °C, Dmax95, shift
+    const char* planNoWork;           // cycle, the workers, shift
+    const char* planWholeShift;       // shift, the workers, 38 °C, Dmax95
+    const char* planOneWorker;        // the workers of a plan for the non-acclimatised worker
+    const char* planBothWorkers;      // and of a plan for both
+    const char* workerNonAcclimatised;
+    const char* workerAcclimatised;
+    const char* planMargins;          // worker, highest rectal temperature, final water loss
+    const char* planContinuous;       // worker, allowable continuous exposure
+    const char* planTakeQuestion;
+    const char* planTakeUnsaved;      // the same question when the situation is not saved
+    const char* planBack;
+    const char* planTitle;            // work, rest, cycle; at most 40 characters
+    const char* planTitleNoRest;      // shift
 };
 
 extern const LanguageTexts kLanguages[];

@@ -27,9 +27,6 @@
 namespace {
 
 constexpr const char* kEngineProgram = "ZELcalc.EXE";
-// An engine run of 1000 minutes takes milliseconds: one still running after
-// this long hangs.
-constexpr int kEngineTimeLimitSeconds = 60;
 constexpr const char* kFlags[2] = {"N", "Y"};
 constexpr float kStartTre = 36.8f;
 constexpr float kTreShownLimit = 39.2f;
@@ -82,25 +79,11 @@ ChildWait engineWait(App& app, int run, float minutes) {
     return ChildWait{[&d] { return d.keepAlive(); }, kEngineTimeLimitSeconds};
 }
 
-// One engine run with the flag; its outputs read back into `into`. The
-// earlier outputs of the flag go first, so only this run's can be read.
+// One engine run with the flag; its outputs read back into `into`.
 void runOnce(App& app, const std::string& flag, int run, RunResults& into) {
     const Situation& s = app.situation;
-    if (::access(siblingPath(kEngineProgram).c_str(), X_OK) != 0)
-        throw ProgramError(&LanguageTexts::engineNotFound);
     const float N = into.totalDuration;
-    removeRunOutputs(flag);
-    into.totalDuration = writeWorkSequenceFile(N, workSequencesOf(s), flag);
-    ChildResult result;
-    try {
-        result = runSibling(kEngineProgram, engineWait(app, run, into.totalDuration));
-    } catch (const FileError& e) {
-        throw ProgramError(&LanguageTexts::engineFailed, e.what());
-    } catch (const ChildStopped& stop) {
-        throw ProgramError(stop.reason == StopReason::Cancelled ? &LanguageTexts::runCancelled
-                                                                : &LanguageTexts::engineTimedOut);
-    }
-    if (result.status != 0) throw engineFailure(result);
+    into.totalDuration = startEngineRun(s, N, flag, engineWait(app, run, N));
     RunReadBack back;
     try {
         back = readRunOutput(s, flag, N);
@@ -181,6 +164,23 @@ void showResultsPage(App& app, int q, int last) {
 }
 
 }  // namespace
+
+float startEngineRun(const Situation& s, float N, const std::string& flag, const ChildWait& wait) {
+    if (::access(siblingPath(kEngineProgram).c_str(), X_OK) != 0) throw ProgramError(&LanguageTexts::engineNotFound);
+    removeRunOutputs(flag);
+    const float written = writeWorkSequenceFile(N, workSequencesOf(s), flag);
+    ChildResult result;
+    try {
+        result = runSibling(kEngineProgram, wait);
+    } catch (const FileError& e) {
+        throw ProgramError(&LanguageTexts::engineFailed, e.what());
+    } catch (const ChildStopped& stop) {
+        throw ProgramError(stop.reason == StopReason::Cancelled ? &LanguageTexts::runCancelled
+                                                                : &LanguageTexts::engineTimedOut);
+    }
+    if (result.status != 0) throw engineFailure(result);
+    return written;
+}
 
 float totalDurationOf(const Situation& s) {
     Single total = 0;

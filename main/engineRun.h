@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app.h"
+#include "child.h"
 #include "exchange/results.h"
 
 // F4, F5 and F6: the two engine runs (non-acclimatised worker "N", then
@@ -35,6 +36,19 @@ int lastSequenceOf(const Situation& s);
 // A negative duration (only a damaged file holds one) is refused the same
 // way before anything is written or started.
 bool runEngineAndShow(App& app, bool quietRun);
+
+// One engine run as F4, F5 and F6 make it, on sequences 1..sequenceCount of
+// s: the earlier outputs of the flag removed (so that only this run's can be
+// read, exchange/runoutputs.h), "ZEL.ASC" written with N and the flag, then
+// the engine started and waited for as `wait` says. Returns the
+// totalDuration the writer leaves (N for whole-minute durations).
+// ProgramError with its message when the engine is missing, cannot start,
+// is cancelled, passes its time limit or ends with an error.
+float startEngineRun(const Situation& s, float N, const std::string& flag, const ChildWait& wait);
+
+// An engine run of 1000 minutes takes milliseconds: one still running after
+// this long hangs.
+inline constexpr int kEngineTimeLimitSeconds = 60;
 
 // What the run of N minutes left, read from "ZEL-" + flag + ".ASC" and
 // ".G57" and checked to belong to it (exchange/runoutputs.h): the seven

@@ -14,6 +14,7 @@
 #include "keyboard.h"
 #include "keys.h"
 #include "launch.h"
+#include "plannerScreen.h"
 #include "questions.h"
 #include "recompute.h"
 #include "report.h"
@@ -125,7 +126,8 @@ void runEngine(App& app, bool plot) {
 }
 
 // The function keys of normal mode. F10 only as the key itself: the letter
-// "D" shares its code, and typing it must not end the program.
+// "D" shares its code, and typing it must not end the program; F11 likewise,
+// whose code is that of the letter a grave (byte 0x85 of code page 437).
 void normalModeKey(App& app, bool extended) {
     Situation& s = app.situation;
     if (isKey(app, scan::F2)) {
@@ -151,6 +153,10 @@ void normalModeKey(App& app, bool extended) {
     } else if (isKey(app, scan::F9)) {
         prepareEverySequence(app);
         saveSituation(app);
+    } else if (isKey(app, scan::F11) && extended) {
+        prepare(app);
+        workRestPlanner(app);
+        repaintEntryScreen(app);
     } else if (isKey(app, scan::PgDn)) {
         if (s.currentSequence < kMaxSequences) nextSequence(app);
     } else if (isKey(app, scan::PgUp)) {

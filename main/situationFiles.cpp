@@ -201,13 +201,17 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
         if (e.message() == kInputPastEnd) throw;
         throw SituationFileError(&LanguageTexts::notASituationFile, name);
     }
+    showFirstSequence(s);
+    return s;
+}
+
+void showFirstSequence(Situation& s) {
     s.currentSequence = 1;
     if (isImperial(s.units)) {
         siToImperialTexts(s);
     } else {
         for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.value(i, 1));
     }
-    return s;
 }
 
 bool isAcceptableName(const std::string& name) { return name.find_first_of("/\\") == std::string::npos; }

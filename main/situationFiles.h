@@ -33,6 +33,10 @@ void dropTrailingEmptySequences(Situation& s);
 // or SituationFileError when the bytes are not a complete situation file.
 Situation situationFromText(const std::string& bytes, const std::string& name, const Situation& current);
 
+// Sequence 1 becomes current, its values the field texts in the display
+// unit system.
+void showFirstSequence(Situation& s);
+
 // A typed name is refused when it holds a path separator.
 bool isAcceptableName(const std::string& name);
 

@@ -25,6 +25,7 @@ int scanCodeOf(SDL_Keycode key) {
         case SDLK_F8: return scan::F8;
         case SDLK_F9: return scan::F9;
         case SDLK_F10: return scan::F10;
+        case SDLK_F11: return scan::F11;
         case SDLK_F12: return scan::F12;
         case SDLK_HOME: return scan::Home;
         case SDLK_UP: return scan::Up;
