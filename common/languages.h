@@ -113,7 +113,7 @@ struct LanguageTexts {
     const char* planTakeQuestion;
     const char* planTakeUnsaved;      // the same question when the situation is not saved
     const char* planBack;
-    const char* planTitle;            // work, rest, cycle; at most 40 characters
+    const char* planTitle;            // work, rest, cycle; it ends before the file name (column 52)
     const char* planTitleNoRest;      // shift
 };
 
