@@ -48,12 +48,13 @@ TEST(Keyboard, WindowKeyCodesGiveTheProgramsCodes) {
     };
     const Case cases[] = {
         {SDLK_F1, scanKey(59)},     {SDLK_F2, scanKey(60)},    {SDLK_F9, scanKey(67)},  {SDLK_F10, scanKey(68)},
-        {SDLK_F12, scanKey(134)},   {SDLK_HOME, scanKey(71)},  {SDLK_UP, scanKey(72)},  {SDLK_PAGEUP, scanKey(73)},
+        {SDLK_F11, scanKey(133)},   {SDLK_F12, scanKey(134)},   {SDLK_HOME, scanKey(71)},  {SDLK_UP, scanKey(72)},  {SDLK_PAGEUP, scanKey(73)},
         {SDLK_LEFT, scanKey(75)},   {SDLK_RIGHT, scanKey(77)}, {SDLK_END, scanKey(79)}, {SDLK_DOWN, scanKey(80)},
         {SDLK_PAGEDOWN, scanKey(81)}, {SDLK_DELETE, scanKey(83)}, {SDLK_BACKSPACE, charKey(8)},
         {SDLK_RETURN, charKey(13)}, {SDLK_KP_ENTER, charKey(13)}, {SDLK_ESCAPE, charKey(27)},
-        // Typing keys come from text input, not from their key codes.
-        {SDLK_a, Key{}}, {SDLK_PLUS, Key{}}, {SDLK_SPACE, Key{}}, {SDLK_F11, Key{}},
+        // Typing keys come from text input, not from their key codes; a key
+        // the programs do not use (F13) gives none.
+        {SDLK_a, Key{}}, {SDLK_PLUS, Key{}}, {SDLK_SPACE, Key{}}, {SDLK_F13, Key{}},
     };
     for (const Case& c : cases) EXPECT_EQ(keyOfKeycode(c.key, true), c.want) << SDL_GetKeyName(c.key);
     // The keypad moves the cursor only while Num Lock is off; with it on its
