@@ -154,7 +154,7 @@ void normalModeKey(App& app, bool extended) {
         prepareEverySequence(app);
         saveSituation(app);
     } else if (isKey(app, scan::F11) && extended) {
-        prepare(app);
+        prepareEverySequence(app);
         workRestPlanner(app);
         repaintEntryScreen(app);
     } else if (isKey(app, scan::PgDn)) {

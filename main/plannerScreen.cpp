@@ -91,7 +91,8 @@ bool isYes(std::string answer) {
 // The request typed by the user; false when the user left at the first question.
 bool askRequest(App& app, PlanRequest& r) {
     const LanguageTexts& t = languageOf(app.setup);
-    const int last = app.situation.sequenceCount;
+    // The sequences the limit check went through before the planner.
+    const int last = std::max(1, lastSequenceOf(app.situation));
     int row = kFirstRow;
     r.workSequence = askWhole(app, row++, filledWith(t.planWorkPrompt, last), 1, last, 0);
     if (r.workSequence == 0) return false;

@@ -2,8 +2,9 @@
 
 struct App;
 
-// F11 on the data-entry screen: the work-rest planner. Asks for the work and
-// the rest sequence, the shift and the cycle length and the workers to
+// F11 on the data-entry screen, after the limit check of every sequence: the
+// work-rest planner. Asks for the work and the rest sequence (1 to the last
+// one with a duration), the shift and the cycle length and the workers to
 // protect; refuses a plan of more than 20 sequences with the cycle length
 // that fits; else searches the plan with the engine (Esc cancels), shows the
 // answer with its margins and, when some work is safe, offers to take the

@@ -269,10 +269,13 @@ TEST(PlannerScreen, TakesThePlanAsTheSituationThatF9Saves) {
     rig.app.situation = situationFromText(readFile(std::string(ZEL_BUILD_EXAMPLES) + "/FOUNDRY.SUR"), "FOUNDRY.SUR",
                                           rig.app.situation);
     rig.app.situation.FieldText[kM] = "360";  // typed, not saved
+    rig.app.situation.value(kM, 2) = 50;      // below its limit, as a damaged file may hold
     keyThenTyped(rig, scanKey(scan::F11), "1\r2\r\r\r\rY\r");
-    // The typed 360 W went into sequence 1 first, as F9 would take it.
+    // The typed 360 W went into sequence 1 first, and sequence 2 went
+    // through the limit check, as F4 and F9 take them.
     Situation foundry = example("FOUNDRY");
     foundry.value(kM, 1) = 360;
+    foundry.value(kM, 2) = 100;
     const Plan plan = planWorkRest(foundry, request(1, 2), {});
     Situation expected = planSituation(foundry, request(1, 2), plan.workMinutes);
     expected.situationTitle = planTitle(plan, languageTexts("EN"));
@@ -298,7 +301,7 @@ TEST(PlannerScreen, TakesThePlanAsTheSituationThatF9Saves) {
               "Plan: work " + w + ", rest " + rest + " min per 60 min\r\n"
               " 16 , 0 \r\n"
               " 1 , " + w + " , 38 , 53.3 , 30 , .5 , 360 , 0 , 2 , .8 , 70 , 23.8 , 2 \r\n"
-              " 2 , " + rest + " , 24 , 24 , 50 , .15 , 120 , 0 , 1 , .8 , 24 , 17.2 , 1.5 \r\n");
+              " 2 , " + rest + " , 24 , 24 , 50 , .15 , 100 , 0 , 1 , .8 , 24 , 17.2 , 1.5 \r\n");
 }
 
 TEST(PlannerScreen, RefusesTooManySequencesAndLeavesOnEnter) {
