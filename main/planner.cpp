@@ -178,8 +178,15 @@ PlanOutcome runPlan(const Situation& plan, Protect protect, const ChildWait& wai
     return outcome;
 }
 
+bool isValidRequest(const Situation& s, const PlanRequest& r) {
+    auto isSequence = [&s](int q) { return q >= 1 && q <= s.sequenceCount; };
+    return isSequence(r.workSequence) && isSequence(r.restSequence) && r.shift >= 1 && r.shift <= kMaxShift &&
+           r.cycle >= 1 && r.cycle <= r.shift;
+}
+
 Plan planWorkRest(const Situation& s, const PlanRequest& r, const ChildWait& wait) {
-    if (refusalOf(r)) throw std::logic_error("planWorkRest: a refused request");
+    if (!isValidRequest(s, r)) throw std::invalid_argument("planWorkRest: a request outside its ranges");
+    if (refusalOf(r)) throw std::invalid_argument("planWorkRest: a refused request");
     const SearchResult found = searchWorkMinutes(
         r.cycle, [&](int w) { return runPlan(planSituation(s, r, w), r.protect, wait); });
     Plan plan;

@@ -97,7 +97,11 @@ struct Plan {
     int engineRuns = 0;
 };
 
-// The plan of the situation for the request, which must not be refused.
+// The request's sequences are sequences of s, and 1 ≤ cycle ≤ shift ≤ kMaxShift.
+bool isValidRequest(const Situation& s, const PlanRequest& r);
+
+// The plan of the situation for a valid request that is not refused
+// (std::invalid_argument otherwise).
 Plan planWorkRest(const Situation& s, const PlanRequest& r, const ChildWait& wait);
 
 // The answer in a language, one paragraph an entry: what the plan is (or
@@ -111,7 +115,8 @@ std::string refusalText(const PlanRequest& r, const PlanRefusal& refusal, const 
 // The title of the plan's situation ("Plan: work 40, rest 20 min per 60 min").
 std::string planTitle(const Plan& plan, const LanguageTexts& language);
 
-// For a caller without a screen (the batch command): the refusal, or the
-// plan searched with the engine and its answer, one paragraph an entry.
+// For a caller without a screen (the batch command), on a valid request:
+// the refusal, or the plan searched with the engine and its answer, one
+// paragraph an entry.
 std::vector<std::string> planText(const Situation& s, const PlanRequest& r, const LanguageTexts& language,
                                   int16_t units, const ChildWait& wait);

@@ -343,3 +343,21 @@ TEST(PlannerTexts, FitTheScreenInEveryLanguage) {
         EXPECT_LE(planTitle(plan, t).size(), 48u) << planTitle(plan, t);
     }
 }
+
+// Esc while the plan is searched: the search ends at once, "Run cancelled"
+// on the data-entry screen, and the situation is as it was.
+TEST(PlannerScreen, EscCancelsTheSearch) {
+    Rig rig;
+    rig.start();
+    rig.app.situation = situationFromText(readFile(std::string(ZEL_BUILD_EXAMPLES) + "/FOUNDRY.SUR"), "FOUNDRY.SUR",
+                                          rig.app.situation);
+    const Situation before = rig.app.situation;
+    rig.backend.stopRequest = [&] {
+        return trimmed(rig.row(12)) == "    Searching the plan with the engine ..." &&
+               trimmed(rig.row(13)) == "    Esc cancels the run";
+    };
+    keyThenTyped(rig, scanKey(scan::F11), "1\r2\r\r\r\r");
+    EXPECT_EQ(trimmed(rig.status1()), "    Run cancelled");
+    EXPECT_EQ(rig.app.situation.sequences, before.sequences);
+    EXPECT_EQ(rig.app.situation.situationTitle, before.situationTitle);
+}
