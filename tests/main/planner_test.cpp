@@ -183,6 +183,15 @@ TEST(PlanRefusal, MoreThanTwentySequencesNamesTheCycleThatFits) {
         EXPECT_EQ(refusal->fittingCycle, c.fitting);
         EXPECT_FALSE(refusalOf(request(1, 2, Protect::NonAcclimatised, c.shift, refusal->fittingCycle)));
     }
+    // Outside the ranges the screen asks within: no plan at all.
+    const Situation two = situationOf(kExtreme);
+    EXPECT_TRUE(isValidRequest(two, request(2, 1, Protect::Both, 1000, 1000)));
+    for (const PlanRequest& bad : {request(3, 1), request(1, 0), request(1, 2, Protect::NonAcclimatised, 1001, 60),
+                                   request(1, 2, Protect::NonAcclimatised, 480, 481),
+                                   request(1, 2, Protect::NonAcclimatised, 480, 0)}) {
+        EXPECT_FALSE(isValidRequest(two, bad));
+        EXPECT_THROW(planWorkRest(two, bad, {}), std::invalid_argument);
+    }
     const PlanRequest r = request(1, 2, Protect::NonAcclimatised, 480, 24);
     EXPECT_EQ(refusalText(r, *refusalOf(r), languageTexts("EN")),
               "A 480-minute shift in 24-minute cycles needs 40 sequences, and 20 fit a situation: take cycles of 48 "
