@@ -60,8 +60,9 @@ PlanOutcome outcomeOf(float highestTre, float waterLoss) {
 
 }  // namespace
 
-// Real engine runs: the bisection finds what a scan of every work length
-// finds, for each kind of answer.
+// Real engine runs: the search finds what a scan of every work length
+// finds, for each kind of answer; by bisection where the margins rise with
+// the work minutes, by a scan where they do not.
 TEST(PlanSearch, FindsWhatAScanOfEveryWorkLengthFinds) {
     rig::ScratchFolder folder;
     enum Kind { kBetween, kWhole, kNone };
@@ -70,20 +71,25 @@ TEST(PlanSearch, FindsWhatAScanOfEveryWorkLengthFinds) {
         Situation situation;
         PlanRequest request;
         Kind kind;
+        bool scanned;
     } cases[] = {
-        {"foundry: pouring, rest in the canteen", example("FOUNDRY"), request(1, 2), kBetween},
-        {"foundry, both workers", example("FOUNDRY"), request(1, 2, Protect::Both), kBetween},
+        {"foundry: pouring, rest in the canteen", example("FOUNDRY"), request(1, 2), kBetween, false},
+        {"foundry, both workers", example("FOUNDRY"), request(1, 2, Protect::Both), kBetween, false},
         {"road works in 90-minute cycles, the last one cut", example("ROADWORK"), request(1, 2, Protect::Both, 480, 90),
-         kBetween},
-        {"office: mild", example("OFFICE"), request(1, 2), kWhole},
-        {"bakery: the 'rest' at the oven is harder than the work", example("BAKERY"), request(1, 2), kWhole},
-        {"extreme heat, rest in it too", situationOf(kExtreme), request(1, 2), kNone},
+         kBetween, false},
+        // In long spells of fettling the sweat catches up and the highest
+        // rectal temperature falls again (38.83 °C for 44 min of work per
+        // hour, 37.88 °C for the whole hour): not monotonic.
+        {"foundry: fettling, rest in the canteen", example("FOUNDRY"), request(3, 2), kBetween, true},
+        {"office: mild", example("OFFICE"), request(1, 2), kWhole, false},
+        {"bakery: the 'rest' at the oven is harder than the work", example("BAKERY"), request(1, 2), kWhole, false},
+        {"extreme heat, rest in it too", situationOf(kExtreme), request(1, 2), kNone, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Plan plan = planWorkRest(c.situation, c.request, {});
         EXPECT_EQ(plan.workMinutes, largestSafeByScan(c.situation, c.request));
-        EXPECT_FALSE(plan.scanned);
+        EXPECT_EQ(plan.scanned, c.scanned);
         switch (c.kind) {
             case kBetween:
                 EXPECT_GT(plan.workMinutes, 0);
