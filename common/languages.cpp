@@ -44,7 +44,7 @@ const LanguageTexts kLanguages[] = {
      "the non-acclimatised worker", "both workers", "Non-acclimatised", "Acclimatised",
      "{}: highest rectal temperature {}, water loss at the end {} g",
      "{}: allowable continuous exposure {} min",
-     "Take this plan as the situation (Y/N)", "Situation not saved. Take this plan in its place (Y/N)",
+     "Take this plan as the situation? (Y/N)", "Situation not saved. Take this plan in its place? (Y/N)",
      "Press a key to go back.", "Plan: work {}, rest {} min per {} min", "Plan: work {} min without rest"},
     {"FR", "Perte hydrique (g)", "Temps (min)", "sujet non acclimat\x82", "sujet acclimat\x82",
      "Globe : le diam\x8Atre doit \x88tre positif",
@@ -90,7 +90,8 @@ const LanguageTexts kLanguages[] = {
      "le travailleur non acclimat\x82", "les deux travailleurs", "Non acclimat\x82", "Acclimat\x82",
      "{} : temp\x82rature rectale la plus haute {}, perte hydrique \x85 la fin {} g",
      "{} : exposition continue admissible {} min",
-     "Prendre ce plan comme situation (O/N)", "Situation non enregistr\x82" "e. Prendre ce plan \x85 sa place (O/N)",
+     "Prendre ce plan comme situation ? (O/N)",
+     "Situation non enregistr\x82" "e. Prendre ce plan \x85 sa place ? (O/N)",
      "Appuyer sur une touche pour revenir.", "Plan : travail {}, repos {} min sur {} min",
      "Plan : travail {} min sans repos"},
 };

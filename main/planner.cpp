@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kFlags[2] = {"N", "Y"};
-constexpr float kTreLimit = 38.0f;  // °C, the engine's Dlimtre criterion (Tre ≥ 38)
 
 int cyclesBegun(const PlanRequest& r) { return (r.shift + r.cycle - 1) / r.cycle; }
 
@@ -100,6 +99,7 @@ std::optional<PlanRefusal> refusalOf(const PlanRequest& r) {
 Situation planSituation(const Situation& s, const PlanRequest& r, int workMinutes) {
     Situation plan = s;
     for (auto& sequence : plan.sequences) sequence.fill(0);
+    plan.globeMeasured.fill(false);
     int count = 0, lastSource = 0;
     auto add = [&](int source, int minutes) {
         if (minutes <= 0) return;
@@ -111,6 +111,7 @@ Situation planSituation(const Situation& s, const PlanRequest& r, int workMinute
         ++count;
         lastSource = source;
         plan.sequences[static_cast<size_t>(count)] = s.sequences.at(static_cast<size_t>(source));
+        plan.globeMeasured[static_cast<size_t>(count)] = s.globeMeasured.at(static_cast<size_t>(source));
         plan.value(kSeqNo, count) = static_cast<float>(count);
         plan.value(kDuration, count) = static_cast<float>(minutes);
     };

@@ -13,6 +13,7 @@
 #include "entryScreen.h"
 #include "keyboard.h"
 #include "planner.h"
+#include "questions.h"
 #include "unsaved.h"
 
 namespace {
@@ -81,13 +82,6 @@ std::string filledWith(const char* text, int value) {
     return out;
 }
 
-bool isYes(std::string answer) {
-    for (char& c : answer)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    // "O" for the French "oui".
-    return answer == "Y" || answer == "O";
-}
-
 // The request typed by the user; false when the user left at the first question.
 bool askRequest(App& app, PlanRequest& r) {
     const LanguageTexts& t = languageOf(app.setup);
@@ -143,7 +137,5 @@ void workRestPlanner(App& app) {
         return;
     }
     app.display->locate(row, kTextColumn);
-    const std::string answer =
-        askText(*app.display, *app.keyboard, hasUnsavedChanges(app) ? t.planTakeUnsaved : t.planTakeQuestion);
-    if (isYes(answer)) takePlan(app, plan);
+    if (askYesNo(app, hasUnsavedChanges(app) ? t.planTakeUnsaved : t.planTakeQuestion, " ")) takePlan(app, plan);
 }

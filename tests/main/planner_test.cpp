@@ -205,7 +205,8 @@ TEST(PlanRefusal, MoreThanTwentySequencesNamesTheCycleThatFits) {
 }
 
 TEST(PlanSituation, AlternatesTheTwoSequencesFromWorkToTheShiftsEnd) {
-    const Situation foundry = example("FOUNDRY");
+    Situation foundry = example("FOUNDRY");
+    foundry.globeMeasured[1] = true;  // the pouring's globe reading was typed
     struct Case {
         int shift, cycle, work;
         std::vector<std::pair<int, float>> sequences;  // (sequence of the situation, duration)
@@ -221,10 +222,12 @@ TEST(PlanSituation, AlternatesTheTwoSequencesFromWorkToTheShiftsEnd) {
         const Situation plan = planSituation(foundry, request(1, 2, Protect::NonAcclimatised, c.shift, c.cycle), c.work);
         ASSERT_EQ(plan.sequenceCount, static_cast<int16_t>(c.sequences.size()));
         for (int q = 1; q <= plan.sequenceCount; ++q) {
-            auto expected = foundry.sequences[static_cast<size_t>(c.sequences[static_cast<size_t>(q - 1)].first)];
+            const int source = c.sequences[static_cast<size_t>(q - 1)].first;
+            auto expected = foundry.sequences[static_cast<size_t>(source)];
             expected[kSeqNo] = static_cast<float>(q);
             expected[kDuration] = c.sequences[static_cast<size_t>(q - 1)].second;
             EXPECT_EQ(plan.sequences[static_cast<size_t>(q)], expected) << "sequence " << q;
+            EXPECT_EQ(plan.globeMeasured[static_cast<size_t>(q)], source == 1) << "sequence " << q;
         }
         EXPECT_EQ(plan.sequences[static_cast<size_t>(plan.sequenceCount + 1)], (std::array<float, kFieldCount>{}));
         EXPECT_EQ(plan.currentSequence, 1);
@@ -299,7 +302,7 @@ TEST(PlannerScreen, TakesThePlanAsTheSituationThatF9Saves) {
     for (const auto& screen : rig.backend.seen)
         for (const std::string& row : screen) {
             answered |= row.find(answer.substr(0, 50)) != std::string::npos;
-            unsavedAsked |= row.find("Situation not saved. Take this plan in its place (Y/N)?") != std::string::npos;
+            unsavedAsked |= row.find("Situation not saved. Take this plan in its place? (Y/N)") != std::string::npos;
         }
     EXPECT_TRUE(answered) << answer;
     EXPECT_TRUE(unsavedAsked);
