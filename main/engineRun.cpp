@@ -214,6 +214,8 @@ RunReadBack readRunOutput(const Situation& s, const std::string& flag, float N) 
     return back;
 }
 
+float allowableDuration(const ResultValues& r) { return r[kDlimloss95] > r[kDlimtre] ? r[kDlimtre] : r[kDlimloss95]; }
+
 ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& labels) {
     const size_t k = static_cast<size_t>(run), q = static_cast<size_t>(s);
     const ResultValues& res = r.runResults[k];
@@ -227,7 +229,7 @@ ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& l
     t.dlimtre = limitText(tre > kTreLimit, res[kDlimtre]);
     t.loss50 = limitText(loss > res[kDmax50], res[kDlimloss50]);
     t.loss95 = limitText(loss > res[kDmax95], res[kDlimloss95]);
-    t.overall = stringForm(round0(res[kDlimloss95] > res[kDlimtre] ? res[kDlimtre] : res[kDlimloss95]));
+    t.overall = stringForm(round0(allowableDuration(res)));
     return t;
 }
 

@@ -62,6 +62,10 @@ struct RunReadBack {
 };
 RunReadBack readRunOutput(const Situation& s, const std::string& flag, float N);
 
+// The allowable exposure of a run: the shorter of Dlimtre and Dlimloss95
+// (Dlimtre when Dlimloss95 is greater, else Dlimloss95), min.
+float allowableDuration(const ResultValues& r);
+
 // The texts of the results pages and of the report for sequence s and run r
 // (0 "N", 1 "Y"): rules and thresholds shared by both.
 struct ResultTexts {

@@ -29,11 +29,11 @@ WorkerOutcome readWorkerOutcome(const std::string& flag, float N) {
         throw ProgramError(&LanguageTexts::engineOutputFailed, e.what());
     }
     WorkerOutcome w;
-    w.highestTre = run.results[kFinalTre];  // minute N; the series gives the others
+    w.highestTre = columnValue(run.rows.front(), kColumnTre);  // the shift has a minute at least
     for (const SeriesRow& row : run.rows) w.highestTre = std::max(w.highestTre, columnValue(row, kColumnTre));
     w.waterLoss = run.results[kTotalSweatLoss];
     w.lossLimit = run.results[kDmax95];
-    w.allowable = run.results[kDlimloss95] > run.results[kDlimtre] ? run.results[kDlimtre] : run.results[kDlimloss95];
+    w.allowable = allowableDuration(run.results);
     return w;
 }
 
