@@ -379,3 +379,17 @@ TEST(PlannerScreen, EscCancelsTheSearch) {
     EXPECT_EQ(rig.app.situation.sequences, before.sequences);
     EXPECT_EQ(rig.app.situation.situationTitle, before.situationTitle);
 }
+
+// What the batch command prints: the refusal without any run, or the
+// answer of the plan searched.
+TEST(PlanText, TheRefusalOrTheAnswerWithoutAScreen) {
+    rig::ScratchFolder folder;
+    const Situation foundry = example("FOUNDRY");
+    const PlanRequest refused = request(1, 2, Protect::NonAcclimatised, 480, 20);
+    EXPECT_EQ(planText(foundry, refused, languageTexts("FR"), kUnitsSI, {}),
+              std::vector<std::string>{refusalText(refused, *refusalOf(refused), languageTexts("FR"))});
+    EXPECT_FALSE(std::filesystem::exists("ZEL.ASC"));
+    const PlanRequest r = request(1, 2);
+    EXPECT_EQ(planText(foundry, r, languageTexts("EN"), kUnitsImperial, {}),
+              planAnswer(planWorkRest(foundry, r, {}), languageTexts("EN"), kUnitsImperial));
+}
