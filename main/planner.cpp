@@ -34,6 +34,7 @@ WorkerOutcome readWorkerOutcome(const std::string& flag, float N) {
     w.waterLoss = run.results[kTotalSweatLoss];
     w.lossLimit = run.results[kDmax95];
     w.allowable = allowableDuration(run.results);
+    w.minutes = N;
     return w;
 }
 
@@ -128,7 +129,12 @@ Situation planSituation(const Situation& s, const PlanRequest& r, int workMinute
     return plan;
 }
 
-bool WorkerOutcome::safe() const { return highestTre < kTreLimit && waterLoss < lossLimit; }
+// The engine finds the water-loss limit on its running sum of sweat, the
+// series on the sum of each minute's grams: the two round apart, and a plan
+// said safe must be so for both.
+bool WorkerOutcome::safe() const {
+    return highestTre < kTreLimit && waterLoss < lossLimit && allowable >= minutes;
+}
 
 bool PlanOutcome::safe() const {
     for (int k = 0; k < workerCount; ++k)

@@ -59,7 +59,10 @@ struct WorkerOutcome {
     float waterLoss = 0;   // cumulated water loss at the end of the shift, g
     float lossLimit = 0;   // Dmax95, g
     float allowable = 0;   // the shorter of Dlimtre and Dlimloss95, as the results pages give it, min
-    bool safe() const;     // highestTre below 38 °C and waterLoss below lossLimit
+    float minutes = 0;     // the shift simulated, min
+    // highestTre below 38 °C, waterLoss below lossLimit, and no limit minute
+    // of the engine's own before the end of the shift.
+    bool safe() const;
 };
 
 // The outcome of one plan for the workers protected: entry 0 the

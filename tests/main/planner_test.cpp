@@ -54,11 +54,34 @@ void keyThenTyped(Rig& rig, const Key& key, const std::string& typed) {
 // A plan outcome of one worker with these margins (Dmax95 3750 g).
 PlanOutcome outcomeOf(float highestTre, float waterLoss) {
     PlanOutcome o;
-    o.workers[0] = {highestTre, waterLoss, 3750, 480};
+    o.workers[0] = {highestTre, waterLoss, 3750, 480, 480};
     return o;
 }
 
 }  // namespace
+
+// Safe: below 38 °C at every minute (the engine's limit is reached at 38),
+// below Dmax95 at the end, and no limit minute of the engine's before it.
+TEST(PlanOutcome, SafeBelowEveryLimitUpToTheShiftsEnd) {
+    struct Case {
+        WorkerOutcome w;
+        bool safe;
+    } cases[] = {
+        {{37.99f, 3749.9f, 3750, 480, 480}, true},
+        {{38.0f, 1000, 3750, 480, 480}, false},
+        {{37.0f, 3750, 3750, 480, 480}, false},
+        {{37.0f, 3749.9f, 3750, 479, 480}, false},  // the engine's running sum reached 3750 g at 479
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.w.safe(), c.safe) << c.w.highestTre << " " << c.w.waterLoss << " " << c.w.allowable;
+        PlanOutcome both;
+        both.workerCount = 2;
+        both.workers = {WorkerOutcome{36.9f, 100, 3750, 480, 480}, c.w};
+        EXPECT_EQ(both.safe(), c.safe);
+        both.workerCount = 1;
+        EXPECT_TRUE(both.safe());  // the acclimatised worker not protected
+    }
+}
 
 // Real engine runs: the search finds what a scan of every work length
 // finds, for each kind of answer; by bisection where the margins rise with
@@ -256,8 +279,8 @@ TEST(PlanAnswer, SaysThePlanAndItsMarginsInBothLanguagesAndUnitSystems) {
 
     plan.request.protect = Protect::Both;
     plan.outcome.workerCount = plan.continuous.workerCount = 2;
-    plan.outcome.workers[1] = {37.5f, 3400, 3750, 480};
-    plan.continuous.workers[1] = {39.0f, 5200, 3750, 120};
+    plan.outcome.workers[1] = {37.5f, 3400, 3750, 480, 480};
+    plan.continuous.workers[1] = {39.0f, 5200, 3750, 120, 480};
     const std::vector<std::string> both = planAnswer(plan, languageTexts("EN"), kUnitsSI);
     ASSERT_EQ(both.size(), 3u);
     EXPECT_NE(both[0].find("keeps both workers below"), std::string::npos) << both[0];
