@@ -8,9 +8,7 @@ e2e_begin
 
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
 cp "$ZEL_SOURCE/examples/ROADWORK.SUR" .
-e2e_start zel
-e2e_keys space Escape
-e2e_wait_text 'F10 Quit'
+e2e_start_entry
 grep -q 'F11 Plan' .screen.txt || e2e_fail "F11 not in the key help: $(cat .screen.txt)"
 
 e2e_keys F8
@@ -25,7 +23,7 @@ e2e_wait_text 'Work sequence \(1 to 5; Enter leaves\)'
 e2e_type "1"; e2e_keys Return
 e2e_type "2"; e2e_keys Return
 e2e_keys Return Return Return
-e2e_wait_text 'Take this plan as the situation' 30
+e2e_wait_text 'Take this plan as the situation\? \(Y/N\)' 30
 answer=$(tr '\n' ' ' <.screen.txt | tr -s ' ')
 [[ $answer =~ Work\ ([0-9]+)\ min,\ rest\ ([0-9]+)\ min\ per\ 60-minute\ cycle\ keeps\ the\ non-acclimatised\ worker\ below\ 38\ .C\ and\ below\ 3750\ g\ over\ 480\ min\. ]] ||
     e2e_fail "no plan on the screen: $(cat .screen.txt)"
@@ -35,7 +33,7 @@ work=${BASH_REMATCH[1]} rest=${BASH_REMATCH[2]}
     e2e_fail "no margins: $(cat .screen.txt)"
 cp .screen.png planner-answer.png && e2e_keep planner-answer.png
 
-e2e_type "y"; e2e_keys Return
+e2e_answer_yes 'Take this plan'
 e2e_wait_text "Plan: work $work, rest $rest min per 60 min"
 e2e_wait_text 'F10 Quit'
 
