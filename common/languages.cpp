@@ -45,7 +45,11 @@ const LanguageTexts kLanguages[] = {
      "{}: highest rectal temperature {}, water loss at the end {} g",
      "{}: allowable continuous exposure {} min",
      "Take this plan as the situation? (Y/N)", "Situation not saved. Take this plan in its place? (Y/N)",
-     "Press a key to go back.", "Plan: work {}, rest {} min per {} min", "Plan: work {} min without rest"},
+     "Press a key to go back.", "Plan: work {}, rest {} min per {} min", "Plan: work {} min without rest",
+     "--plan takes a work and a rest sequence such as 1,2, not {}",
+     "--shift takes whole minutes from 1 to 1000, not {}", "--cycle takes whole minutes from 1 to the shift, not {}",
+     "--protect takes unacclimatised or both, not {}", "{} goes with --plan",
+     "No sequence {} with a duration in this situation"},
     {"FR", "Perte hydrique (g)", "Temps (min)", "sujet non acclimat\x82", "sujet acclimat\x82",
      "Globe : le diam\x8Atre doit \x88tre positif",
      "Globe : pas de temp\x82rature moyenne de rayonnement pour ces mesures",
@@ -93,7 +97,12 @@ const LanguageTexts kLanguages[] = {
      "Prendre ce plan comme situation ? (O/N)",
      "Situation non enregistr\x82" "e. Prendre ce plan \x85 sa place ? (O/N)",
      "Appuyer sur une touche pour revenir.", "Plan : travail {}, repos {} min sur {} min",
-     "Plan : travail {} min sans repos"},
+     "Plan : travail {} min sans repos",
+     "--plan prend une s\x82quence de travail et une de repos comme 1,2, pas {}",
+     "--shift prend des minutes enti\x8Ares de 1 \x85 1000, pas {}",
+     "--cycle prend des minutes enti\x8Ares de 1 \x85 la dur\x82" "e du poste, pas {}",
+     "--protect prend unacclimatised ou both, pas {}", "{} va avec --plan",
+     "Pas de s\x82quence {} avec une dur\x82" "e dans cette situation"},
 };
 
 const size_t kLanguageCount = std::size(kLanguages);

@@ -115,6 +115,14 @@ struct LanguageTexts {
     const char* planBack;
     const char* planTitle;            // work, rest, cycle; it ends before the file name (column 52)
     const char* planTitleNoRest;      // shift
+
+    // The plans of the batch command (zel --report --plan), on standard error.
+    const char* planOptionRefused;    // detail: the value given to --plan
+    const char* shiftRefused;         // detail: the value given to --shift
+    const char* cycleRefused;         // detail: the value given to --cycle
+    const char* protectRefused;       // detail: the value given to --protect
+    const char* planSettingAlone;     // detail: --shift, --cycle or --protect given without --plan
+    const char* planNoSequence;       // detail: the sequence number the situation lacks
 };
 
 extern const LanguageTexts kLanguages[];

@@ -41,6 +41,7 @@ struct BatchOption {
     const char* values;  // for the usage
     const char* what;
     void (*take)(BatchRequest& request, const std::string& value);  // ProgramError when refused
+    bool ofPlan;  // an option of the plans (--plan and its settings)
 };
 
 std::string lowerCased(std::string text) {
@@ -65,9 +66,58 @@ void takeLanguage(BatchRequest& request, const std::string& value) {
     for (char c : value) request.languageCode += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
 }
 
+// A whole number from low to high, or nothing.
+std::optional<int> wholeNumber(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int n = std::stoi(text);
+    if (n < low || n > high) return std::nullopt;
+    return n;
+}
+
+void takePlan(BatchRequest& request, const std::string& value) {
+    const size_t comma = value.find(',');
+    const std::optional<int> work = wholeNumber(value.substr(0, comma), 1, kMaxSequences);
+    const std::optional<int> rest =
+        comma == std::string::npos ? std::nullopt : wholeNumber(value.substr(comma + 1), 1, kMaxSequences);
+    if (!work || !rest) throw ProgramError(&LanguageTexts::planOptionRefused, value);
+    request.plan = true;
+    request.planRequest.workSequence = *work;
+    request.planRequest.restSequence = *rest;
+}
+
+void notePlanSetting(BatchRequest& request, const char* option) {
+    if (request.planSetting.empty()) request.planSetting = option;
+}
+
+void takeShift(BatchRequest& request, const std::string& value) {
+    const std::optional<int> shift = wholeNumber(value, 1, kMaxShift);
+    if (!shift) throw ProgramError(&LanguageTexts::shiftRefused, value);
+    request.planRequest.shift = *shift;
+    notePlanSetting(request, "--shift");
+}
+
+void takeCycle(BatchRequest& request, const std::string& value) {
+    const std::optional<int> cycle = wholeNumber(value, 1, kMaxShift);
+    if (!cycle) throw ProgramError(&LanguageTexts::cycleRefused, value);
+    request.planRequest.cycle = *cycle;
+    notePlanSetting(request, "--cycle");
+}
+
+void takeProtect(BatchRequest& request, const std::string& value) {
+    const std::string workers = lowerCased(value);
+    if (workers != "unacclimatised" && workers != "both") throw ProgramError(&LanguageTexts::protectRefused, value);
+    request.planRequest.protect = workers == "both" ? Protect::Both : Protect::NonAcclimatised;
+    notePlanSetting(request, "--protect");
+}
+
 const BatchOption kOptions[] = {
-    {"--units", "si|imperial", "units of the reports instead of the setup's", takeUnits},
-    {"--language", "EN|FR", "language of the reports instead of the setup's", takeLanguage},
+    {"--units", "si|imperial", "units of the reports instead of the setup's", takeUnits, false},
+    {"--language", "EN|FR", "language of the reports instead of the setup's", takeLanguage, false},
+    {"--plan", "WORK,REST", "F11's plan of these sequences, not the reports", takePlan, true},
+    {"--shift", "MIN", "the plan's shift (480, at most 1000)", takeShift, true},
+    {"--cycle", "MIN", "the plan's cycle (60, at most the shift)", takeCycle, true},
+    {"--protect", "unacclimatised|both", "the workers the plan protects (unacclimatised)", takeProtect, true},
 };
 
 // The files a job's private folder holds beside the working folder "run":
@@ -75,6 +125,7 @@ const BatchOption kOptions[] = {
 constexpr const char* kRunFolder = "/run";
 constexpr const char* kNotes = "/notes";
 constexpr const char* kFailure = "/failure";
+constexpr const char* kPlan = "/plan";  // the plan's answer, one paragraph a line
 
 // One situation file of the command and its private folder.
 struct Job {
@@ -85,6 +136,7 @@ struct Job {
     bool ended = false;
     int waitStatus = 0;
     std::string startFailure;  // why no worker could be started for it
+    std::optional<PlanRequest> plan;  // its plan instead of its reports
 };
 
 // The name F8 would list the file under: without its folder and ".SUR".
@@ -122,6 +174,18 @@ ReportWritten reportAsF6(App& app, const std::string& notesFile) {
     return reportSituation(app);
 }
 
+// What F11 answers on the situation: every sequence checked and prepared as
+// before F6 (the notes as reportAsF6 writes them), then the plan of the
+// sequences asked for, which must be among those checked.
+std::vector<std::string> planAsF11(App& app, const PlanRequest& r, const std::string& notesFile) {
+    prepareEverySequence(app);
+    writePrivateFile(notesFile, correctionLines(app));
+    for (int q : {r.workSequence, r.restSequence})
+        if (q > lastSequenceOf(app.situation)) throw ProgramError(&LanguageTexts::planNoSequence, std::to_string(q));
+    return planText(app.situation, r, languageOf(app.setup), app.situation.units,
+                    ChildWait{{}, kEngineTimeLimitSeconds});
+}
+
 // The worker process of one job: the situation loaded from the command's
 // folder, then reported in the job's working folder; its assessment files
 // join the command's folder at once, while its text report waits in the
@@ -133,8 +197,14 @@ ReportWritten reportAsF6(App& app, const std::string& notesFile) {
         loadSituationFile(app, job.file, job.name);
         const std::string run = job.folder + kRunFolder;
         if (::chdir(run.c_str()) != 0) throw FileError(std::strerror(errno), run);
-        for (const std::string& name : reportAsF6(app, job.folder + kNotes).assessment)
-            writeWholeFile(commandFolder + "/" + name, readWholeFile(name));
+        if (job.plan) {
+            std::string lines;
+            for (const std::string& paragraph : planAsF11(app, *job.plan, job.folder + kNotes)) lines += paragraph + "\n";
+            writePrivateFile(job.folder + kPlan, lines);
+        } else {
+            for (const std::string& name : reportAsF6(app, job.folder + kNotes).assessment)
+                writeWholeFile(commandFolder + "/" + name, readWholeFile(name));
+        }
     } catch (const ProgramError& e) {
         failure = e.in(languageOf(app.setup));
     } catch (const std::exception& e) {
@@ -190,6 +260,12 @@ void deliverReport(const Job& job, const Setup& asked) {
     if (!WIFEXITED(job.waitStatus) || WEXITSTATUS(job.waitStatus) > 1)
         throw ProgramError(&LanguageTexts::reportEndedWith, endingOf(job.waitStatus));
     if (WEXITSTATUS(job.waitStatus) == 1) throw std::runtime_error(readWholeFile(job.folder + kFailure));
+    if (job.plan) {
+        for (const std::string& line : linesOf(readWholeFile(job.folder + kPlan)))
+            std::printf("%s: %s\n", job.file.c_str(), utf8OfCp437(line).c_str());
+        std::fflush(stdout);
+        return;
+    }
     // None when every duration is 0: there was nothing to report.
     const std::string report = job.folder + kRunFolder + "/" + kReportFile;
     if (std::filesystem::exists(report)) sendReport(readWholeFile(report), asked, kReportFile, nullptr);
@@ -336,14 +412,20 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& arguments) {
         if (i + 1 == arguments.size()) throw ProgramError(&LanguageTexts::optionNeedsValue, argument);
         option->take(request, arguments[++i]);
     }
+    if (!request.plan && !request.planSetting.empty())
+        throw ProgramError(&LanguageTexts::planSettingAlone, request.planSetting);
+    if (request.plan && request.planRequest.cycle > request.planRequest.shift)
+        throw ProgramError(&LanguageTexts::cycleRefused, std::to_string(request.planRequest.cycle));
     if (request.files.empty()) throw ProgramError(&LanguageTexts::noFilesGiven);
     return request;
 }
 
 Usage withBatchReports(Usage usage) {
     std::string form = std::string(kReportCommand);
-    for (const BatchOption& o : kOptions) form += std::string(" [") + o.name + " " + o.values + "]";
+    for (const BatchOption& o : kOptions)
+        if (!o.ofPlan) form += std::string(" [") + o.name + " " + o.values + "]";
     usage.synopses.push_back(form + " FILE.SUR ...");
+    usage.synopses.push_back(std::string(kReportCommand) + " --plan WORK,REST [OPTION ...] FILE.SUR ...");
     usage.options.push_back({std::string(kReportCommand) + " FILE.SUR ...", "the reports of F6 for each file, without a window"});
     for (const BatchOption& o : kOptions) usage.options.push_back({std::string(o.name) + " " + o.values, o.what});
     usage.paragraphs.push_back(
@@ -354,6 +436,12 @@ Usage withBatchReports(Usage usage) {
          "folder, the files in parallel on every core. Exit status: 0 when every file",
          "got its reports; 1 when one did not (a line on standard error names it and",
          "the reason); 2 for arguments it does not take."});
+    usage.paragraphs.push_back(
+        {"With --plan, the work-rest plan of F11 for each file instead of its reports:",
+         "the same limit check, then the longest safe work period per cycle, found",
+         "with zelcalc, printed on standard output in the order of the files, one line",
+         "per paragraph of the answer after the file's name. A plan of more than 20",
+         "sequences (a cycle under a tenth of the shift) is refused with status 2."});
     return usage;
 }
 
@@ -365,6 +453,12 @@ int runBatchReports(const std::vector<std::string>& arguments) {
     } catch (const ProgramError& e) {
         std::fprintf(stderr, "%s\n\n%s", utf8OfCp437(e.in(setupLanguage())).c_str(),
                      usageText(withBatchReports(zelUsage())).c_str());
+        return 2;
+    }
+    if (const std::optional<PlanRefusal> refusal = request.plan ? refusalOf(request.planRequest) : std::nullopt) {
+        const LanguageTexts& language =
+            request.languageCode.empty() ? setupLanguage() : languageTexts(request.languageCode);
+        std::fprintf(stderr, "%s\n", utf8OfCp437(refusalText(request.planRequest, *refusal, language)).c_str());
         return 2;
     }
     App app;
@@ -386,6 +480,7 @@ int runBatchReports(const std::vector<std::string>& arguments) {
             job.file = request.files[i];
             job.name = situationNameOf(job.file);
             job.folder = scratch + "/" + std::to_string(i + 1);
+            if (request.plan) job.plan = request.planRequest;
             jobs.push_back(job);
         }
     } catch (const ProgramError& e) {

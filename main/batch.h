@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commandline.h"
+#include "planner.h"
 
 // zel --report FILE.SUR ...: for each situation file what F6 does once its
 // question is answered, without a window or a display. Each file is loaded
@@ -30,11 +31,18 @@ struct BatchRequest {
     std::vector<std::string> files;
     std::optional<int16_t> units;  // --units si|imperial: 0 SI, 1 imperial
     std::string languageCode;      // --language FR: "FR"; "" keeps the setup's
+    // --plan WORK,REST: the work-rest plan of each file (as F11 gives it),
+    // printed on standard output, instead of its reports; --shift MIN,
+    // --cycle MIN and --protect unacclimatised|both as F11 asks them.
+    bool plan = false;
+    PlanRequest planRequest;
+    std::string planSetting;  // the first of --shift, --cycle, --protect given
 };
 
 // Options and files in any order; an option takes the argument after it as
 // its value. ProgramError for an unknown option, a missing or refused value,
-// or no file at all.
+// a plan setting without --plan, or no file at all. A plan that needs more
+// than 20 sequences is not refused here (refusalOf).
 BatchRequest parseBatchArguments(const std::vector<std::string>& arguments);
 
 // The usage of zel with the batch reports added: their form, their options
@@ -42,6 +50,10 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& arguments);
 Usage withBatchReports(Usage usage);
 
 // The whole command (the arguments after --report); returns its exit status.
+// With --plan, each file's plan is printed on standard output, one line per
+// paragraph of its answer after the file's name and ": ", in the order of
+// the files; a plan of more than 20 sequences is refused with the cycle
+// that fits (status 2) before any file is read.
 // 0: every file got its reports (what the limit check changed is said on
 // standard error, one line each: the file as given, ": " and the note).
 // 1: a file failed (one line each, the same way, with the reason; the other

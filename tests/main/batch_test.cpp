@@ -25,6 +25,25 @@ TEST(BatchArguments, OptionsAndFilesInAnyOrder) {
     EXPECT_FALSE(parseBatchArguments({"A.SUR"}).units);
 }
 
+// --plan and its settings: the sequences, then what F11 asks, with its
+// defaults where a setting is not given.
+TEST(BatchArguments, PlanWithItsSettings) {
+    const BatchRequest r =
+        parseBatchArguments({"--plan", "3,4", "A.SUR", "--cycle", "90", "--protect", "Both", "--shift", "600"});
+    EXPECT_TRUE(r.plan);
+    EXPECT_EQ(r.planRequest.workSequence, 3);
+    EXPECT_EQ(r.planRequest.restSequence, 4);
+    EXPECT_EQ(r.planRequest.shift, 600);
+    EXPECT_EQ(r.planRequest.cycle, 90);
+    EXPECT_EQ(r.planRequest.protect, Protect::Both);
+
+    const BatchRequest plain = parseBatchArguments({"--plan", "1,2", "A.SUR"});
+    EXPECT_EQ(plain.planRequest.shift, kDefaultShift);
+    EXPECT_EQ(plain.planRequest.cycle, kDefaultCycle);
+    EXPECT_EQ(plain.planRequest.protect, Protect::NonAcclimatised);
+    EXPECT_FALSE(parseBatchArguments({"A.SUR"}).plan);
+}
+
 // Each refusal names what is wrong.
 TEST(BatchArguments, RefusedWithTheReason) {
     struct Case {
@@ -39,6 +58,16 @@ TEST(BatchArguments, RefusedWithTheReason) {
         {{"--language", "../EN", "A.SUR"}, "--language takes a language code such as EN or FR, not ../EN"},
         {{"--language", "", "A.SUR"}, "--language takes a language code such as EN or FR, not "},
         {{"--jobs", "2", "A.SUR"}, "Unknown option: --jobs"},
+        {{"--plan", "1", "A.SUR"}, "--plan takes a work and a rest sequence such as 1,2, not 1"},
+        {{"--plan", "1,21", "A.SUR"}, "--plan takes a work and a rest sequence such as 1,2, not 1,21"},
+        {{"--plan", "0,2", "A.SUR"}, "--plan takes a work and a rest sequence such as 1,2, not 0,2"},
+        {{"--plan", "1,2", "--shift", "1001", "A.SUR"}, "--shift takes whole minutes from 1 to 1000, not 1001"},
+        {{"--plan", "1,2", "--shift", "4.5", "A.SUR"}, "--shift takes whole minutes from 1 to 1000, not 4.5"},
+        {{"--plan", "1,2", "--shift", "100", "--cycle", "120", "A.SUR"},
+         "--cycle takes whole minutes from 1 to the shift, not 120"},
+        {{"--plan", "1,2", "--protect", "acclimatised", "A.SUR"},
+         "--protect takes unacclimatised or both, not acclimatised"},
+        {{"--cycle", "90", "--shift", "600", "A.SUR"}, "--cycle goes with --plan"},
     };
     for (const Case& c : cases) {
         try {
@@ -56,9 +85,13 @@ TEST(BatchArguments, UsageNamesEveryOption) {
     EXPECT_NE(usage.find("\n       zel --report [--units si|imperial] [--language EN|FR] FILE.SUR ...\n"),
               std::string::npos)
         << usage;
-    for (const char* option : {"--report FILE.SUR ...  ", "--units si|imperial  ", "--language EN|FR  "})
+    EXPECT_NE(usage.find("\n       zel --report --plan WORK,REST [OPTION ...] FILE.SUR ...\n"), std::string::npos)
+        << usage;
+    for (const char* option : {"--report FILE.SUR ...  ", "--units si|imperial  ", "--language EN|FR  ",
+                               "--plan WORK,REST  ", "--shift MIN  ", "--cycle MIN  ", "--protect unacclimatised|both  "})
         EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option << "\n" << usage;
     EXPECT_NE(usage.find("\nWith --report,"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("\nWith --plan,"), std::string::npos) << usage;
 }
 
 }  // namespace
