@@ -84,7 +84,8 @@ struct LanguageTexts {
     const char* noFilesGiven;
     const char* reportEndedWith;    // detail: how the report's process ended
 
-    // F8 in a folder without situation files, under the note that says so.
+    // Under a note that a key leaves: F8 in a folder without situation
+    // files, the planner's refusal and its answer when no work is safe.
     const char* pressKeyToGoBack;
 
     // Where F6 sent the text report.
@@ -112,7 +113,6 @@ struct LanguageTexts {
     const char* planContinuous;       // worker, allowable continuous exposure
     const char* planTakeQuestion;
     const char* planTakeUnsaved;      // the same question when the situation is not saved
-    const char* planBack;
     const char* planTitle;            // work, rest, cycle; it ends before the file name (column 52)
     const char* planTitleNoRest;      // shift
 

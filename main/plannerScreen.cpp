@@ -107,7 +107,7 @@ Plan searchPlan(App& app, const PlanRequest& r) {
 }
 
 void waitForKey(App& app, int row) {
-    app.display->printAt(row, kTextColumn, languageOf(app.setup).planBack);
+    app.display->printAt(row, kTextColumn, languageOf(app.setup).pressKeyToGoBack);
     app.keyboard->waitKey();
 }
 
