@@ -1,7 +1,6 @@
 #include "planner.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <stdexcept>
 
 #include "engineRun.h"
@@ -52,19 +51,6 @@ bool marginsRiseWithWork(const std::map<int, PlanOutcome>& tried) {
         before = &outcome;
     }
     return true;
-}
-
-// The text with each "{}" replaced by the next of the values.
-std::string filled(const char* text, std::initializer_list<std::string> values) {
-    std::string out = text;
-    size_t from = 0;
-    for (const std::string& v : values) {
-        const size_t at = out.find("{}", from);
-        if (at == std::string::npos) break;
-        out.replace(at, 2, v);
-        from = at + v.size();
-    }
-    return out;
 }
 
 std::string minutesText(int minutes) { return std::to_string(minutes); }
@@ -212,39 +198,43 @@ std::vector<std::string> planAnswer(const Plan& plan, const LanguageTexts& langu
     const std::string loss = gramsText(plan.continuous.workers[0].lossLimit);
     std::vector<std::string> lines;
     if (plan.workMinutes == 0) {
-        lines.push_back(filled(language.planNoWork,
-                               {minutesText(r.cycle), protectedWorkers(plan, language), minutesText(r.shift)}));
+        lines.push_back(messageText(language, &LanguageTexts::planNoWork,
+                                    {minutesText(r.cycle), protectedWorkers(plan, language), minutesText(r.shift)}));
         for (int k = 0; k < plan.continuous.workerCount; ++k)
-            lines.push_back(filled(language.planContinuous,
-                                   {workerName(k, language),
-                                    fieldText(round0(plan.continuous.workers[static_cast<size_t>(k)].allowable))}));
+            lines.push_back(messageText(
+                language, &LanguageTexts::planContinuous,
+                {workerName(k, language), fieldText(round0(plan.continuous.workers[static_cast<size_t>(k)].allowable))}));
         return lines;
     }
     if (plan.workMinutes == r.cycle)
-        lines.push_back(filled(language.planWholeShift, {minutesText(r.shift), protectedWorkers(plan, language), tre, loss}));
+        lines.push_back(messageText(language, &LanguageTexts::planWholeShift,
+                                    {minutesText(r.shift), protectedWorkers(plan, language), tre, loss}));
     else
-        lines.push_back(filled(language.planWork,
-                               {minutesText(plan.workMinutes), minutesText(r.cycle - plan.workMinutes),
-                                minutesText(r.cycle), protectedWorkers(plan, language), tre, loss,
-                                minutesText(r.shift)}));
+        lines.push_back(messageText(language, &LanguageTexts::planWork,
+                                    {minutesText(plan.workMinutes), minutesText(r.cycle - plan.workMinutes),
+                                     minutesText(r.cycle), protectedWorkers(plan, language), tre, loss,
+                                     minutesText(r.shift)}));
     for (int k = 0; k < plan.outcome.workerCount; ++k) {
         const WorkerOutcome& w = plan.outcome.workers[static_cast<size_t>(k)];
-        lines.push_back(filled(language.planMargins,
-                               {workerName(k, language), temperatureText(w.highestTre, units), gramsText(w.waterLoss)}));
+        lines.push_back(messageText(language, &LanguageTexts::planMargins,
+                                    {workerName(k, language), temperatureText(w.highestTre, units),
+                                     gramsText(w.waterLoss)}));
     }
     return lines;
 }
 
 std::string refusalText(const PlanRequest& r, const PlanRefusal& refusal, const LanguageTexts& language) {
-    return filled(language.planRefused, {minutesText(r.shift), minutesText(r.cycle), minutesText(refusal.sequencesNeeded),
-                                         minutesText(refusal.fittingCycle)});
+    return messageText(language, &LanguageTexts::planRefused,
+                       {minutesText(r.shift), minutesText(r.cycle), minutesText(refusal.sequencesNeeded),
+                        minutesText(refusal.fittingCycle)});
 }
 
 std::string planTitle(const Plan& plan, const LanguageTexts& language) {
     const PlanRequest& r = plan.request;
-    if (plan.workMinutes == r.cycle) return filled(language.planTitleNoRest, {minutesText(r.shift)});
-    return filled(language.planTitle,
-                  {minutesText(plan.workMinutes), minutesText(r.cycle - plan.workMinutes), minutesText(r.cycle)});
+    if (plan.workMinutes == r.cycle)
+        return messageText(language, &LanguageTexts::planTitleNoRest, {minutesText(r.shift)});
+    return messageText(language, &LanguageTexts::planTitle,
+                       {minutesText(plan.workMinutes), minutesText(r.cycle - plan.workMinutes), minutesText(r.cycle)});
 }
 
 std::vector<std::string> planText(const Situation& s, const PlanRequest& r, const LanguageTexts& language,
