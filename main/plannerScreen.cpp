@@ -75,22 +75,17 @@ int askWhole(App& app, int row, const std::string& prompt, int low, int high, in
     }
 }
 
-std::string filledWith(const char* text, int value) {
-    std::string out = text;
-    const size_t at = out.find("{}");
-    if (at != std::string::npos) out.replace(at, 2, std::to_string(value));
-    return out;
-}
-
 // The request typed by the user; false when the user left at the first question.
 bool askRequest(App& app, PlanRequest& r) {
     const LanguageTexts& t = languageOf(app.setup);
     // The sequences the limit check went through before the planner.
     const int last = std::max(1, lastSequenceOf(app.situation));
     int row = kFirstRow;
-    r.workSequence = askWhole(app, row++, filledWith(t.planWorkPrompt, last), 1, last, 0);
+    const std::string lastText = std::to_string(last);
+    r.workSequence = askWhole(app, row++, messageText(t, &LanguageTexts::planWorkPrompt, lastText), 1, last, 0);
     if (r.workSequence == 0) return false;
-    r.restSequence = askWhole(app, row++, filledWith(t.planRestPrompt, last), 1, last, kAskAgain);
+    r.restSequence =
+        askWhole(app, row++, messageText(t, &LanguageTexts::planRestPrompt, lastText), 1, last, kAskAgain);
     r.shift = askWhole(app, row++, t.planShiftPrompt, 1, kMaxShift, kDefaultShift);
     r.cycle = askWhole(app, row++, t.planCyclePrompt, 1, r.shift, std::min(kDefaultCycle, r.shift));
     r.protect = askWhole(app, row++, t.planProtectPrompt, 1, 2, 1) == 2 ? Protect::Both : Protect::NonAcclimatised;
