@@ -27,7 +27,6 @@
 namespace {
 
 constexpr const char* kEngineProgram = "ZELcalc.EXE";
-constexpr const char* kFlags[2] = {"N", "Y"};
 constexpr float kStartTre = 36.8f;
 constexpr float kTreShownLimit = 39.2f;
 
@@ -252,7 +251,7 @@ bool runEngineAndShow(App& app, bool quietRun) {
     RunResults fresh;
     fresh.totalDuration = total;
     try {
-        for (int run = 0; run < 2; ++run) runOnce(app, kFlags[run], run, fresh);
+        for (int run = 0; run < 2; ++run) runOnce(app, kWorkerFlags[run], run, fresh);
     } catch (...) {
         resetScreen(app);
         if (app.profile->mode != kResultsPageMode) openGraphicsScreen(app);

@@ -10,6 +10,10 @@
 // acclimatised "Y") on the situation, their read-back, and for F4 one results
 // page per sequence.
 
+// The engine's worker flags, run 0 and run 1: the non-acclimatised worker,
+// then the acclimatised one.
+inline constexpr const char* kWorkerFlags[2] = {"N", "Y"};
+
 // The rectal-temperature limit of the allowable durations, °C.
 inline constexpr float kTreLimit = 38.0f;
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kFlags[2] = {"N", "Y"};
-
 int cyclesBegun(const PlanRequest& r) { return (r.shift + r.cycle - 1) / r.cycle; }
 
 // What the run with the flag over N minutes left, read and checked as F4
@@ -165,8 +163,8 @@ PlanOutcome runPlan(const Situation& plan, Protect protect, const ChildWait& wai
     outcome.workerCount = protect == Protect::Both ? 2 : 1;
     const float N = totalDurationOf(plan);
     for (int k = 0; k < outcome.workerCount; ++k) {
-        startEngineRun(plan, N, kFlags[k], wait);
-        outcome.workers[static_cast<size_t>(k)] = readWorkerOutcome(kFlags[k], N);
+        startEngineRun(plan, N, kWorkerFlags[k], wait);
+        outcome.workers[static_cast<size_t>(k)] = readWorkerOutcome(kWorkerFlags[k], N);
     }
     return outcome;
 }
