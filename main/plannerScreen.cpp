@@ -29,31 +29,11 @@ void openPlannerScreen(App& app) {
     app.display->printAt(kHeadingRow, kTextColumn, languageOf(app.setup).planHeading);
 }
 
-// The paragraph cut at spaces into lines of at most kTextWidth columns.
-std::vector<std::string> wrapped(const std::string& paragraph) {
-    std::vector<std::string> lines;
-    std::string line;
-    size_t start = 0;
-    while (start < paragraph.size()) {
-        size_t end = paragraph.find(' ', start);
-        if (end == std::string::npos) end = paragraph.size();
-        const std::string word = paragraph.substr(start, end - start);
-        if (!line.empty() && line.size() + 1 + word.size() > kTextWidth) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        start = end + 1;
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 // The paragraphs from the row on, an empty row between two; returns the
 // row after the last.
 int printParagraphs(App& app, int row, const std::vector<std::string>& paragraphs) {
     for (const std::string& p : paragraphs) {
-        for (const std::string& line : wrapped(p)) app.display->printAt(row++, kTextColumn, line);
+        for (const std::string& line : linesOfWidth(p, kTextWidth)) app.display->printAt(row++, kTextColumn, line);
         ++row;
     }
     return row;

@@ -65,24 +65,6 @@ std::vector<std::string> showList(App& app, int headingLabel) {
     return names;
 }
 
-// The text cut into lines of at most `width` characters, each line ended
-// at its last space when it has one (the space dropped).
-std::vector<std::string> linesOfWidth(std::string text, size_t width) {
-    std::vector<std::string> lines;
-    while (text.size() > width) {
-        size_t cut = text.rfind(' ', width);
-        if (cut == std::string::npos || cut == 0) {
-            lines.push_back(text.substr(0, width));
-            text.erase(0, width);
-        } else {
-            lines.push_back(text.substr(0, cut));
-            text.erase(0, cut + 1);
-        }
-    }
-    lines.push_back(text);
-    return lines;
-}
-
 void backToEntryScreen(App& app) {
     app.display->clear();
     paint(app, true, true);

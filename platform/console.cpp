@@ -115,3 +115,19 @@ void showEndingMessage(Display& display, Keyboard& keyboard, const std::string& 
     display.print(prompt);
     keyboard.waitKey();
 }
+
+std::vector<std::string> linesOfWidth(std::string text, size_t width) {
+    std::vector<std::string> lines;
+    while (text.size() > width) {
+        size_t cut = text.rfind(' ', width);
+        if (cut == std::string::npos || cut == 0) {
+            lines.push_back(text.substr(0, width));
+            text.erase(0, width);
+        } else {
+            lines.push_back(text.substr(0, cut));
+            text.erase(0, cut + 1);
+        }
+    }
+    lines.push_back(text);
+    return lines;
+}

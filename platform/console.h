@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <vector>
 
 class Display;
 class Keyboard;
@@ -29,3 +31,8 @@ bool parseTextAnswer(const std::string& line, std::string& text);
 // from row 3, column 3, and the prompt two rows under it, then the key that
 // ends it.
 void showEndingMessage(Display& display, Keyboard& keyboard, const std::string& message, const std::string& prompt);
+
+// The text cut into lines of at most `width` characters for the screen, each
+// line ended at its last space when it has one (the space dropped); a word
+// longer than the width is cut. One empty line for an empty text.
+std::vector<std::string> linesOfWidth(std::string text, size_t width);

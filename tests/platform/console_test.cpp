@@ -109,3 +109,10 @@ TEST(Console, PlainLineKeepsCommasAndSpaces) {
     c.backend.type(" y, n \r");
     EXPECT_EQ(readLine(c.display, c.keyboard), " y, n ");
 }
+
+TEST(LinesOfWidth, CutsAtTheLastSpaceThatFitsAndCutsAWordTooLong) {
+    EXPECT_EQ(linesOfWidth("one two three", 7), (std::vector<std::string>{"one two", "three"}));
+    EXPECT_EQ(linesOfWidth("one two", 7), (std::vector<std::string>{"one two"}));
+    EXPECT_EQ(linesOfWidth("abcdefghij kl", 4), (std::vector<std::string>{"abcd", "efgh", "ij", "kl"}));
+    EXPECT_EQ(linesOfWidth("", 4), (std::vector<std::string>{""}));
+}
