@@ -391,8 +391,8 @@ void startWithoutWindow(App& app, const BatchRequest& request) {
     app.profile = &profileFor(app.setup.displayCode);
     setDefaultSituation(app);
     openGraphicsScreen(app);
-    // Once here rather than in every worker.
-    loadAssessmentFonts();
+    // Once here rather than in every worker; a plan writes no PDF.
+    if (!request.plan) loadAssessmentFonts();
 }
 
 }  // namespace
