@@ -55,9 +55,11 @@ std::string minutesText(int minutes) { return std::to_string(minutes); }
 
 // A temperature with its unit in the display unit system: two decimals in
 // °C, the tenth of cToF in °F.
+// To 0.01 degree in both unit systems, so that a margin below 38 °C (at
+// most 37.99 °C) also shows below 100.4 °F.
 std::string temperatureText(float celsius, int16_t units) {
     const bool imperial = isImperial(units);
-    const float shown = imperial ? cToF(celsius) : round2(celsius);
+    const float shown = imperial ? round2(static_cast<float>(9.0 * celsius / 5 + 32)) : round2(celsius);
     return fieldText(shown) + " " + (imperial ? UnitNames[2].second : UnitNames[2].first);
 }
 
@@ -115,9 +117,11 @@ Situation planSituation(const Situation& s, const PlanRequest& r, int workMinute
 
 // The engine finds the water-loss limit on its running sum of sweat, the
 // series on the sum of each minute's grams: the two round apart, and a plan
-// said safe must be so for both.
+// said safe must be so for both. The margins are judged as the answer shows
+// them (0.01 °C, whole grams): a plan that keeps the worker "below 38 °C"
+// never shows 38 °C as his highest rectal temperature.
 bool WorkerOutcome::safe() const {
-    return highestTre < kTreLimit && waterLoss < lossLimit && allowable >= minutes;
+    return round2(highestTre) < kTreLimit && round0(waterLoss) < lossLimit && allowable >= minutes;
 }
 
 bool PlanOutcome::safe() const {

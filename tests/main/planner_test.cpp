@@ -61,16 +61,19 @@ PlanOutcome outcomeOf(float highestTre, float waterLoss) {
 }  // namespace
 
 // Safe: below 38 °C at every minute (the engine's limit is reached at 38),
-// below Dmax95 at the end, and no limit minute of the engine's before it.
+// below Dmax95 at the end, and no limit minute of the engine's before it;
+// the margins as the answer shows them (0.01 °C, whole grams).
 TEST(PlanOutcome, SafeBelowEveryLimitUpToTheShiftsEnd) {
     struct Case {
         WorkerOutcome w;
         bool safe;
     } cases[] = {
-        {{37.99f, 3749.9f, 3750, 480, 480}, true},
+        {{37.99f, 3749.4f, 3750, 480, 480}, true},
         {{38.0f, 1000, 3750, 480, 480}, false},
+        {{37.996f, 1000, 3750, 480, 480}, false},  // shown as 38 °C
         {{37.0f, 3750, 3750, 480, 480}, false},
-        {{37.0f, 3749.9f, 3750, 479, 480}, false},  // the engine's running sum reached 3750 g at 479
+        {{37.0f, 3749.6f, 3750, 480, 480}, false},  // shown as 3750 g
+        {{37.0f, 3749.4f, 3750, 479, 480}, false},  // the engine's running sum reached 3750 g at 479
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.w.safe(), c.safe) << c.w.highestTre << " " << c.w.waterLoss << " " << c.w.allowable;
@@ -273,9 +276,13 @@ TEST(PlanAnswer, SaysThePlanAndItsMarginsInBothLanguagesAndUnitSystems) {
     EXPECT_EQ(planAnswer(plan, languageTexts("FR"), kUnitsImperial),
               (std::vector<std::string>{"Travailler 40 min et se reposer 20 min par cycle de 60 min garde le travailleur "
                                         "non acclimat\x82 sous 100.4 \xF8" "F et sous 3750 g sur 480 min.",
-                                        "Non acclimat\x82 : temp\x82rature rectale la plus haute 100.1 \xF8" "F, perte "
+                                        "Non acclimat\x82 : temp\x82rature rectale la plus haute 100.14 \xF8" "F, perte "
                                         "hydrique \x85 la fin 3012 g"}));
     EXPECT_EQ(planTitle(plan, languageTexts("EN")), "Plan: work 40, rest 20 min per 60 min");
+    // The highest margin a safe plan may have (37.99 °C) shows below the
+    // limit in °F too, not as the 100.4 °F of the limit.
+    plan.outcome = outcomeOf(37.994f, 3012.4f);
+    EXPECT_NE(planAnswer(plan, languageTexts("EN"), kUnitsImperial).at(1).find("100.39 \xF8" "F"), std::string::npos);
 
     plan.request.protect = Protect::Both;
     plan.outcome.workerCount = plan.continuous.workerCount = 2;
