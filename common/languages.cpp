@@ -49,7 +49,8 @@ const LanguageTexts kLanguages[] = {
      "--plan takes a work and a rest sequence such as 1,2, not {}",
      "--shift takes whole minutes from 1 to 1000, not {}", "--cycle takes whole minutes from 1 to the shift, not {}",
      "--protect takes unacclimatised or both, not {}", "{} goes with --plan",
-     "No sequence {} with a duration in this situation"},
+     "No sequence {} with a duration in this situation",
+     "Type a whole number from {} to {}."},
     {"FR", "Perte hydrique (g)", "Temps (min)", "sujet non acclimat\x82", "sujet acclimat\x82",
      "Globe : le diam\x8Atre doit \x88tre positif",
      "Globe : pas de temp\x82rature moyenne de rayonnement pour ces mesures",
@@ -102,7 +103,8 @@ const LanguageTexts kLanguages[] = {
      "--shift prend des minutes enti\x8Ares de 1 \x85 1000, pas {}",
      "--cycle prend des minutes enti\x8Ares de 1 \x85 la dur\x82" "e du poste, pas {}",
      "--protect prend unacclimatised ou both, pas {}", "{} va avec --plan",
-     "Pas de s\x82quence {} avec une dur\x82" "e dans cette situation"},
+     "Pas de s\x82quence {} avec une dur\x82" "e dans cette situation",
+     "Taper un nombre entier de {} \x85 {}."},
 };
 
 const size_t kLanguageCount = std::size(kLanguages);

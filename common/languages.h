@@ -123,6 +123,9 @@ struct LanguageTexts {
     const char* protectRefused;       // detail: the value given to --protect
     const char* planSettingAlone;     // detail: --shift, --cycle or --protect given without --plan
     const char* planNoSequence;       // detail: the sequence number the situation lacks
+
+    // Under a planner question whose answer lies outside its range.
+    const char* planAnswerRange;      // the lowest and the highest answer
 };
 
 extern const LanguageTexts kLanguages[];

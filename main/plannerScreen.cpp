@@ -43,15 +43,21 @@ int printParagraphs(App& app, int row, const std::vector<std::string>& paragraph
 constexpr int kAskAgain = -1;
 
 // A whole number from low to high, asked on its row until one comes;
-// Enter alone gives whenEmpty (0 to leave, a default, or kAskAgain).
+// Enter alone gives whenEmpty (0 to leave, a default, or kAskAgain). An
+// answer outside the range is said on the row below, which the next
+// question takes.
 int askWhole(App& app, int row, const std::string& prompt, int low, int high, int whenEmpty) {
     Display& d = *app.display;
     for (;;) {
         d.printAt(row, 1, std::string(80, ' '));
         d.locate(row, kTextColumn);
         const double v = askNumber(d, *app.keyboard, prompt);
+        d.printAt(row + 1, 1, std::string(80, ' '));
         if (v == 0 && whenEmpty != kAskAgain) return whenEmpty;
         if (v == std::floor(v) && v >= low && v <= high) return static_cast<int>(v);
+        d.printAt(row + 1, kTextColumn,
+                  messageText(languageOf(app.setup), &LanguageTexts::planAnswerRange,
+                              {std::to_string(low), std::to_string(high)}));
     }
 }
 

@@ -358,14 +358,17 @@ TEST(PlannerScreen, RefusesTooManySequencesAndLeavesOnEnter) {
     rig.app.situation = situationFromText(readFile(std::string(ZEL_BUILD_EXAMPLES) + "/FOUNDRY.SUR"), "FOUNDRY.SUR",
                                           rig.app.situation);
     const auto before = rig.app.situation.sequences;
-    // A sequence number out of range is asked again; then a 480-minute
-    // shift in 20-minute cycles; a key goes back.
+    // A sequence number out of range is asked again, with the range said;
+    // then a 480-minute shift in 20-minute cycles; a key goes back.
     keyThenTyped(rig, scanKey(scan::F11), "9\r1\r2\r\r20\r2\r ");
-    bool refused = false;
+    bool refused = false, rangeSaid = false;
     for (const auto& screen : rig.backend.seen)
-        for (const std::string& row : screen)
+        for (const std::string& row : screen) {
             refused |= row.find("take cycles of 48") != std::string::npos;
+            rangeSaid |= row.find("Type a whole number from 1 to 8.") != std::string::npos;
+        }
     EXPECT_TRUE(refused);
+    EXPECT_TRUE(rangeSaid);
     keyThenTyped(rig, scanKey(scan::F11), "\r");
     EXPECT_EQ(rig.app.situation.sequences, before);
     EXPECT_EQ(rig.app.situation.situationTitle, "Foundry: pouring, fettling and rests");
