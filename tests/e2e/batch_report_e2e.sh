@@ -149,16 +149,9 @@ done
 # the command ends by the signal within a few seconds, its engines ended,
 # nothing reported and no private folder left.
 suite="$E2E_WORK/.suite"
-mkdir -p "$suite/bin" "$suite/share/zel" stopped
-cp "$ZEL_BIN/zel" "$suite/bin/"
-cp "$ZEL_BIN"/../data/{SETUP.DAT,nom.*} "$suite/share/zel/"
-cat >"$suite/bin/zelcalc" <<EOS
-#!/bin/sh
-echo \$\$ >>"$E2E_WORK/engine.pids"
-trap '' TERM
-while :; do sleep 0.1; done
-EOS
-chmod +x "$suite/bin/zelcalc"
+mkdir -p stopped
+e2e_programs_folder "$suite" zel
+e2e_hanging_engine "$suite"
 cp SETUP.DAT FOUNDRY.SUR BAKERY.SUR stopped/
 (cd stopped && exec env -u DISPLAY TMPDIR="$E2E_WORK/scratch" "$suite/bin/zel" --report FOUNDRY.SUR BAKERY.SUR) &
 batchPid=$!

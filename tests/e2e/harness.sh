@@ -130,6 +130,19 @@ e2e_programs_folder() {
     cp "$ZEL_BIN"/../data/{SETUP.DAT,nom.*,AIDE*} "$dir/share/zel/"
 }
 
+# e2e_hanging_engine DIR: a stand-in zelcalc in DIR/bin that never ends and
+# ignores SIGTERM; each one started appends its pid to engine.pids in the
+# work folder.
+e2e_hanging_engine() {
+    cat >"$1/bin/zelcalc" <<EOS
+#!/bin/sh
+echo \$\$ >>"$E2E_WORK/engine.pids"
+trap '' TERM
+while :; do sleep 0.1; done
+EOS
+    chmod +x "$1/bin/zelcalc"
+}
+
 # e2e_clear_message: help mode on and off in zel brings the normal status
 # lines back over a message.
 e2e_clear_message() {

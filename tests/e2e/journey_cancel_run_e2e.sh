@@ -8,13 +8,7 @@ e2e_begin
 printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
 suite="$E2E_WORK/.suite"
 e2e_programs_folder "$suite" zel grafzel
-cat >"$suite/bin/zelcalc" <<EOF
-#!/bin/sh
-echo \$\$ >>"$E2E_WORK/engine.pids"
-trap '' TERM
-while :; do sleep 0.1; done
-EOF
-chmod +x "$suite/bin/zelcalc"
+e2e_hanging_engine "$suite"
 
 # engine_gone: the last stand-in started has ended.
 engine_gone() { ! kill -0 "$(tail -n 1 engine.pids)" 2>/dev/null; }
