@@ -71,6 +71,11 @@ e2e_begin() {
     e2e_until 10 grep -q '^[0-9]' "$displayFile" || e2e_fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$displayFile")"
     xset r off
+    # The characters outside the US keymap that tests type get keycodes of
+    # their own before any program starts. Without them xdotool binds a spare
+    # keycode for each such character and unbinds it right after the key; a
+    # busy program that reads the keymap after the unbind loses the character.
+    xmodmap -e "keycode 248 = eacute" -e "keycode 230 = degree"
     cd "$E2E_WORK"
 }
 

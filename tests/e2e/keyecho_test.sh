@@ -7,7 +7,11 @@ e2e_start keyecho
 e2e_wait_file ready
 e2e_type "+-0123456789."
 e2e_keys F1 F12 Next Prior Up Down Left Right Home End BackSpace Delete Escape Return
+# Typed while the program is busy (held here), so that it reads them late.
+kill -STOP "$E2E_PROGRAM_PID"
 e2e_type "é°"
+sleep 0.3
+kill -CONT "$E2E_PROGRAM_PID"
 # A console question in the window: a second value is refused, Backspace edits.
 e2e_keys F2
 e2e_type "12,5"
