@@ -19,12 +19,6 @@
 #ifndef ZEL_DATADIR
 #define ZEL_DATADIR ""
 #endif
-#ifndef ZEL_BUILD_DATADIR
-#define ZEL_BUILD_DATADIR ""
-#endif
-#ifndef ZEL_BUILD_EXAMPLESDIR
-#define ZEL_BUILD_EXAMPLESDIR ""
-#endif
 
 namespace {
 
@@ -144,15 +138,16 @@ std::vector<std::string> existingFolders(const std::vector<std::string>& candida
 
 }  // namespace
 
-// An installed suite keeps its texts in share/zel beside bin/; a build tree
-// keeps them in its data folder.
+// An installed suite, and a build tree alike, keeps its texts in share/zel
+// beside bin/; the installation folder comes after, for programs moved away
+// from their texts.
 std::vector<std::string> dataFolders() {
-    return existingFolders({executableDir() + "/../share/zel", ZEL_BUILD_DATADIR, ZEL_DATADIR});
+    return existingFolders({executableDir() + "/../share/zel", ZEL_DATADIR});
 }
 
 std::string examplesFolder() {
     std::vector<std::string> found =
-        existingFolders({executableDir() + "/../share/zel/examples", ZEL_BUILD_EXAMPLESDIR, ZEL_DATADIR "/examples"});
+        existingFolders({executableDir() + "/../share/zel/examples", ZEL_DATADIR "/examples"});
     return found.empty() ? ZEL_DATADIR "/examples" : found.front();
 }
 

@@ -26,7 +26,7 @@ offer() {
 }
 
 shopt -s nullglob nocaseglob
-for file in "$build"/data/SETUP.DAT "$build"/data/nom.* "$build"/data/AIDE*.* "$build"/examples/*.SUR; do
+for file in "$build"/share/zel/SETUP.DAT "$build"/share/zel/nom.* "$build"/share/zel/AIDE*.* "$build"/share/zel/examples/*.SUR; do
     [ -f "$file" ] && offer "$file"
 done
 

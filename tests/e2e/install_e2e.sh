@@ -1,7 +1,7 @@
 # The installed suite: cmake --install puts the three programs in bin/, the
 # texts, the default setup and the examples in share/zel, the manual pages
-# in share/man/man1 and the user guide in share/doc/zel;
-# the installed programs name the installed texts in their --help; the
+# in share/man/man1 and the user guide in share/doc/zel; the installed
+# programs name the installed texts in their --help, and not the build's; the
 # installed zel, started in an empty folder, reads the installed texts (a
 # changed installed label shows on its introduction), shows on F8 where the
 # installed examples are, takes a folder's own setup before the installed
@@ -34,6 +34,8 @@ doc="$prefix/share/doc/zel"
 installed_data=$(cd "$data" && pwd -P)
 for program in zel grafzel; do
     "$prefix/bin/$program" --help | grep -qx "  $installed_data" || e2e_fail "$program --help does not name $installed_data"
+    # An installed program does not look into the tree it was built in.
+    if "$prefix/bin/$program" --help | grep -qF "  $build/"; then e2e_fail "$program --help names the build tree"; fi
 done
 # The installed texts are code page 437 with CR LF line ends.
 head -n 1 "$data/nom.EN" | grep -q $'\r$' || e2e_fail "nom.EN lines do not end in CR LF"

@@ -26,8 +26,8 @@ e2e_wait_exit 1
 
 # The English texts, without the introduction's help file.
 printf '3,0,1,177\r\n0\r\nXX\r\n' >SETUP.DAT
-cp "$ZEL_BIN/../data/nom.EN" nom.XX
-cp "$ZEL_BIN/../data/AIDE.EN" AIDE.XX
+cp "$ZEL_BIN/../share/zel/nom.EN" nom.XX
+cp "$ZEL_BIN/../share/zel/AIDE.EN" AIDE.XX
 e2e_start zel
 e2e_wait_text 'evaluation of hot'
 e2e_keys space
