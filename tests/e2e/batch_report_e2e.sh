@@ -27,16 +27,8 @@ e2e_wait_text 'F10 Quit'
 for name in "${examples[@]}"; do
     e2e_keys F8
     # The limit check changed the situation before: F8 asks before it is given up.
-    if [ "$name" = ROADWORK ]; then
-        e2e_wait_text 'Load another anyway\? \(Y/N\)'
-        e2e_type y
-        e2e_keys Return
-    fi
-    e2e_wait_text 'Number of the file to load'
-    number=$(sed -nE "s/^ ([0-9]+) +: $name\$/\1/p" .screen.txt)
-    [ -n "$number" ] || e2e_fail "$name is not in the load list"
-    e2e_type "$number"
-    e2e_keys Return
+    if [ "$name" = ROADWORK ]; then e2e_answer_yes 'Load another anyway\? \(Y/N\)'; fi
+    e2e_choose_file "$name"
     e2e_wait_text "File : $name"
     before=$(report_size)
     e2e_keys F6

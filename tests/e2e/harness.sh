@@ -301,6 +301,17 @@ e2e_answer_yes() {
     e2e_keys Return
 }
 
+# e2e_choose_file NAME: at zel's load list (after F8), chooses NAME.SUR by
+# its number in the list.
+e2e_choose_file() {
+    local number
+    e2e_wait_text 'Number of the file to load'
+    number=$(sed -nE "s/^ ([0-9]+) +: $1\$/\\1/p" "$E2E_WORK/.screen.txt")
+    [ -n "$number" ] || e2e_fail "$1 is not in the load list"
+    e2e_type "$number"
+    e2e_keys Return
+}
+
 # e2e_wait_new_text [SECONDS]: waits until the text grid differs from the
 # one read last (a page turned, a screen replaced).
 e2e_wait_new_text() {

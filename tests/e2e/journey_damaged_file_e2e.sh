@@ -37,16 +37,6 @@ save_as() {
     e2e_wait_text "File : $1"
     e2e_wait_file "$1.SUR"
 }
-# load_listed NAME: F8, the file chosen by its number in the list.
-load_listed() {
-    e2e_keys F8
-    e2e_wait_text 'Number of the file to load'
-    local number
-    number=$(sed -nE "s/^ ([0-9]+) +: $1\$/\\1/p" .screen.txt)
-    [ -n "$number" ] || e2e_fail "$1 is not in the load list"
-    e2e_type "$number"
-    e2e_keys Return
-}
 save_as BEFORE
 # The screen as it stands after the save (its file label changed).
 e2e_wait_text 'F10 Quit'
@@ -56,7 +46,8 @@ for damaged in "ENDSEARLY|Input past end of file: ENDSEARLY.SUR" \
                "TEXTNUM|TEXTNUM.SUR" \
                "TOOMANY|More than 20 sequences: TOOMANY"; do
     name=${damaged%%|*} message=${damaged#*|}
-    load_listed "$name"
+    e2e_keys F8
+    e2e_choose_file "$name"
     e2e_wait_text "$message"
     cp .screen.png "damaged-$name.png"
     # Everything but the status line with the message is as before.

@@ -71,11 +71,7 @@ e2e_wait_field 1 99
 # F8: the file is chosen by its number in the list.
 e2e_keys F8
 e2e_answer_yes 'Situation not saved\. Load another anyway\? \(Y/N\)'
-e2e_wait_text 'Number of the file to load'
-number=$(sed -nE 's/^ ([0-9]+) +: SAVELOAD$/\1/p' .screen.txt)
-[ -n "$number" ] || e2e_fail "SAVELOAD is not in the load list"
-e2e_type "$number"
-e2e_keys Return
+e2e_choose_file SAVELOAD
 e2e_wait_text 'File : SAVELOAD'
 grep -q 'Save and load journey' .screen.txt || e2e_fail "the loaded title is not shown"
 cp .screen.png save-load-reloaded.png
@@ -98,9 +94,7 @@ e2e_wait_exit 0
 printf '3,0,1,177\r\n1\r\nEN\r\n' >SETUP.DAT
 e2e_start_entry
 e2e_keys F8
-e2e_wait_text 'Number of the file to load'
-e2e_type "$number"
-e2e_keys Return
+e2e_choose_file SAVELOAD
 e2e_wait_text 'File : SAVELOAD'
 for expected in "1 45" "2 91.4" "5 79" "6 45.6" "9 .7"; do
     set -- $expected
