@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "planner.h"
+#include "model/situationFiles.h"
+#include "runs/planner.h"
 #include "scratchFolder.h"
-#include "situationFiles.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engineRun.h"
-#include "report.h"
+#include "outputs/report.h"
+#include "runs/engineRun.h"
+#include "screens/runScreens.h"
 #include "scriptedProgram.h"
 
 namespace {

@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "app.h"
-#include "batch.h"
+#include "batch/batch.h"
 #include "commandline.h"
 #include "display.h"
 #include "font.h"
 #include "keyboard.h"
 #include "keys.h"
 #include "languages.h"
+#include "model/setup.h"
+#include "screens/app.h"
+#include "screens/startup.h"
 #include "sdlbackend.h"
-#include "setup.h"
-#include "startup.h"
 #include "termination.h"
 
 int main(int argc, char** argv) {

@@ -2,9 +2,9 @@
 // of the last field on the status lines, or a named file error.
 #include <cstdint>
 
-#include "entryScreen.h"
 #include "fuzzfolder.h"
 #include "screenrig.h"
+#include "screens/entryScreen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::enterWorkFolder();

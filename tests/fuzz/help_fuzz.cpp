@@ -7,8 +7,8 @@
 
 #include "fileerror.h"
 #include "fuzzfolder.h"
-#include "help.h"
 #include "screenrig.h"
+#include "screens/help.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::enterWorkFolder();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzzfolder.h"
-#include "labels.h"
+#include "model/labels.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::enterWorkFolder();

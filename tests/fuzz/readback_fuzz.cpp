@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engineRun.h"
 #include "exchange/minuteseries.h"
 #include "fuzzfolder.h"
+#include "runs/engineRun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::enterWorkFolder();

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engineRun.h"
 #include "exchange/results.h"
 #include "fuzzfolder.h"
+#include "runs/engineRun.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main program on the scripted screen, made once per process, for the
 // readers that show what they read (help pages, field help lines).
-#include "profile.h"
+#include "screens/profile.h"
 #include "scriptedProgram.h"
 
 namespace fuzz {

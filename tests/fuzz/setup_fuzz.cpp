@@ -4,9 +4,9 @@
 #include <string>
 
 #include "fuzzfolder.h"
-#include "profile.h"
+#include "model/setup.h"
+#include "screens/profile.h"
 #include "series.h"
-#include "setup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::enterWorkFolder();

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app.h"
 #include "fuzzfolder.h"
-#include "report.h"
-#include "situationFiles.h"
+#include "model/situationFiles.h"
+#include "outputs/report.h"
+#include "screens/app.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -1,4 +1,4 @@
-#include "assessmentPdf.h"
+#include "outputs/assessmentPdf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
-#include "assistants.h"
+#include "indices/radiant.h"
+#include "screens/assistants.h"
 
 #include <stdexcept>
 
-#include "recompute.h"
+#include "indices/recompute.h"
+#include "model/units.h"
 #include "uiRig.h"
-#include "units.h"
 
 using namespace uirig;
 

@@ -1,13 +1,13 @@
 // The limit check of every sequence and the notes of what it changed.
-#include "checks.h"
+#include "indices/checks.h"
 
 #include <gtest/gtest.h>
 
 #include "files.h"
+#include "indices/recompute.h"
 #include "languages.h"
-#include "recompute.h"
+#include "model/units.h"
 #include "uiRig.h"
-#include "units.h"
 
 using namespace uirig;
 

@@ -1,4 +1,5 @@
-#include "engineRun.h"
+#include "runs/engineRun.h"
+#include "screens/runScreens.h"
 
 #include <unistd.h>
 

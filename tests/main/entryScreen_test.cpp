@@ -1,5 +1,5 @@
 // What the data-entry screen shows: layout, sequences, indices.
-#include "entryScreen.h"
+#include "screens/entryScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
-#include "fields.h"
+#include "indices/checks.h"
+#include "model/fields.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "recompute.h"
-#include "units.h"
+#include "indices/recompute.h"
+#include "model/units.h"
 
 namespace {
 

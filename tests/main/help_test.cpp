@@ -1,5 +1,5 @@
 // The help viewer: pages, pauses, Esc, the header lines.
-#include "help.h"
+#include "screens/help.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "labels.h"
+#include "model/labels.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

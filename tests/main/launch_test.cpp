@@ -1,4 +1,4 @@
-#include "launch.h"
+#include "screens/launch.h"
 
 #include <cstdlib>
 #include <filesystem>

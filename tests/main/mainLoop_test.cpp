@@ -1,5 +1,5 @@
 // Key-by-key behaviour of the data-entry screen, on the scripted screen.
-#include "mainLoop.h"
+#include "screens/mainLoop.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "entryScreen.h"
 #include "files.h"
-#include "profile.h"
+#include "screens/entryScreen.h"
+#include "screens/profile.h"
 #include "uiRig.h"
 
 using namespace uirig;

@@ -1,11 +1,11 @@
-#include "planner.h"
+#include "runs/planner.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "listinput.h"
-#include "situationFiles.h"
+#include "model/situationFiles.h"
 #include "uiRig.h"
 
 using namespace uirig;

@@ -1,9 +1,9 @@
-#include "pmv.h"
+#include "indices/pmv.h"
 
 #include <gtest/gtest.h>
 
 #include "firstSequence.h"
-#include "units.h"
+#include "model/units.h"
 
 namespace {
 

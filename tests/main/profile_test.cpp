@@ -1,4 +1,4 @@
-#include "profile.h"
+#include "screens/profile.h"
 
 #include <gtest/gtest.h>
 

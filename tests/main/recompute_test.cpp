@@ -1,11 +1,11 @@
-#include "recompute.h"
+#include "indices/recompute.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "model/units.h"
 #include "physics.h"
-#include "units.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "report.h"
+#include "outputs/report.h"
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +11,7 @@
 
 #include "fileerror.h"
 #include "languages.h"
+#include "screens/runScreens.h"
 #include "uiRig.h"
 
 using namespace uirig;
@@ -151,21 +152,25 @@ TEST(ReportText, EveryDurationZeroPrintsNothing) {
     EXPECT_EQ(reportText(rig.app.situation, rig.app.labels, hotResults(), kDate), "");
 }
 
-TEST(PrintReport, TwoReportsInARowAreBothAppendedToOutputPrn) {
+// The report of the session sent where its setup says, as F6 sends it.
+void sendReportOf(Session& session) {
+    sendReport(reportText(session.situation, session.labels, session.results, kDate), session.setup, kReportFile,
+               nullptr);
+}
+
+TEST(SendReport, TwoReportsInARowAreBothAppendedToOutputPrn) {
     Rig rig;
     rig.start();  // the rig's setup sends reports to the file
     hotJob(rig.app.situation, 1);
     rig.app.results = hotResults();
-    rig.display.clear();
-    printReport(rig.app);
+    sendReportOf(rig.app);
     const std::string first = readFile("OUTPUT.PRN");
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(trimmed(rig.row(10)), "         L60");
-    printReport(rig.app);
+    sendReportOf(rig.app);
     EXPECT_EQ(readFile("OUTPUT.PRN"), first + first);
 }
 
-TEST(PrintReport, APrinterThatIsNotThereIsReported) {
+TEST(SendReport, APrinterThatIsNotThereIsReported) {
     Rig rig;
     writeTexts();
     writeFile("SETUP.DAT", "3,0,1,0\r\n0\r\nXX\r\n");
@@ -174,7 +179,7 @@ TEST(PrintReport, APrinterThatIsNotThereIsReported) {
     const std::string path = getenv("PATH") ? getenv("PATH") : "";
     setenv("PATH", "", 1);  // no print spooler
     try {
-        printReport(rig.app);
+        sendReportOf(rig.app);
         ADD_FAILURE() << "printed without a spooler";
     } catch (const ProgramError& e) {
         EXPECT_EQ(std::string(e.what()), "Report not written: Device timeout: lpt1:");
@@ -186,7 +191,7 @@ TEST(PrintReport, APrinterThatIsNotThereIsReported) {
 
 // A report that does not fit in the file leaves the file as it was and says
 // so; the first 1096 bytes of it do not stay behind.
-TEST(PrintReport, AReportThatDoesNotFitLeavesTheFileAsItWas) {
+TEST(SendReport, AReportThatDoesNotFitLeavesTheFileAsItWas) {
     Rig rig;
     rig.start();
     hotJob(rig.app.situation, 1);
@@ -199,7 +204,7 @@ TEST(PrintReport, AReportThatDoesNotFitLeavesTheFileAsItWas) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::string message;
     try {
-        printReport(rig.app);
+        sendReportOf(rig.app);
     } catch (const ProgramError& e) {
         message = e.what();
     }

@@ -1,4 +1,4 @@
-#include "seriesCsv.h"
+#include "outputs/seriesCsv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "setup.h"
+#include "model/setup.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "situationFiles.h"
+#include "model/situationFiles.h"
 
 #include <sys/stat.h>
 
@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "listinput.h"
+#include "screens/fileScreens.h"
 #include "uiRig.h"
 
 using namespace uirig;

@@ -1,11 +1,11 @@
 // Program start: files, profiles, the first screen, and the end of the run.
-#include "startup.h"
+#include "screens/startup.h"
 
 #include <gtest/gtest.h>
 
 #include "fileerror.h"
 #include "folderlock.h"
-#include "labels.h"
+#include "model/labels.h"
 #include "uiRig.h"
 
 using namespace uirig;

@@ -8,18 +8,18 @@
 #include <utility>
 #include <vector>
 
-#include "entryScreen.h"
-#include "fields.h"
 #include "files.h"
-#include "labels.h"
+#include "indices/pmv.h"
+#include "indices/recompute.h"
+#include "indices/wbgt.h"
 #include "languages.h"
 #include "listinput.h"
-#include "pmv.h"
-#include "profile.h"
-#include "recompute.h"
-#include "situation.h"
-#include "units.h"
-#include "wbgt.h"
+#include "model/fields.h"
+#include "model/labels.h"
+#include "model/situation.h"
+#include "model/units.h"
+#include "screens/entryScreen.h"
+#include "screens/profile.h"
 
 namespace {
 

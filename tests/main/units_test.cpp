@@ -1,4 +1,4 @@
-#include "units.h"
+#include "model/units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Unsaved work: what counts as changed since the last load or save, and the
 // recovery file written when a signal ends the program.
-#include "unsaved.h"
+#include "screens/unsaved.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "files.h"
-#include "situationFiles.h"
+#include "model/situationFiles.h"
 #include "termination.h"
 #include "uiRig.h"
 

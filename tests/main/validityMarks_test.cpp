@@ -1,6 +1,6 @@
-#include "validityMarks.h"
+#include "screens/validityMarks.h"
 
-#include "entryScreen.h"
+#include "screens/entryScreen.h"
 #include "uiRig.h"
 
 using namespace uirig;

@@ -1,8 +1,8 @@
-#include "validity.h"
+#include "outputs/validity.h"
 
 #include <gtest/gtest.h>
 
-#include "pmv.h"
+#include "indices/pmv.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "wbgt.h"
+#include "indices/wbgt.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "firstSequence.h"
+#include "indices/recompute.h"
+#include "model/units.h"
 #include "physics.h"
-#include "recompute.h"
-#include "units.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "situation.h"
+#include "model/situation.h"
 
 namespace rig {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
 #include "display.h"
 #include "keyboard.h"
 #include "keys.h"
-#include "mainLoop.h"
 #include "scratchFolder.h"
+#include "screens/app.h"
+#include "screens/mainLoop.h"
+#include "screens/startup.h"
 #include "scripted.h"
-#include "startup.h"
 
 namespace rig {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "firstSequence.h"
-#include "pmv.h"
+#include "indices/pmv.h"
 #include "table.h"
-#include "units.h"
+#include "model/units.h"
 
 namespace {
 

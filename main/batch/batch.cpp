@@ -1,0 +1,502 @@
+#include "batch/batch.h"
+
+#include <sched.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <strings.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "fileerror.h"
+#include "files.h"
+#include "folderlock.h"
+#include "font.h"
+#include "indices/checks.h"
+#include "languages.h"
+#include "model/defaultSituation.h"
+#include "model/setup.h"
+#include "model/situationFiles.h"
+#include "outputs/assessmentPdf.h"
+#include "outputs/report.h"
+#include "outputs/reportFiles.h"
+#include "runs/engineRun.h"
+#include "runs/session.h"
+#include "termination.h"
+
+namespace {
+
+// An option of the command and the value it takes.
+struct BatchOption {
+    const char* name;
+    const char* values;  // for the usage
+    const char* what;
+    void (*take)(BatchRequest& request, const std::string& value);  // ProgramError when refused
+    bool ofPlan;  // an option of the plans (--plan and its settings)
+};
+
+std::string lowerCased(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+void takeUnits(BatchRequest& request, const std::string& value) {
+    const std::string units = lowerCased(value);
+    if (units != "si" && units != "imperial") throw ProgramError(&LanguageTexts::unitsRefused, value);
+    request.units = units == "si" ? 0 : 1;
+}
+
+// A language is a code of letters, as the setup file holds it; its label
+// file must be there.
+void takeLanguage(BatchRequest& request, const std::string& value) {
+    bool letters = !value.empty() && value.size() <= 8;
+    for (char c : value) letters = letters && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    if (!letters) throw ProgramError(&LanguageTexts::languageRefused, value);
+    request.languageCode.clear();
+    for (char c : value) request.languageCode += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+}
+
+// A whole number from low to high, or nothing.
+std::optional<int> wholeNumber(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int n = std::stoi(text);
+    if (n < low || n > high) return std::nullopt;
+    return n;
+}
+
+void takePlan(BatchRequest& request, const std::string& value) {
+    const size_t comma = value.find(',');
+    const std::optional<int> work = wholeNumber(value.substr(0, comma), 1, kMaxSequences);
+    const std::optional<int> rest =
+        comma == std::string::npos ? std::nullopt : wholeNumber(value.substr(comma + 1), 1, kMaxSequences);
+    if (!work || !rest) throw ProgramError(&LanguageTexts::planOptionRefused, value);
+    request.plan = true;
+    request.planRequest.workSequence = *work;
+    request.planRequest.restSequence = *rest;
+}
+
+void notePlanSetting(BatchRequest& request, const char* option) {
+    if (request.planSetting.empty()) request.planSetting = option;
+}
+
+void takeShift(BatchRequest& request, const std::string& value) {
+    const std::optional<int> shift = wholeNumber(value, 1, kMaxShift);
+    if (!shift) throw ProgramError(&LanguageTexts::shiftRefused, value);
+    request.planRequest.shift = *shift;
+    notePlanSetting(request, "--shift");
+}
+
+void takeCycle(BatchRequest& request, const std::string& value) {
+    const std::optional<int> cycle = wholeNumber(value, 1, kMaxShift);
+    if (!cycle) throw ProgramError(&LanguageTexts::cycleRefused, value);
+    request.planRequest.cycle = *cycle;
+    notePlanSetting(request, "--cycle");
+}
+
+void takeProtect(BatchRequest& request, const std::string& value) {
+    const std::string workers = lowerCased(value);
+    if (workers != "unacclimatised" && workers != "both") throw ProgramError(&LanguageTexts::protectRefused, value);
+    request.planRequest.protect = workers == "both" ? Protect::Both : Protect::NonAcclimatised;
+    notePlanSetting(request, "--protect");
+}
+
+const BatchOption kOptions[] = {
+    {"--units", "si|imperial", "units of the reports instead of the setup's", takeUnits, false},
+    {"--language", "EN|FR", "language of the reports instead of the setup's", takeLanguage, false},
+    {"--plan", "WORK,REST", "F11's plan of these sequences, not the reports", takePlan, true},
+    {"--shift", "MIN", "the plan's shift (480, at most 1000)", takeShift, true},
+    {"--cycle", "MIN", "the plan's cycle (60, at most the shift)", takeCycle, true},
+    {"--protect", "unacclimatised|both", "the workers the plan protects (unacclimatised)", takeProtect, true},
+};
+
+// The files a job's private folder holds beside the working folder "run":
+// the notes of the limit check, one a line, and the reason the file failed.
+constexpr const char* kRunFolder = "/run";
+constexpr const char* kNotes = "/notes";
+constexpr const char* kFailure = "/failure";
+constexpr const char* kPlan = "/plan";  // the plan's answer, one paragraph a line
+
+// One situation file of the command and its private folder.
+struct Job {
+    std::string file;    // as given
+    std::string name;    // the situation's name, after which its assessment files are named
+    std::string folder;  // private, absolute
+    pid_t pid = 0;
+    bool ended = false;
+    int waitStatus = 0;
+    std::string startFailure;  // why no worker could be started for it
+    std::optional<PlanRequest> plan;  // its plan instead of its reports
+};
+
+// The name F8 would list the file under: without its folder and ".SUR".
+std::string situationNameOf(const std::string& file) {
+    std::string name = file.substr(file.rfind('/') + 1);
+    if (name.size() > 4 && ::strcasecmp(name.c_str() + name.size() - 4, ".SUR") == 0) name.resize(name.size() - 4);
+    return name;
+}
+
+// A file of the job's private folder, written plainly: only this program reads it.
+void writePrivateFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out.flush()) throw FileError(std::strerror(errno), path);
+}
+
+// The notes of the limit check, one line per value it changed, each in the
+// words of the window's note and naming its sequence.
+std::string correctionLines(const Session& session, const std::vector<Correction>& corrections) {
+    std::string lines;
+    for (const Correction& c : corrections)
+        lines += correctionNote({c}, 0, session.situation.units, languageOf(session.setup), std::string::npos) + "\n";
+    return lines;
+}
+
+// What F6 does on the data-entry screen: every sequence checked and
+// prepared (what the check changed said in the notes file), the total
+// duration checked (refused with the words of the window's refusal screen),
+// then the runs and the reports.
+ReportWritten reportAsF6(Session& session, const std::string& notesFile) {
+    writePrivateFile(notesFile, correctionLines(session, prepareEverySequence(session.situation)));
+    if (exceedsMaxMinutes(session.situation))
+        throw std::runtime_error(session.labels(lbl::kTooLongFirst) + " " + session.labels(lbl::kTooLongSecond));
+    refuseNegativeDurations(session.situation);
+    // No one is there to cancel a run: it has its time limit only.
+    session.results = runWorkers(session.situation, [](int, float) { return ChildWait{{}, kEngineTimeLimitSeconds}; });
+    return writeReports(session, nullptr);
+}
+
+// What F11 answers on the situation: every sequence checked and prepared as
+// before F6 (the notes as reportAsF6 writes them), then the plan of the
+// sequences asked for, which must be among those checked.
+std::vector<std::string> planAsF11(Session& app, const PlanRequest& r, const std::string& notesFile) {
+    writePrivateFile(notesFile, correctionLines(app, prepareEverySequence(app.situation)));
+    for (int q : {r.workSequence, r.restSequence})
+        if (q > lastSequenceOf(app.situation)) throw ProgramError(&LanguageTexts::planNoSequence, std::to_string(q));
+    return planText(app.situation, r, languageOf(app.setup), app.situation.units,
+                    ChildWait{{}, kEngineTimeLimitSeconds});
+}
+
+// The worker process of one job: the situation loaded from the command's
+// folder, then reported in the job's working folder; its assessment files
+// join the command's folder at once, while its text report waits in the
+// working folder for the parent, which delivers the text reports in order.
+// Ends the process: status 0, or 1 with the reason it failed.
+[[noreturn]] void reportInWorker(Session& app, const Job& job, const std::string& commandFolder) {
+    std::string failure;
+    try {
+        app.situation = situationOfFile(job.file, job.name, app.situation, app.labels);
+        app.lastSituationName = job.name;
+        const std::string run = job.folder + kRunFolder;
+        if (::chdir(run.c_str()) != 0) throw FileError(std::strerror(errno), run);
+        if (job.plan) {
+            std::string lines;
+            for (const std::string& paragraph : planAsF11(app, *job.plan, job.folder + kNotes)) lines += paragraph + "\n";
+            writePrivateFile(job.folder + kPlan, lines);
+        } else {
+            for (const std::string& name : reportAsF6(app, job.folder + kNotes).assessment)
+                writeWholeFile(commandFolder + "/" + name, readWholeFile(name));
+        }
+    } catch (const ProgramError& e) {
+        failure = e.in(languageOf(app.setup));
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (const TerminationRequest& request) {
+        ::_exit(128 + request.signal);
+    }
+    if (failure.empty()) ::_exit(0);
+    try {
+        writePrivateFile(job.folder + kFailure, failure);
+    } catch (const std::exception&) {
+    }
+    ::_exit(1);
+}
+
+// Starts the job's worker; a job whose worker cannot start has ended at once.
+void startWorker(Session& app, Job& job, const std::string& commandFolder) {
+    std::error_code error;
+    std::filesystem::create_directories(job.folder + kRunFolder, error);
+    if (error) {
+        job.startFailure = FileError(error.message(), job.folder).what();
+        job.ended = true;
+        return;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) reportInWorker(app, job, commandFolder);
+    if (pid < 0) {
+        job.startFailure = std::strerror(errno);
+        job.ended = true;
+        return;
+    }
+    job.pid = pid;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::string endingOf(int waitStatus) {
+    if (WIFSIGNALED(waitStatus)) return "signal " + std::to_string(WTERMSIG(waitStatus));
+    return "status " + std::to_string(WEXITSTATUS(waitStatus));
+}
+
+// The text report of a job that ended, sent to the destination the setup
+// asked for. Throws the reason the file failed.
+void deliverReport(const Job& job, const Setup& asked) {
+    if (!job.startFailure.empty()) throw std::runtime_error(job.startFailure);
+    if (!WIFEXITED(job.waitStatus) || WEXITSTATUS(job.waitStatus) > 1)
+        throw ProgramError(&LanguageTexts::reportEndedWith, endingOf(job.waitStatus));
+    if (WEXITSTATUS(job.waitStatus) == 1) throw std::runtime_error(readWholeFile(job.folder + kFailure));
+    if (job.plan) {
+        for (const std::string& line : linesOf(readWholeFile(job.folder + kPlan)))
+            std::printf("%s: %s\n", job.file.c_str(), utf8OfCp437(line).c_str());
+        std::fflush(stdout);
+        return;
+    }
+    // None when every duration is 0: there was nothing to report.
+    const std::string report = job.folder + kRunFolder + "/" + kReportFile;
+    if (std::filesystem::exists(report)) sendReport(readWholeFile(report), asked, kReportFile, nullptr);
+}
+
+// One line on standard error: the file as given, ": " and the text.
+void sayAbout(const std::string& file, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), utf8OfCp437(text).c_str());
+}
+
+// What the limit check of a job changed, one line each after the file's name.
+void sayNotes(const Job& job) {
+    const std::string notes = job.folder + kNotes;
+    if (!std::filesystem::exists(notes)) return;
+    for (const std::string& note : linesOf(readWholeFile(notes))) sayAbout(job.file, note);
+}
+
+// The cores this process may run on.
+size_t usableCores() {
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    const int n = CPU_COUNT(&set);
+    return n > 0 ? static_cast<size_t>(n) : 1;
+}
+
+// Where the private folders go: TMPDIR when it is set, else the memory file
+// system when there is one, since every file of a run is thrown away once
+// its reports are delivered and the disk's flushes would be time lost.
+std::string scratchPlace() {
+    const char* tmp = std::getenv("TMPDIR");
+    if (tmp && *tmp) return tmp;
+    if (::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+    return "/tmp";
+}
+
+// A folder of the command's own for the private folders of its files.
+std::string makeScratchFolder() {
+    std::string pattern = std::filesystem::absolute(scratchPlace()) / "zel-report.XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw FileError(std::strerror(errno), pattern);
+    return pattern;
+}
+
+// Every worker still running ended and waited for.
+void stopWorkers(std::vector<Job>& jobs) {
+    for (Job& job : jobs)
+        if (job.pid > 0 && !job.ended) ::kill(job.pid, SIGTERM);
+    for (Job& job : jobs)
+        if (job.pid > 0 && !job.ended) ::waitpid(job.pid, &job.waitStatus, 0);
+}
+
+// True while an earlier job of a situation of the same name runs: its
+// assessment files must be written first, as one F6 after the other would.
+bool sameNameRuns(const std::vector<Job>& jobs, const Job& job) {
+    for (const Job& other : jobs)
+        if (other.pid > 0 && !other.ended && ::strcasecmp(other.name.c_str(), job.name.c_str()) == 0) return true;
+    return false;
+}
+
+// Runs every job, at most `cores` at a time, and delivers their text
+// reports in the order of the jobs as soon as all before them are
+// delivered. Returns true when every file got its reports. A termination
+// signal throws TerminationRequest.
+bool runAndDeliver(Session& app, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
+    const LanguageTexts& language = languageOf(asked);
+    const std::string commandFolder = std::filesystem::current_path();
+    bool allReported = true;
+    size_t started = 0, delivered = 0, running = 0;
+    while (delivered < jobs.size()) {
+        while (running < cores && started < jobs.size() && !sameNameRuns(jobs, jobs[started])) {
+            Job& job = jobs[started++];
+            startWorker(app, job, commandFolder);
+            if (!job.ended) ++running;
+        }
+        int status = 0;
+        const pid_t pid = running > 0 ? ::waitpid(-1, &status, 0) : 0;
+        stopIfTerminationRequested();
+        if (pid < 0) {
+            if (errno == EINTR) continue;
+            throw FileError(std::strerror(errno), "waitpid");
+        }
+        for (Job& job : jobs) {
+            if (pid == 0 || job.pid != pid) continue;
+            job.ended = true;
+            job.waitStatus = status;
+            --running;
+        }
+        for (; delivered < jobs.size() && jobs[delivered].ended; ++delivered) {
+            const Job& job = jobs[delivered];
+            sayNotes(job);
+            try {
+                deliverReport(job, asked);
+            } catch (const ProgramError& e) {
+                sayAbout(job.file, e.in(language));
+                allReported = false;
+            } catch (const std::exception& e) {
+                sayAbout(job.file, e.what());
+                allReported = false;
+            }
+            std::error_code ignored;
+            std::filesystem::remove_all(job.folder, ignored);
+        }
+    }
+    return allReported;
+}
+
+// runAndDeliver, and whatever way it is left, no worker stays behind.
+bool runJobs(Session& app, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
+    try {
+        return runAndDeliver(app, jobs, asked, cores);
+    } catch (...) {
+        stopWorkers(jobs);
+        throw;
+    }
+}
+
+// The setup with the request's changes, the labels of its language and the
+// situation of a fresh start.
+void startWithoutWindow(Session& app, const BatchRequest& request) {
+    app.setup = readSetup();
+    if (request.units) app.setup.units = *request.units;
+    if (!request.languageCode.empty()) app.setup.languageSuffix = "." + request.languageCode;
+    app.labels = readLabels(app.setup.languageSuffix);
+    setDefaultSituation(app.situation, app.setup, app.labels);
+    // Once here rather than in every worker; a plan writes no PDF.
+    if (!request.plan) loadAssessmentFonts();
+}
+
+}  // namespace
+
+BatchRequest parseBatchArguments(const std::vector<std::string>& arguments) {
+    BatchRequest request;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.rfind("--", 0) != 0) {
+            request.files.push_back(argument);
+            continue;
+        }
+        const BatchOption* option = nullptr;
+        for (const BatchOption& o : kOptions)
+            if (argument == o.name) option = &o;
+        if (!option) throw ProgramError(&LanguageTexts::unknownOption, argument);
+        if (i + 1 == arguments.size()) throw ProgramError(&LanguageTexts::optionNeedsValue, argument);
+        option->take(request, arguments[++i]);
+    }
+    if (!request.plan && !request.planSetting.empty())
+        throw ProgramError(&LanguageTexts::planSettingAlone, request.planSetting);
+    if (request.plan && request.planRequest.cycle > request.planRequest.shift)
+        throw ProgramError(&LanguageTexts::cycleRefused, std::to_string(request.planRequest.cycle));
+    if (request.files.empty()) throw ProgramError(&LanguageTexts::noFilesGiven);
+    return request;
+}
+
+Usage withBatchReports(Usage usage) {
+    std::string form = std::string(kReportCommand);
+    for (const BatchOption& o : kOptions)
+        if (!o.ofPlan) form += std::string(" [") + o.name + " " + o.values + "]";
+    usage.synopses.push_back(form + " FILE.SUR ...");
+    usage.synopses.push_back(std::string(kReportCommand) + " --plan WORK,REST [OPTION ...] FILE.SUR ...");
+    usage.options.push_back({std::string(kReportCommand) + " FILE.SUR ...", "the reports of F6 for each file, without a window"});
+    for (const BatchOption& o : kOptions) usage.options.push_back({std::string(o.name) + " " + o.values, o.what});
+    usage.paragraphs.push_back(
+        {"With --report, for each situation file what F6 does, without a window or a",
+         "display: the limit check (what it changed said on standard error), both runs,",
+         "the report appended to OUTPUT.PRN of the current folder (or sent to lp) in",
+         "the order of the files, name.PDF and name.CSV; each file runs in a private",
+         "folder, the files in parallel on every core. Exit status: 0 when every file",
+         "got its reports; 1 when one did not (a line on standard error names it and",
+         "the reason); 2 for arguments it does not take."});
+    usage.paragraphs.push_back(
+        {"With --plan, the work-rest plan of F11 for each file instead of its reports:",
+         "the same limit check, then the longest safe work period per cycle, found",
+         "with zelcalc, printed on standard output in the order of the files, one line",
+         "per paragraph of the answer after the file's name. A plan of more than 20",
+         "sequences (a cycle under a tenth of the shift) is refused with status 2."});
+    return usage;
+}
+
+int runBatchReports(const std::vector<std::string>& arguments) {
+    catchTerminationSignals();
+    BatchRequest request;
+    try {
+        request = parseBatchArguments(arguments);
+    } catch (const ProgramError& e) {
+        std::fprintf(stderr, "%s\n\n%s", utf8OfCp437(e.in(setupLanguage())).c_str(),
+                     usageText(withBatchReports(zelUsage())).c_str());
+        return 2;
+    }
+    if (const std::optional<PlanRefusal> refusal = request.plan ? refusalOf(request.planRequest) : std::nullopt) {
+        const LanguageTexts& language =
+            request.languageCode.empty() ? setupLanguage() : languageTexts(request.languageCode);
+        std::fprintf(stderr, "%s\n", utf8OfCp437(refusalText(request.planRequest, *refusal, language)).c_str());
+        return 2;
+    }
+    Session app;
+    std::vector<Job> jobs;
+    std::string scratch;
+    // The reports are written here as a window's F6 writes them: not while one works in this folder.
+    FolderLock lock;
+    try {
+        startWithoutWindow(app, request);
+        if (!lock.take()) throw ProgramError(&LanguageTexts::folderBusy);
+        scratch = makeScratchFolder();
+        for (size_t i = 0; i < request.files.size(); ++i) {
+            Job job;
+            job.file = request.files[i];
+            job.name = situationNameOf(job.file);
+            job.folder = scratch + "/" + std::to_string(i + 1);
+            if (request.plan) job.plan = request.planRequest;
+            jobs.push_back(job);
+        }
+    } catch (const ProgramError& e) {
+        std::fprintf(stderr, "%s\n", utf8OfCp437(e.in(languageOf(app.setup))).c_str());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", utf8OfCp437(e.what()).c_str());
+        return 1;
+    }
+    // Each job writes its report to a file of its own folder; the reports
+    // reach the destination the setup asked for in the order of the files.
+    const Setup asked = app.setup;
+    app.setup.reportDestination = kReportToFile;
+    int status = 1;
+    int signal = 0;
+    try {
+        status = runJobs(app, jobs, asked, usableCores()) ? 0 : 1;
+    } catch (const TerminationRequest& request) {
+        signal = request.signal;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", utf8OfCp437(e.what()).c_str());
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    if (signal != 0) endBySignal(signal);
+    return status;
+}

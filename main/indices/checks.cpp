@@ -1,0 +1,181 @@
+#include "indices/checks.h"
+
+#include <algorithm>
+#include <array>
+
+#include "indices/recompute.h"
+#include "languages.h"
+#include "listinput.h"
+#include "model/units.h"
+
+namespace {
+
+// Entry of UnitNames for each field; 0 for none.
+constexpr std::array<int, kFieldCount> kUnitOfField = {0, 1, 2, 2, 5, 3, 6, 6, 0, 7, 2, 2, 4};
+
+std::string unitOf(int field, int16_t units) {
+    const auto& names = UnitNames.at(static_cast<size_t>(kUnitOfField.at(static_cast<size_t>(field))));
+    return isImperial(units) ? names.second : names.first;
+}
+
+std::string displayText(int field, double x, int16_t units) {
+    const float value = static_cast<float>(x);
+    return isImperial(units) ? siToImperialText(field, value) : textOfValue(value);
+}
+
+// A limit, or a value brought to one: a true temperature, so in imperial
+// display 0 °C reads 32 °F (a field text shows 0 for 0, which stands for a
+// value not given).
+std::string boundText(int field, double x, int16_t units) {
+    const bool temperature = field == kTa || field == kTg || field == kTr || field == kTw;
+    if (isImperial(units) && temperature) return textOfValue(cToF(static_cast<float>(x)));
+    return displayText(field, x, units);
+}
+
+// A limit that follows another field of the sequence is named by it: the
+// radiant temperatures lie from ta to 60 °C (108 °F) above it, a wet bulb
+// at most at ta, external work at most at M.
+std::string lowerLimitText(const Clamp& c, int field, int16_t units) {
+    if (field == kTg || field == kTr) return "ta";
+    return boundText(field, c.range.low, units);
+}
+std::string upperLimitText(const Clamp& c, int field, int16_t units) {
+    if (field == kTg || field == kTr) return isImperial(units) ? "ta + 108" : "ta + 60";
+    if (field == kTw) return "ta";
+    if (field == kW) return "M";
+    return boundText(field, c.range.high, units);
+}
+
+std::string correctionText(const Correction& k, int16_t units, const LanguageTexts& language, bool withLimits) {
+    Message how = &LanguageTexts::correctionRounded;
+    if (k.clamp.bound == Bound::kLow) how = &LanguageTexts::correctionRaised;
+    if (k.clamp.bound == Bound::kHigh)
+        how = k.field == kW ? &LanguageTexts::correctionSetTo : &LanguageTexts::correctionLimited;
+    std::string text = messageText(language, how, {language.fieldNames[k.field], k.before, k.after});
+    const std::string unit = unitOf(k.field, units);
+    if (!unit.empty()) text += " " + unit;
+    if (!withLimits) return text;
+    return text + " " +
+           messageText(language, &LanguageTexts::correctionLimits,
+                       {lowerLimitText(k.clamp, k.field, units), upperLimitText(k.clamp, k.field, units)});
+}
+
+// Field i of sequence q (currentSequence) as stored: clamped, and when that
+// changed it, flagged and recomputed from the table.
+void checkStored(Situation& s, int q, int i, std::vector<Correction>& into) {
+    const Clamp c = clampValue(i, s.value(i, q), s.value(kTa, q), s.value(kM, q));
+    if (!c.changed()) return;
+    into.push_back({q, i, displayText(i, c.before, s.units), boundText(i, c.after, s.units), c});
+    s.value(i, q) = static_cast<float>(c.after);
+    s.ChangedFlags.at(static_cast<size_t>(i)) = 1;
+    s.skipFieldParse = 1;
+    recompute(s);
+}
+
+void showStored(Situation& s, int q) {
+    s.currentSequence = static_cast<int16_t>(q);
+    s.skipFieldParse = 1;
+    recompute(s);
+}
+
+}  // namespace
+
+std::optional<Correction> checkField(Situation& s, int i) {
+    const std::string before = s.FieldText.at(static_cast<size_t>(i));
+    const Clamp c = clampField(s, i);
+    if (!c.changed()) return std::nullopt;
+    return Correction{s.currentSequence, i, before, boundText(i, c.after, s.units), c};
+}
+
+std::vector<Correction> checkStoredSequences(Situation& s) {
+    std::vector<Correction> corrections;
+    const int shown = s.currentSequence;
+    bool checked = false;
+    for (int q = 1; q <= lastSequenceOf(s); ++q) {
+        if (q == shown) continue;
+        s.currentSequence = static_cast<int16_t>(q);
+        for (int i = 1; i < kFieldCount; ++i) checkStored(s, q, i, corrections);
+        showStored(s, q);
+        for (int i = 1; i < kFieldCount; ++i) checkStored(s, q, i, corrections);
+        checked = true;
+    }
+    if (checked) showStored(s, shown);
+    return corrections;
+}
+
+std::string correctionNote(const std::vector<Correction>& corrections, int shownSequence, int16_t units,
+                           const LanguageTexts& language, size_t room) {
+    if (corrections.empty()) return "";
+    const Correction& first = corrections.front();
+    auto note = [&](bool withLimits) {
+        std::string text;
+        if (first.sequence != shownSequence)
+            text = messageText(language, &LanguageTexts::correctionInSequence, std::to_string(first.sequence));
+        text += correctionText(first, units, language, withLimits);
+        if (corrections.size() > 1)
+            text += messageText(language, &LanguageTexts::correctionsMore, std::to_string(corrections.size() - 1));
+        return text;
+    };
+    const std::string full = note(true);
+    return full.size() <= room ? full : note(false);
+}
+
+namespace {
+
+// The SI value of field i's text in the display unit system.
+double siValueOfField(const Situation& s, int i) {
+    if (isImperial(s.units)) return imperialFieldValue(s, i);
+    return valueOfFieldText(s.FieldText[static_cast<size_t>(i)]);
+}
+
+// Fields whose value reads the same in both unit systems.
+bool isUnitFree(int field) {
+    return field == kSeqNo || field == kDuration || field == kRH || field == kPosture || field == kIcl;
+}
+
+}  // namespace
+
+Clamp clampField(Situation& s, int i) {
+    const Clamp c = clampValue(i, siValueOfField(s, i), siValueOfField(s, kTa), siValueOfField(s, kM));
+    std::string& text = s.FieldText[static_cast<size_t>(i)];
+    // An imperial text that was not clamped stays as typed: converting it to
+    // SI and back could alter it (25 fpm would come back as 26).
+    if (!isImperial(s.units)) {
+        text = textOfValue(static_cast<float>(c.after));
+    } else if (c.changed()) {
+        text = siToImperialText(i, static_cast<float>(c.after));
+        if (i == kM || i == kW) s.value(i, s.currentSequence) = static_cast<float>(c.after);
+    } else if (isUnitFree(i)) {
+        text = textOfValue(static_cast<float>(c.after));
+    }
+    if (c.changed()) {
+        s.ChangedFlags[static_cast<size_t>(i)] = 1;
+        recompute(s);
+    }
+    return c;
+}
+
+int16_t sequenceOnScreen(const Situation& s) {
+    double v = roundHalfEven(valueOfFieldText(s.FieldText[kSeqNo]));
+    return static_cast<int16_t>(std::clamp(v, 1.0, static_cast<double>(kMaxSequences)));
+}
+
+std::vector<Correction> prepare(Situation& s) {
+    std::vector<Correction> noted;
+    auto clampAll = [&s, &noted] {
+        for (int i = 1; i < kFieldCount; ++i)
+            if (std::optional<Correction> c = checkField(s, i)) noted.push_back(*c);
+    };
+    clampAll();
+    s.currentSequence = sequenceOnScreen(s);
+    recompute(s);
+    clampAll();
+    return noted;
+}
+
+std::vector<Correction> prepareEverySequence(Situation& s) {
+    std::vector<Correction> noted = prepare(s);
+    const std::vector<Correction> stored = checkStoredSequences(s);
+    noted.insert(noted.end(), stored.begin(), stored.end());
+    return noted;
+}

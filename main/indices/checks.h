@@ -1,0 +1,61 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "languages.h"
+#include "model/fields.h"
+#include "model/situation.h"
+
+// The limit check of the sequences of a situation, and what it changed, told
+// to the user in his language. No value a run, a report or a save uses skips
+// the check, and no value it changes goes unsaid.
+
+// Applies the limits of field i (0..12) to its text in FieldText and rewrites
+// the text; ta and M are the values of the texts of fields 2 and 6 now. When
+// the value changed, sets the field's changed flag and runs recompute. In
+// imperial display the limits apply to the value converted to SI; only a
+// changed value is converted back into the text, and a clamped M or W is
+// stored as the limit itself (its text, to 0.1 Btu/h ft², would not be).
+Clamp clampField(Situation& s, int i);
+
+// A value the check changed: field `field` (1..12) of sequence `sequence`,
+// from the field text `before` to the text `after` (display units).
+struct Correction {
+    int sequence;
+    int field;
+    std::string before, after;
+    Clamp clamp;
+};
+
+// Field i of the sequence on screen through clampField: what it changed.
+std::optional<Correction> checkField(Situation& s, int i);
+
+// Every sequence other than currentSequence, from 1 to the last one whose
+// duration is not 0, checked as the sequence on screen is before a run: its
+// stored values (SI) clamped field by field, each change recomputed, then a
+// recompute and a second pass. currentSequence is shown again afterwards.
+// The values are checked as stored, never through their texts, so that an
+// imperial display leaves them as they are.
+std::vector<Correction> checkStoredSequences(Situation& s);
+
+// The note of the status lines for the corrections (none: empty): the first,
+// with "Sequence n: " before it when n is not shownSequence, and the number
+// of the others; in the display units and the language given. A note longer
+// than `room` columns leaves out the limits.
+std::string correctionNote(const std::vector<Correction>& corrections, int shownSequence, int16_t units,
+                           const LanguageTexts& language, size_t room);
+
+// The sequence number in field 0 (1..20), as currentSequence takes it.
+int16_t sequenceOnScreen(const Situation& s);
+
+// Clamps fields 1..12, takes the sequence number from field 0, recomputes,
+// and clamps again (before the indices, runs and saving), giving back what
+// the clamps changed.
+std::vector<Correction> prepare(Situation& s);
+
+// Before a run or a save: prepare, then the same check of every other
+// sequence up to the last one that lasts (checkStoredSequences).
+std::vector<Correction> prepareEverySequence(Situation& s);

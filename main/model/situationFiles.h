@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "languages.h"
+#include "model/labels.h"
+#include "model/situation.h"
+
+// Situation files name + ".SUR" in the current folder: line 1 the title;
+// line 2 the number of sequences and the unit flag (" 3 , 0 "); then one
+// line per sequence of its 13 field values in print form separated by ",".
+// Flag 0: the SI values; flag 1: the values of the imperial field texts.
+
+inline constexpr const char* kSituationExtension = ".SUR";
+
+// A situation file that cannot be taken: its reason is the message.
+struct SituationFileError : ProgramError {
+    using ProgramError::ProgramError;
+};
+
+// The base names of the situation files of the current folder (any case of
+// ".SUR"), in name order.
+std::vector<std::string> situationNames();
+
+// The bytes of the file for the situation in the unit system `units`.
+std::string situationFileText(const Situation& s, int16_t units);
+
+// Drops trailing sequences of duration 0 (one sequence always stays).
+void dropTrailingEmptySequences(Situation& s);
+
+// The situation read from the bytes of a file, in the display unit system
+// of `current`, which it otherwise leaves as it is: every sequence beyond
+// the file's is 0, sequence 1 is current, fileLabel is unchanged. FileError
+// or SituationFileError when the bytes are not a complete situation file.
+Situation situationFromText(const std::string& bytes, const std::string& name, const Situation& current);
+
+// Sequence 1 becomes current, its values the field texts in the display
+// unit system.
+void showFirstSequence(Situation& s);
+
+// A typed name is refused when it holds a path separator.
+bool isAcceptableName(const std::string& name);
+
+// The situation file `file` (a path) read as F8 reads it, under its base
+// name `name`: situationFromText of its bytes, with its file label (label
+// 50) naming it. FileError or SituationFileError when it cannot be taken.
+Situation situationOfFile(const std::string& file, const std::string& name, const Situation& current,
+                          const LabelTable& labels);

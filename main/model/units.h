@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <string>
+#include <utility>
+
+#include "model/situation.h"
+
+// Field texts and values, the two unit systems, and rounding.
+// SequenceTable always holds SI values; only FieldText follows `units`
+// (0 SI; 1 imperial; any other value is taken as SI).
+
+// Rounding and temperature functions: single-precision argument, evaluated in
+// double, result rounded to single precision.
+float round0(float x);  // floor(x + 0.5)
+float round1(float x);  // floor(10x + 0.5) / 10
+float round2(float x);  // floor(100x + 0.5) / 100
+float round3(float x);  // floor(1000x + 0.5) / 1000
+float cToF(float x);    // °C to °F, to 0.1 degree
+float fToC(float x);    // °F to °C, to 0.01 degree
+
+// True when the display shows imperial units.
+bool isImperial(int16_t units);
+
+// The number at the start of a field text (after leading blanks); anything
+// after it is ignored; 0 when the text does not start with a number.
+double valueOfFieldText(const std::string& text);
+
+// The field text of a value: its string form without the sign position
+// (".1", "25", "-3.5", "1234568").
+std::string textOfValue(float x);
+
+// One field in imperial units: the SI value stored for the value v of an
+// imperial text, and the imperial text of the SI value x. Temperatures of 0
+// stay 0 both ways. M and W are shown as rates per unit of body surface,
+// Btu/h ft² of the 1.8 m² standard surface: the text of x W is
+// round1(x / 1.8 × 0.316), and v stands for round1(v / 0.316 × 1.8) W.
+float imperialToSI(int field, double v);
+std::string siToImperialText(int field, float x);
+
+// The SI value that field i's imperial text in FieldText stands for in
+// currentSequence. M and W, shown to 0.1 Btu/h ft² (0.57 W), keep their
+// stored value while their text is still that value's text, so that showing
+// a sequence does not move its rates.
+float imperialFieldValue(const Situation& s, int field);
+
+// The 13 fields of currentSequence between FieldText (imperial) and
+// SequenceTable (SI).
+void imperialTextsToSI(Situation& s);
+void siToImperialTexts(Situation& s);
+
+// Unit names (SI, imperial), entries 1..7: min, temperature, air velocity,
+// vapour pressure, relative humidity, power, clothing. Code page 437 bytes.
+extern const std::array<std::pair<const char*, const char*>, 8> UnitNames;
+

@@ -1,0 +1,689 @@
+#include "outputs/assessmentPdf.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "font.h"
+#include "model/units.h"
+#include "outputs/report.h"
+#include "printform.h"
+#include "runs/engineRun.h"
+
+namespace {
+
+// A4 portrait in points, its margins, and the text sizes.
+constexpr double kPageWidth = 595.276, kPageHeight = 841.89;
+constexpr double kLeft = 50, kRight = kPageWidth - 50, kTop = 56, kBottom = kPageHeight - 64;
+constexpr double kBody = 9.5, kSmall = 8.5, kHeading = 12.5, kTitle = 17;
+constexpr const char* kFontFamily = "DejaVu Sans";
+constexpr uint32_t kInk = 0x1A1A1A, kGrey = 0x6E6E6E, kRule = 0xB0B0B0, kMark = 0xA12020;
+
+// The report's own texts, one column per language.
+struct PdfTexts {
+    const char* language;  // code of the suite's language list
+    const char* documentTitle;
+    const char* date;
+    const char* situation;
+    const char* file;
+    const char* noFile;
+    const char* units;
+    const char* unitsSI;
+    const char* unitsImperial;
+    const char* method;
+    const char* sequencesHeading;
+    const char* symbols;
+    const char* indicesHeading;
+    const char* sequenceColumn;
+    const char* within;
+    const char* outside;
+    const char* allWithin;
+    const char* strainHeading;
+    const char* chartsHeading;
+    const char* chartTre;
+    const char* chartSweat;
+    const char* chartLoss;
+    const char* time;
+    const char* workers[2];
+    const char* treLimit;
+    const char* lossLimit95;  // printf: grams
+    const char* lossLimit50;
+    const char* sequenceMarks;
+    const char* page;  // printf: page, pages
+};
+
+constexpr PdfTexts kEnglish = {
+    "EN",
+    "Heat-stress assessment",
+    "Date",
+    "Situation",
+    "File",
+    "none (situation not saved)",
+    "Units",
+    "SI (°C, m/s, kPa, W)",
+    "imperial (°F, fpm, psi, Btu/h·ft²)",
+    "Standards and model",
+    "1. Work sequences",
+    "Symbols",
+    "2. Comfort and heat-stress indices",
+    "Seq.",
+    "within",
+    "outside",
+    "Every sequence lies within the validated ranges of ISO 7730 and ISO 7933.",
+    "3. Predicted heat strain (ISO 7933), both workers",
+    "4. The whole situation, minute by minute",
+    "Rectal temperature tre (°C)",
+    "Predicted sweat rate SWp (W/m²)",
+    "Cumulated water loss (g)",
+    "Time (min)",
+    {"Non-acclimatised worker", "Acclimatised worker"},
+    "limit 38 °C",
+    "5 %% of body mass (%s g)",
+    "7.5 %% of body mass (%s g)",
+    "Sequence boundaries are marked on the time axis; minutes 1 to %d are drawn.",
+    "Page %d of %d",
+};
+
+constexpr PdfTexts kFrench = {
+    "FR",
+    "Évaluation de l'ambiance thermique",
+    "Date",
+    "Situation",
+    "Fichier",
+    "aucun (situation non enregistrée)",
+    "Unités",
+    "SI (°C, m/s, kPa, W)",
+    "impériales (°F, fpm, psi, Btu/h·ft²)",
+    "Normes et modèle",
+    "1. Séquences de travail",
+    "Symboles",
+    "2. Indices de confort et de contrainte thermique",
+    "Séq.",
+    "dans le domaine",
+    "hors domaine",
+    "Toutes les séquences sont dans les domaines validés de l'ISO 7730 et de l'ISO 7933.",
+    "3. Astreinte thermique prévue (ISO 7933), deux sujets",
+    "4. Toute la situation, minute par minute",
+    "Température rectale tre (°C)",
+    "Débit sudoral prévu SWp (W/m²)",
+    "Perte hydrique cumulée (g)",
+    "Temps (min)",
+    {"Sujet non acclimaté", "Sujet acclimaté"},
+    "limite 38 °C",
+    "5 %% de la masse corporelle (%s g)",
+    "7,5 %% de la masse corporelle (%s g)",
+    "Les limites des séquences sont marquées sur l'axe du temps ; minutes 1 à %d.",
+    "Page %d sur %d",
+};
+
+// The texts of a language; English for one they have no row for.
+constexpr const PdfTexts* kPdfLanguages[] = {&kEnglish, &kFrench};
+const PdfTexts& textsOf(const std::string& language) {
+    for (const PdfTexts* t : kPdfLanguages)
+        if (language == t->language) return *t;
+    return kEnglish;
+}
+
+std::string formatted(const char* pattern, const std::string& a) {
+    char text[256];
+    std::snprintf(text, sizeof text, pattern, a.c_str());
+    return text;
+}
+
+std::string formatted(const char* pattern, int a, int b = 0) {
+    char text[256];
+    std::snprintf(text, sizeof text, pattern, a, b);
+    return text;
+}
+
+// Code page 437 bytes (labels, titles) as UTF-8.
+std::string utf8(const std::string& bytes) { return utf8FromCp437(bytes); }
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A label without the " =" or ":" it ends with on the screen.
+std::string caption(const std::string& label) {
+    std::string text = trimmed(label);
+    while (!text.empty() && (text.back() == '=' || text.back() == ':' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+void setColour(cairo_t* cr, uint32_t rgb) {
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+void useFont(cairo_t* cr, double size, bool bold = false) {
+    cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+}
+
+double widthOf(cairo_t* cr, const std::string& text) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    return e.x_advance;
+}
+
+enum class Anchor { Left, Centre, Right };
+
+void show(cairo_t* cr, const std::string& text, double x, double baseline, Anchor anchor = Anchor::Left) {
+    if (anchor != Anchor::Left) x -= anchor == Anchor::Centre ? widthOf(cr, text) / 2 : widthOf(cr, text);
+    cairo_move_to(cr, x, baseline);
+    cairo_show_text(cr, text.c_str());
+}
+
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t colour, double width) {
+    setColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+}
+
+// The words of the text in lines no wider than width, in the current font.
+std::vector<std::string> wrapped(cairo_t* cr, const std::string& text, double width) {
+    std::vector<std::string> lines;
+    std::string current;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const std::string candidate = current.empty() ? word : current + " " + word;
+        if (!current.empty() && widthOf(cr, candidate) > width) {
+            lines.push_back(current);
+            current = word;
+        } else {
+            current = candidate;
+        }
+        start = end + 1;
+    }
+    if (!current.empty()) lines.push_back(current);
+    return lines;
+}
+
+// Pages drawn one after the other onto recording surfaces, so that each can
+// carry "page n of N" once all are known; then replayed into the PDF.
+class Document {
+public:
+    explicit Document(std::string footer) : footer_(std::move(footer)) { newPage(); }
+    ~Document() {
+        cairo_destroy(cr_);
+        for (cairo_surface_t* page : pages_) cairo_surface_destroy(page);
+    }
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    cairo_t* cr() const { return cr_; }
+    double y = kTop;
+
+    void newPage() {
+        if (cr_) cairo_destroy(cr_);
+        cairo_rectangle_t extents{0, 0, kPageWidth, kPageHeight};
+        pages_.push_back(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+        cr_ = cairo_create(pages_.back());
+        y = kTop;
+    }
+    // Room for height points more on this page, else a new page.
+    void need(double height) {
+        if (y + height > kBottom) newPage();
+    }
+    void paragraph(const std::string& text, double size, uint32_t colour = kInk, double indent = 0) {
+        useFont(cr_, size);
+        for (const std::string& l : wrapped(cr_, text, kRight - kLeft - indent)) {
+            need(size * 1.35);
+            useFont(cr_, size);
+            setColour(cr_, colour);
+            y += size * 1.35;
+            show(cr_, l, kLeft + indent, y - size * 0.3);
+        }
+    }
+    // A section heading, on the page of the first `keepWith` points after it.
+    void heading(const std::string& text, double keepWith = kHeading * 2) {
+        need(kHeading * 3 + keepWith);
+        y += kHeading * 1.2;
+        useFont(cr_, kHeading, true);
+        setColour(cr_, kInk);
+        y += kHeading * 1.3;
+        show(cr_, text, kLeft, y - kHeading * 0.3);
+        line(cr_, kLeft, y + 2, kRight, y + 2, kRule, 0.6);
+        y += 6;
+    }
+
+    std::string finish(const std::string& title, const char* pagePattern) {
+        std::string bytes;
+        cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(append, &bytes, kPageWidth, kPageHeight);
+        cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, title.c_str());
+        cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "zel");
+        cairo_t* out = cairo_create(pdf);
+        const int count = static_cast<int>(pages_.size());
+        for (int i = 0; i < count; ++i) {
+            cairo_set_source_surface(out, pages_[static_cast<size_t>(i)], 0, 0);
+            cairo_paint(out);
+            useFont(out, kSmall);
+            setColour(out, kGrey);
+            line(out, kLeft, kPageHeight - 44, kRight, kPageHeight - 44, kRule, 0.5);
+            setColour(out, kGrey);
+            show(out, footer_, kLeft, kPageHeight - 32);
+            show(out, formatted(pagePattern, i + 1, count), kRight, kPageHeight - 32, Anchor::Right);
+            cairo_show_page(out);
+        }
+        cairo_destroy(out);
+        cairo_surface_finish(pdf);
+        cairo_surface_destroy(pdf);
+        return bytes;
+    }
+
+private:
+    static cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    }
+
+    std::string footer_;
+    std::vector<cairo_surface_t*> pages_;
+    cairo_t* cr_ = nullptr;
+};
+
+// One row of a table: cells at the column positions, right-aligned numbers.
+struct Column {
+    double x;  // left edge, or right edge for a right-aligned column
+    Anchor anchor;
+};
+
+void tableRow(Document& doc, const std::vector<Column>& columns, const std::vector<std::string>& cells, double size,
+              bool bold = false, uint32_t colour = kInk) {
+    const double height = size * 1.55;
+    doc.need(height);
+    cairo_t* cr = doc.cr();
+    useFont(cr, size, bold);
+    setColour(cr, colour);
+    doc.y += height;
+    for (size_t i = 0; i < cells.size() && i < columns.size(); ++i)
+        show(cr, cells[i], columns[i].x, doc.y - size * 0.4, columns[i].anchor);
+}
+
+// Display text of a number as the report prints it, a zero before the point.
+std::string number(float x) { return decimalText(x); }
+
+std::string unitName(int k, int16_t units) {
+    const auto& names = UnitNames.at(static_cast<size_t>(k));
+    return utf8(isImperial(units) ? names.second : names.first);
+}
+
+void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, const PdfTexts& t) {
+    cairo_t* cr = doc.cr();
+    useFont(cr, kSmall);
+    setColour(cr, kGrey);
+    show(cr, utf8(trimmed(label(lbl::kIntroTitle))), kLeft, doc.y);
+    doc.y += kTitle * 1.6;
+    useFont(cr, kTitle, true);
+    setColour(cr, kInk);
+    show(cr, t.documentTitle, kLeft, doc.y);
+    doc.y += 8;
+    line(cr, kLeft, doc.y, kRight, doc.y, kInk, 1.2);
+    doc.y += 4;
+
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", a.date.year, a.date.month, a.date.day);
+    const std::vector<Column> columns = {{kLeft, Anchor::Left}, {kLeft + 120, Anchor::Left}};
+    tableRow(doc, columns, {t.situation, utf8(a.situation.situationTitle)}, kBody, false);
+    tableRow(doc, columns, {t.file, a.situationFile.empty() ? t.noFile : a.situationFile}, kBody);
+    tableRow(doc, columns, {t.date, date}, kBody);
+    tableRow(doc, columns, {t.units, isImperial(a.situation.units) ? t.unitsImperial : t.unitsSI}, kBody);
+    tableRow(doc, columns, {t.method, ""}, kBody);
+    doc.y -= kBody * 1.55;
+    std::string method;
+    for (int n = lbl::kIntroStandards1; n <= lbl::kIntroBodyFirst + 3; ++n) method += (method.empty() ? "" : " ") + utf8(trimmed(label(n)));
+    useFont(cr, kBody);
+    for (const std::string& l : wrapped(cr, method, kRight - kLeft - 120)) {
+        doc.y += kBody * 1.45;
+        setColour(cr, kInk);
+        show(cr, l, kLeft + 120, doc.y - kBody * 0.4);
+    }
+}
+
+void sequencesTable(Document& doc, const Assessment& a, const LabelTable& label, const PdfTexts& t) {
+    doc.heading(t.sequencesHeading);
+    const Situation& s = a.situation;
+    const int16_t u = s.units;
+    // Seq., duration, ta, tg, tr, RH, Pa, Va, M, W, posture, Icl.
+    const std::vector<Column> columns = {
+        {kLeft + 18, Anchor::Right},  {kLeft + 68, Anchor::Right},  {kLeft + 108, Anchor::Right},
+        {kLeft + 148, Anchor::Right}, {kLeft + 188, Anchor::Right}, {kLeft + 224, Anchor::Right},
+        {kLeft + 266, Anchor::Right}, {kLeft + 306, Anchor::Right}, {kLeft + 356, Anchor::Right},
+        {kLeft + 400, Anchor::Right}, {kLeft + 412, Anchor::Left},  {kRight, Anchor::Right},
+    };
+    tableRow(doc, columns,
+             {t.sequenceColumn, utf8(trimmed(label(lbl::kDuration))), "ta", "tg", "tr", "RH", "Pa", "Va", "M", "W",
+              utf8(trimmed(label(lbl::kPosture))), "Icl"},
+             kSmall, true);
+    tableRow(doc, columns,
+             {"", unitName(1, u), unitName(2, u), unitName(2, u), unitName(2, u), unitName(5, u), unitName(4, u),
+              unitName(3, u), unitName(6, u), unitName(6, u), "", unitName(7, u)},
+             kSmall, false, kGrey);
+    line(doc.cr(), kLeft, doc.y + 3, kRight, doc.y + 3, kRule, 0.5);
+    doc.y += 2;
+    for (int q = 1; q <= a.lastSequence; ++q) {
+        const Comfort& c = a.sequences[static_cast<size_t>(q - 1)].indices.comfort;
+        auto v = [&](int field) { return number(reportedValue(s, q, field, c)); };
+        const float posture = s.value(kPosture, q);
+        const std::string postureName = posture == 1 ? utf8(trimmed(label(lbl::kSeated)))
+                                        : posture == 2 ? utf8(trimmed(label(lbl::kStanding)))
+                                                       : "";
+        tableRow(doc, columns,
+                 {std::to_string(q), v(kDuration), v(kTa), v(kTg), v(kTr), v(kRH), v(kPa), v(kVa), v(kM), v(kW),
+                  postureName, v(kIcl)},
+                 kSmall);
+    }
+    doc.y += 4;
+    std::string symbols = std::string(t.symbols) + ":";
+    for (int n = lbl::kAirTemperature; n <= lbl::kClothing; ++n)
+        if (n != lbl::kWetBulb && n != lbl::kPosture) symbols += (n == lbl::kAirTemperature ? " " : "; ") + utf8(trimmed(label(n)));
+    doc.paragraph(symbols + ".", kSmall, kGrey);
+}
+
+std::string markCell(const std::vector<OutOfRange>& out, const PdfTexts& t) {
+    return out.empty() ? t.within : std::string(t.outside) + " *";
+}
+
+void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, const PdfTexts& t,
+                  const ValidityWording& w) {
+    doc.heading(t.indicesHeading);
+    const bool imperial = isImperial(a.situation.units);
+    const std::string deg = unitName(2, a.situation.units);
+    const std::vector<Column> columns = {
+        {kLeft + 18, Anchor::Right},  {kLeft + 80, Anchor::Right},  {kLeft + 135, Anchor::Right},
+        {kLeft + 205, Anchor::Right}, {kLeft + 290, Anchor::Right}, {kLeft + 310, Anchor::Left},
+        {kLeft + 405, Anchor::Left},
+    };
+    tableRow(doc, columns,
+             {t.sequenceColumn, "PMV", "PPD (%)", "WBGT (" + deg + ")", utf8(caption(label(lbl::kWbgtReference))) + " (" + deg + ")",
+              standardName(Standard::ISO7730), standardName(Standard::ISO7933)},
+             kSmall, true);
+    line(doc.cr(), kLeft, doc.y + 3, kRight, doc.y + 3, kRule, 0.5);
+    doc.y += 2;
+    auto temperature = [imperial](float x) { return imperial ? cToF(x) : x; };
+    bool anyOutside = false;
+    for (int q = 1; q <= a.lastSequence; ++q) {
+        const AssessedSequence& as = a.sequences[static_cast<size_t>(q - 1)];
+        const Comfort& c = as.indices.comfort;
+        const HeatStress& h = as.indices.stress;
+        anyOutside = anyOutside || !as.validity.iso7730.empty() || !as.validity.iso7933.empty();
+        tableRow(doc, columns,
+                 {std::to_string(q), number(round2(c.PMV)), number(round0(c.PPD)),
+                  number(round1(temperature(h.WBGT))), number(round1(temperature(h.WBGTref))),
+                  markCell(as.validity.iso7730, t), markCell(as.validity.iso7933, t)},
+                 kSmall);
+    }
+    doc.y += 6;
+    if (!anyOutside) {
+        doc.paragraph(t.allWithin, kBody);
+        return;
+    }
+    for (int q = 1; q <= a.lastSequence; ++q) {
+        const AssessedSequence& as = a.sequences[static_cast<size_t>(q - 1)];
+        for (Standard standard : {Standard::ISO7730, Standard::ISO7933}) {
+            const auto& out = standard == Standard::ISO7730 ? as.validity.iso7730 : as.validity.iso7933;
+            if (out.empty()) continue;
+            doc.paragraph("* " + std::string(t.sequenceColumn) + " " + std::to_string(q) + " — " +
+                              outsideLine(standard, out, w),
+                          kSmall, kMark);
+        }
+    }
+}
+
+double strainBlockHeight(const AssessedSequence& as) {
+    return kBody * 1.55 + kSmall * 1.55 * 11 + (as.validity.iso7933.empty() ? 0 : kSmall * 3);
+}
+
+// The block of sequence q: label by label as the results pages show it.
+void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& label, const ValidityWording& w) {
+    const RunResults& r = a.results;
+    const ResultTexts n = resultTexts(r, 0, q, label), y = resultTexts(r, 1, q, label);
+    const std::vector<Column> columns = {{kLeft, Anchor::Left}, {kLeft + 300, Anchor::Left}, {kLeft + 400, Anchor::Left}};
+    const std::vector<Column> indented = {{kLeft + 14, Anchor::Left}, columns[1], columns[2]};
+    auto u = [](const std::string& bytes) { return utf8(trimmed(bytes)); };
+    const AssessedSequence& as = a.sequences[static_cast<size_t>(q - 1)];
+    doc.need(strainBlockHeight(as) + 10);
+    doc.y += 6;
+    tableRow(doc, columns,
+             {u(label(lbl::kSequence) + stringForm(static_cast<float>(q)) + label(lbl::kSequenceOf) + printForm(static_cast<float>(a.lastSequence)) +
+                label(lbl::kSequenceEnd)),
+              u(label(lbl::kUnacclimatised)), u(label(lbl::kAcclimatised))},
+             kBody, true);
+    tableRow(doc, columns, {u(label(lbl::kResultsHeading)), "", ""}, kSmall, false, kGrey);
+    tableRow(doc, indented, {u(label(lbl::kWaterLoss)), trimmed(n.waterLoss), trimmed(y.waterLoss)}, kSmall);
+    tableRow(doc, indented, {u(label(lbl::kRectalTemperature)), trimmed(n.tre), trimmed(y.tre)}, kSmall);
+    tableRow(doc, columns, {u(label(lbl::kAllowableHeading)), "", ""}, kSmall, false, kGrey);
+    tableRow(doc, indented, {u(label(lbl::kTreLimit)), u(n.dlimtre), u(y.dlimtre)}, kSmall);
+    tableRow(doc, indented, {u(label(lbl::kLossLimitsHeading)), "", ""}, kSmall);
+    const std::vector<Column> limits = {{kLeft + 28, Anchor::Left}, columns[1], columns[2]};
+    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][5])) + " " + u(label(lbl::kLossAverage)), u(n.loss50), u(y.loss50)},
+             kSmall);
+    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][6])) + " " + u(label(lbl::kLoss95)), u(n.loss95), u(y.loss95)},
+             kSmall);
+    tableRow(doc, columns, {u(label(lbl::kAllowableDuration)), u(label(lbl::kUnacclimatised)), u(label(lbl::kAcclimatised))}, kSmall, false, kGrey);
+    tableRow(doc, indented, {u(label(lbl::kAllowableRule)), trimmed(n.overall), trimmed(y.overall)}, kSmall, true);
+    if (!as.validity.iso7933.empty()) doc.paragraph(outsideLine(Standard::ISO7933, as.validity.iso7933, w), kSmall, kMark, 14);
+    line(doc.cr(), kLeft, doc.y + 5, kRight, doc.y + 5, kRule, 0.4);
+    doc.y += 4;
+}
+
+// A round step (1, 2, 2.5 or 5 times a power of ten) of at least raw.
+double roundStep(double raw) {
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 2.5, 5.0})
+        if (m * magnitude >= raw * (1 - 1e-9)) return m * magnitude;
+    return 10 * magnitude;
+}
+
+// Minutes per division of the time axis: a step a hygienist reads at once.
+double timeStep(int minutes) {
+    for (double step : {5.0, 10.0, 15.0, 30.0, 60.0, 120.0})
+        if (minutes / step <= 9) return step;
+    return 240;
+}
+
+std::string tickText(double value, double step) {
+    const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string s = text;
+    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+    return s;
+}
+
+// The acclimatised worker's curve is dashed: where both workers' curves
+// coincide both stay visible, and they differ on a black-and-white print.
+void dashFor(cairo_t* cr, int worker) {
+    const double dash[] = {4.5, 2.5};
+    cairo_set_dash(cr, dash, worker == 1 ? 2 : 0, 0);
+}
+
+struct Limit {
+    double value;
+    std::string text;
+};
+
+struct ChartSpec {
+    std::string title;
+    int column;          // of the minute series
+    bool fromZero;       // the value axis starts at 0
+    std::vector<Limit> limits;
+};
+
+// One chart in the box: both workers' curves of the column over minutes
+// 1 .. n, the limits as dashed lines, the sequence boundaries on the time axis.
+void drawChart(cairo_t* cr, double x, double top, double width, double height, const ChartSpec& plotted,
+               const Assessment& a, const PdfTexts& t) {
+    const size_t column = static_cast<size_t>(plotted.column - 1);
+    const int minutes = static_cast<int>(a.sequenceOfMinute.size());
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (const MinuteSeries& s : a.series)
+        for (const auto& row : s.rows) {
+            lo = std::min(lo, static_cast<double>(row[column]));
+            hi = std::max(hi, static_cast<double>(row[column]));
+        }
+    for (const Limit& l : plotted.limits) {
+        lo = std::min(lo, l.value);
+        hi = std::max(hi, l.value);
+    }
+    if (plotted.fromZero || !(lo <= hi)) lo = std::min(0.0, std::isfinite(lo) ? lo : 0.0);
+    if (!(hi > lo)) hi = lo + 1;
+    const double step = roundStep((hi - lo) / 6);
+    lo = std::floor(lo / step) * step;
+    hi = std::ceil(hi / step + 1e-9) * step;
+    const double tStep = timeStep(std::max(minutes, 1));
+    const double tHi = std::max(1.0, std::ceil(minutes / tStep)) * tStep;
+
+    const double x0 = x + 46, x1 = x + width - 8, y0 = top + 30, y1 = top + height - 30;
+    auto mapX = [&](double v) { return x0 + v / tHi * (x1 - x0); };
+    auto mapY = [&](double v) { return y1 - (v - lo) / (hi - lo) * (y1 - y0); };
+
+    useFont(cr, kBody + 0.5, true);
+    setColour(cr, kInk);
+    show(cr, plotted.title, x, top + 12);
+    // Legend on the title's line, to the right: the two workers.
+    useFont(cr, kSmall);
+    double lx = x1;
+    for (int worker = 1; worker >= 0; --worker) {
+        lx -= widthOf(cr, t.workers[worker]);
+        setColour(cr, kInk);
+        show(cr, t.workers[worker], lx, top + 12);
+        cairo_save(cr);
+        dashFor(cr, worker);
+        line(cr, lx - 23, top + 9, lx - 5, top + 9, kWorkerColours[worker], 2);
+        cairo_restore(cr);
+        lx -= 23 + 16;
+    }
+
+    // Grid and value axis.
+    useFont(cr, kSmall - 0.5);
+    for (double v = lo; v <= hi + step / 2; v += step) {
+        line(cr, x0, mapY(v), x1, mapY(v), 0xE3E3E3, 0.5);
+        setColour(cr, kGrey);
+        show(cr, tickText(v, step), x0 - 5, mapY(v) + 3, Anchor::Right);
+    }
+    for (double m = 0; m <= tHi + tStep / 2; m += tStep) {
+        line(cr, mapX(m), y1, mapX(m), y1 + 3, kGrey, 0.6);
+        setColour(cr, kGrey);
+        show(cr, tickText(m, tStep), mapX(m), y1 + 12, Anchor::Centre);
+    }
+    setColour(cr, kGrey);
+    show(cr, t.time, x1, y1 + 24, Anchor::Right);
+
+    // Sequence boundaries: a mark across the time axis and the number of
+    // each sequence over its span.
+    useFont(cr, kSmall - 1);
+    int start = 0;
+    for (int m = 1; m <= minutes; ++m) {
+        const bool ends = m == minutes || a.sequenceOfMinute[static_cast<size_t>(m)] != a.sequenceOfMinute[static_cast<size_t>(m - 1)];
+        if (!ends) continue;
+        if (m < minutes) {
+            const double bx = mapX(m);
+            cairo_save(cr);
+            const double dash[] = {1.5, 2.5};
+            cairo_set_dash(cr, dash, 2, 0);
+            line(cr, bx, y0, bx, y1, 0x9A9A9A, 0.5);
+            cairo_restore(cr);
+            line(cr, bx, y1 - 4, bx, y1 + 6, kInk, 1);
+        }
+        setColour(cr, kGrey);
+        show(cr, std::to_string(a.sequenceOfMinute[static_cast<size_t>(m - 1)]), (mapX(start) + mapX(m)) / 2, y0 - 3,
+             Anchor::Centre);
+        start = m;
+    }
+
+    // Limits, dashed, named at their right end.
+    for (const Limit& l : plotted.limits) {
+        cairo_save(cr);
+        const double dash[] = {5, 3};
+        cairo_set_dash(cr, dash, 2, 0);
+        line(cr, x0, mapY(l.value), x1, mapY(l.value), 0x333333, 0.9);
+        cairo_restore(cr);
+        useFont(cr, kSmall - 0.5);
+        setColour(cr, 0x333333);
+        show(cr, l.text, x0 + 4, mapY(l.value) - 3);
+    }
+
+    // Curves: minute k at k.
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int worker = 0; worker < 2; ++worker) {
+        const auto& rows = a.series[static_cast<size_t>(worker)].rows;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const double px = mapX(static_cast<double>(k + 1)), py = mapY(rows[k][column]);
+            if (k == 0) cairo_move_to(cr, px, py);
+            else cairo_line_to(cr, px, py);
+        }
+        if (rows.size() == 1) cairo_close_path(cr);
+        setColour(cr, kWorkerColours[worker]);
+        cairo_set_line_width(cr, 1.4);
+        dashFor(cr, worker);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // Frame of the plotting area.
+    setColour(cr, kGrey);
+    cairo_set_line_width(cr, 0.7);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_stroke(cr);
+}
+
+void charts(Document& doc, const Assessment& a, const PdfTexts& t) {
+    doc.newPage();
+    doc.y -= kHeading * 2.5;
+    doc.heading(t.chartsHeading);
+    const float dmax50 = a.results.runResults[0][5], dmax95 = a.results.runResults[0][6];
+    auto grams = [](float g) { return trimmed(printForm(round0(g))); };
+    const std::vector<ChartSpec> plots = {
+        {t.chartTre, kColumnTre, false, {{kTreLimit, t.treLimit}}},
+        {t.chartSweat, kColumnSweatOutput, true, {}},
+        {t.chartLoss, kColumnWaterLoss, true,
+         {{dmax95, formatted(t.lossLimit95, grams(dmax95))}, {dmax50, formatted(t.lossLimit50, grams(dmax50))}}},
+    };
+    const double height = (kBottom - doc.y - 22) / 3;
+    for (const ChartSpec& plotted : plots) {
+        drawChart(doc.cr(), kLeft, doc.y + 4, kRight - kLeft, height - 4, plotted, a, t);
+        doc.y += height;
+    }
+    doc.paragraph(formatted(t.sequenceMarks, static_cast<int>(a.sequenceOfMinute.size())), kSmall, kGrey);
+}
+
+}  // namespace
+
+void loadAssessmentFonts() {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    for (bool bold : {false, true}) {
+        useFont(cr, kBody, bold);
+        widthOf(cr, "0");
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+std::string assessmentPdf(const Assessment& a, const LabelTable& labels) {
+    const PdfTexts& t = textsOf(a.language);
+    const ValidityWording w{a.language, a.situation.units};
+    const std::string title = utf8(a.situation.situationTitle);
+    Document doc("ZEL — " + std::string(t.documentTitle) + " — " + title);
+    headingBlock(doc, a, labels, t);
+    sequencesTable(doc, a, labels, t);
+    indicesTable(doc, a, labels, t, w);
+    doc.heading(t.strainHeading, strainBlockHeight(a.sequences.front()));
+    for (int q = 1; q <= a.lastSequence; ++q) strainBlock(doc, a, q, labels, w);
+    charts(doc, a, t);
+    return doc.finish(title, t.page);
+}

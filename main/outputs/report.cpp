@@ -1,0 +1,246 @@
+#include "outputs/report.h"
+
+#include <cstdio>
+
+#include "fileerror.h"
+#include "files.h"
+#include "indices/pmv.h"
+#include "indices/recompute.h"
+#include "indices/wbgt.h"
+#include "languages.h"
+#include "model/situationFiles.h"
+#include "model/units.h"
+#include "physics.h"
+#include "printer.h"
+#include "printform.h"
+#include "runs/engineRun.h"
+#include "single.h"
+
+namespace {
+
+constexpr int kLineWidth = 140;
+constexpr int kZoneWidth = 14;
+// A spooler takes a job in a moment; one still busy after this long hangs.
+constexpr int kPrinterTimeLimitSeconds = 60;
+
+// Text laid out in columns as on a line printer of 140 columns: a line
+// that would pass the last column goes on at the start of the next one.
+class Paper {
+public:
+    void text(const std::string& bytes) {
+        for (char c : bytes) {
+            if (column_ > kLineWidth) newLine();
+            out_ += c;
+            ++column_;
+        }
+    }
+    void newLine() {
+        out_ += "\r\n";
+        column_ = 1;
+    }
+    void line(const std::string& bytes) {
+        text(bytes);
+        newLine();
+    }
+    // To column n; a new line first when the line is already past it.
+    void column(int n) {
+        if (column_ > n) newLine();
+        out_.append(static_cast<size_t>(n - column_), ' ');
+        column_ = n;
+    }
+    // To the next column 14k + 1.
+    void zone() {
+        int next = ((column_ - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+        if (next > kLineWidth)
+            newLine();
+        else
+            column(next);
+    }
+    void formFeed() { out_ += '\f'; }
+    const std::string& bytes() const { return out_; }
+
+private:
+    std::string out_;
+    int column_ = 1;
+};
+
+std::string twoDigits(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+std::string dateText(const Date& date) {
+    char year[16];
+    std::snprintf(year, sizeof year, "%04d", date.year);
+    return twoDigits(date.month) + "-" + twoDigits(date.day) + "-" + year;
+}
+
+void heading(Paper& p, const Situation& s, const LabelTable& label, const Date& date) {
+    p.zone();
+    p.line(label(lbl::kIntroTitle));
+    p.newLine();
+    p.zone();
+    p.line(label(lbl::kIntroSubtitle));
+    p.newLine();
+    p.zone();
+    p.line(label(lbl::kIntroStandards1));
+    p.zone();
+    p.line(label(lbl::kIntroStandards2));
+    p.newLine();
+    for (int n = lbl::kIntroBodyFirst; n <= lbl::kIntroBodyLast; ++n) {
+        p.zone();
+        p.line(label(n));
+    }
+    p.newLine();
+    p.text(label(lbl::kReportDate));
+    p.zone();
+    p.line(dateText(date));
+    p.text(label(lbl::kReportTitle) + s.situationTitle);
+    p.zone();
+    p.zone();
+    p.line(s.fileLabel);
+    p.newLine();
+}
+
+// One value line of a block: caption, value at column 52, unit at column 60.
+void valueLine(Paper& p, const std::string& caption, float value, const std::string& unit) {
+    p.zone();
+    p.text(caption);
+    p.column(52);
+    p.text(printForm(value));
+    p.column(60);
+    p.line(unit);
+}
+
+// A results line: caption, then the N and Y texts at columns 64 and 72.
+void resultsLine(Paper& p, const std::string& caption, const std::string& n, const std::string& y) {
+    p.zone();
+    p.text(caption);
+    p.column(64);
+    p.text(n);
+    p.column(72);
+    p.line(y);
+}
+
+// A limit line: lead text, then the run's caption and text at column 49.
+void limitLine(Paper& p, const std::string& lead, const std::string& runCaption, const std::string& text) {
+    p.zone();
+    p.text(lead);
+    p.column(49);
+    p.line(runCaption + ": " + text);
+}
+
+void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTable& label, const RunResults& r,
+                   const Comfort& comfort, const HeatStress& stress) {
+    const bool imperial = isImperial(s.units);
+    auto unit = [imperial](int k) {
+        const auto& names = UnitNames.at(static_cast<size_t>(k));
+        return std::string(imperial ? names.second : names.first);
+    };
+    auto temperature = [imperial](float x) { return imperial ? cToF(x) : x; };
+    auto value = [&](int field) { return reportedValue(s, q, field, comfort); };
+    const float posture = s.value(kPosture, q);
+
+    p.newLine();
+    p.line(label(lbl::kSequence) + stringForm(static_cast<float>(q)) + label(lbl::kSequenceOf) + printForm(static_cast<float>(last)) + label(lbl::kSequenceEnd));
+    valueLine(p, label(lbl::kDuration), value(kDuration), unit(1));
+    valueLine(p, label(lbl::kAirTemperature), value(kTa), unit(2));
+    valueLine(p, label(lbl::kAirVelocity), value(kVa), unit(3));
+    valueLine(p, label(lbl::kGlobeTemperatureCaption), value(kTg), unit(2));
+    valueLine(p, label(lbl::kMeanRadiant), value(kTr), unit(2));
+    valueLine(p, label(lbl::kWetBulb), value(kTw), unit(2));
+    valueLine(p, label(lbl::kVapourPressure), value(kPa), unit(4));
+    valueLine(p, label(lbl::kRelativeHumidity), value(kRH), unit(5));
+    valueLine(p, label(lbl::kMetabolicRate), value(kM), unit(6));
+    valueLine(p, label(lbl::kExternalWork), value(kW), unit(6));
+    p.zone();
+    p.text(label(lbl::kPosture));
+    p.column(52);
+    p.line(posture == 1 ? label.fixed(lbl::kSeated) : posture == 2 ? label.fixed(lbl::kStanding) : std::string(8, ' '));
+    valueLine(p, label(lbl::kClothing), value(kIcl), unit(7));
+
+    p.zone();
+    p.text(" PMV =" + stringForm(round2(comfort.PMV)));
+    p.column(34);
+    p.line("PPD =" + stringForm(round0(comfort.PPD)) + " %");
+    p.zone();
+    p.text(" WBGT =" + stringForm(round1(temperature(stress.WBGT))));
+    p.column(34);
+    p.line(label(lbl::kWbgtReference) + stringForm(round1(temperature(stress.WBGTref))));
+
+    const ResultTexts n = resultTexts(r, 0, q, label), y = resultTexts(r, 1, q, label);
+    resultsLine(p, label(lbl::kResultsHeading), label(lbl::kUnacclimatised), label(lbl::kAcclimatised));
+    resultsLine(p, label(lbl::kWaterLoss), n.waterLoss, y.waterLoss);
+    resultsLine(p, label(lbl::kRectalTemperature), n.tre, y.tre);
+    p.zone();
+    p.line(label(lbl::kAllowableHeading));
+    limitLine(p, label(lbl::kTreLimit), label(lbl::kUnacclimatised), n.dlimtre);
+    limitLine(p, std::string(29, ' '), label(lbl::kAcclimatised), y.dlimtre);
+    p.zone();
+    p.line(label(lbl::kLossLimitsHeading));
+    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][kDmax50]) + label(lbl::kLossAverage), label(lbl::kUnacclimatised), n.loss50);
+    limitLine(p, std::string(26, ' '), label(lbl::kAcclimatised), y.loss50);
+    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][kDmax95]) + label(lbl::kLoss95), label(lbl::kUnacclimatised), n.loss95);
+    limitLine(p, std::string(26, ' '), label(lbl::kAcclimatised), y.loss95);
+    resultsLine(p, label(lbl::kAllowableDuration), label(lbl::kUnacclimatised), label(lbl::kAcclimatised));
+    resultsLine(p, label(lbl::kAllowableRule), n.overall, y.overall);
+}
+
+}  // namespace
+
+float reportedValue(const Situation& s, int q, int field, const Comfort& comfort) {
+    const bool imperial = isImperial(s.units);
+    const float x = s.value(field, q);
+    auto times = [](float v, float factor) { return static_cast<float>(v * static_cast<double>(factor)); };
+    switch (field) {
+        case kTa:
+        case kTg:
+        case kTr:
+        case kTw: return imperial ? cToF(x) : x;
+        case kVa: return imperial ? round1(times(x, kFpmPerMs)) : x;
+        case kPa: return round3(imperial ? times(x, kPsiPerKPa) : x);
+        // Rates per m² of the standard surface, multiplied back for SI.
+        case kM:
+        case kW: {
+            const float perArea = field == kM ? comfort.Marea : comfort.Warea;
+            return imperial ? round1(times(perArea, kBtuPerW)) : times(perArea, kStandardBodySurface);
+        }
+        default: return x;
+    }
+}
+
+std::string reportText(Situation& s, const LabelTable& labels, const RunResults& results, const Date& date) {
+    const int last = lastSequenceOf(s);
+    if (last == 0) return "";
+    Paper p;
+    heading(p, s, labels, date);
+    for (int q = 1; q <= last; ++q) {
+        const SequenceIndices indices = indicesOfSequence(s, q);
+        sequenceBlock(p, s, q, last, labels, results, indices.comfort, indices.stress);
+        if (q % 2 == 1) p.formFeed();
+    }
+    if (last % 2 == 0) p.formFeed();
+    showFirstSequence(s);
+    return p.bytes();
+}
+
+void sendReport(const std::string& bytes, const Setup& setup, const std::string& reportFile,
+                const std::function<bool()>& stopRequested) {
+    try {
+        if (setup.reportDestination == kReportToFile) {
+            appendToFile(reportFile, bytes);
+        } else {
+            Printer printer;
+            printer.write(bytes);
+            printer.close(ChildWait{stopRequested, kPrinterTimeLimitSeconds});
+        }
+    } catch (const FileError& e) {
+        throw ProgramError(&LanguageTexts::reportNotWritten, e.what());
+    } catch (const PrinterError& e) {
+        throw ProgramError(&LanguageTexts::printerFailed, e.what());
+    } catch (const ChildStopped& stop) {
+        throw ProgramError(stop.reason == StopReason::Cancelled ? &LanguageTexts::printingCancelled
+                                                                : &LanguageTexts::printerTimedOut);
+    }
+}

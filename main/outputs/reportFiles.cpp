@@ -1,0 +1,53 @@
+#include "outputs/reportFiles.h"
+
+#include "clock.h"
+#include "files.h"
+#include "languages.h"
+#include "model/situationFiles.h"
+#include "outputs/assessment.h"
+#include "outputs/assessmentPdf.h"
+#include "outputs/report.h"
+#include "outputs/seriesCsv.h"
+
+namespace {
+
+constexpr const char* kNoSituationName = "ZEL";
+
+std::string assessmentBaseName(const std::string& situationName) {
+    return situationName.empty() ? kNoSituationName : situationName;
+}
+
+}  // namespace
+
+ReportWritten writeReports(Session& session, const std::function<bool()>& stopRequested) {
+    ReportWritten written;
+    // The assessment files are computed as the report computes its blocks,
+    // from the situation as it stands before them.
+    const Situation beforeReport = session.situation;
+    const std::string bytes = reportText(session.situation, session.labels, session.results, today());
+    if (!bytes.empty()) {
+        sendReport(bytes, session.setup, kReportFile, stopRequested);
+        written.reportFile = session.setup.reportDestination == kReportToFile;
+    }
+    written.assessment = writeAssessmentFiles(session, beforeReport);
+    return written;
+}
+
+std::vector<std::string> writeAssessmentFiles(const Session& session, const Situation& beforeReport) {
+    // Nothing was simulated (every duration 0): the text report is empty too.
+    if (lastSequenceOf(beforeReport) == 0) return {};
+    const Assessment a = assessmentOf(beforeReport, session.results, session.lastSituationName,
+                                      languageOf(session.setup).code, today());
+    const std::string base = assessmentBaseName(session.lastSituationName);
+    const std::string pdf = base + ".PDF", csv = base + ".CSV";
+    writeWholeFile(csv, seriesCsvText(a.series, a.sequenceOfMinute));
+    writeWholeFile(pdf, assessmentPdf(a, session.labels));
+    return {pdf, csv};
+}
+
+std::string assessmentMessage(const Setup& setup, const std::vector<std::string>& written) {
+    if (written.empty()) return "";
+    std::string names;
+    for (const std::string& name : written) names += (names.empty() ? "" : ", ") + name;
+    return messageText(languageOf(setup), &LanguageTexts::assessmentWritten, names);
+}

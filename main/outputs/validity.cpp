@@ -1,0 +1,277 @@
+#include "outputs/validity.h"
+
+#include "font.h"
+#include "model/units.h"
+#include "physics.h"
+#include "printform.h"
+
+// Sources:
+// - ISO 7933:2004, Ergonomics of the thermal environment — Analytical
+//   determination and interpretation of heat stress using calculation of the
+//   predicted heat strain: the range of validity of the model (ta 15 … 50 °C,
+//   pa 0 … 4.5 kPa, tr − ta 0 … 60 °C, va 0 … 3 m/s, M 100 … 450 W/m²,
+//   Icl 0.1 … 1.0 clo).
+// - ISO 7730:2005, Ergonomics of the thermal environment — Analytical
+//   determination and interpretation of thermal comfort using calculation of
+//   the PMV and PPD indices, 4.2: PMV is to be used for −2 ≤ PMV ≤ +2 and
+//   M 46 … 232 W/m² (0.8 … 4 met), Icl 0 … 2 clo, ta 10 … 30 °C,
+//   tr 10 … 40 °C, va 0 … 1 m/s, pa 0 … 2 700 Pa.
+const std::array<ValidityRange, 13> kValidityRanges = {{
+    {Standard::ISO7933, Quantity::ta, 15, 50},
+    {Standard::ISO7933, Quantity::Pa, 0, 4.5f},
+    {Standard::ISO7933, Quantity::trMinusTa, 0, 60},
+    {Standard::ISO7933, Quantity::Va, 0, 3},
+    {Standard::ISO7933, Quantity::Marea, 100, 450},
+    {Standard::ISO7933, Quantity::Icl, 0.1f, 1.0f},
+    {Standard::ISO7730, Quantity::Marea, 46, 232},
+    {Standard::ISO7730, Quantity::Icl, 0, 2},
+    {Standard::ISO7730, Quantity::ta, 10, 30},
+    {Standard::ISO7730, Quantity::tr, 10, 40},
+    {Standard::ISO7730, Quantity::Va, 0, 1},
+    {Standard::ISO7730, Quantity::Pa, 0, 2.7f},
+    {Standard::ISO7730, Quantity::PMV, -2, 2},
+}};
+
+namespace {
+
+// A temperature difference in °F per K (the other imperial factors: physics.h).
+constexpr float kFahrenheitPerKelvin = 1.8f;
+
+float valueOf(Quantity q, const ValidityInputs& in) {
+    switch (q) {
+        case Quantity::ta: return in.ta;
+        case Quantity::tr: return in.tr;
+        case Quantity::trMinusTa: return static_cast<float>(static_cast<double>(in.tr) - in.ta);
+        case Quantity::Pa: return in.Pa;
+        case Quantity::Va: return in.Va;
+        case Quantity::Marea: return in.Marea;
+        case Quantity::Icl: return in.Icl;
+        case Quantity::PMV: return in.PMV;
+    }
+    return 0;
+}
+
+const char* symbolOf(Quantity q) {
+    switch (q) {
+        case Quantity::ta: return "ta";
+        case Quantity::tr: return "tr";
+        case Quantity::trMinusTa: return "tr − ta";
+        case Quantity::Pa: return "Pa";
+        case Quantity::Va: return "Va";
+        case Quantity::Marea: return "M";
+        case Quantity::Icl: return "Icl";
+        case Quantity::PMV: return "PMV";
+    }
+    return "";
+}
+
+// A value or bound in the display unit system, rounded as shown, with its unit.
+struct Shown {
+    float number;
+    const char* unit;
+};
+
+Shown shown(Quantity q, float x, bool imperial) {
+    auto scaled = [](float v, float factor) { return static_cast<float>(static_cast<double>(v) * factor); };
+    switch (q) {
+        case Quantity::ta:
+        case Quantity::tr: return imperial ? Shown{cToF(x), "°F"} : Shown{round1(x), "°C"};
+        case Quantity::trMinusTa:
+            return imperial ? Shown{round1(scaled(x, kFahrenheitPerKelvin)), "°F"} : Shown{round1(x), "°C"};
+        case Quantity::Pa: return imperial ? Shown{round3(scaled(x, kPsiPerKPa)), "psi"} : Shown{round2(x), "kPa"};
+        case Quantity::Va: return imperial ? Shown{round0(scaled(x, kFpmPerMs)), "fpm"} : Shown{round2(x), "m/s"};
+        case Quantity::Marea:
+            return imperial ? Shown{round1(scaled(x, kBtuPerW)), "Btu/h·ft²"} : Shown{round1(x), "W/m²"};
+        case Quantity::Icl: return Shown{round2(x), "clo"};
+        case Quantity::PMV: return Shown{round2(x), ""};
+    }
+    return Shown{x, ""};
+}
+
+// The number as the screen writes it, with a true minus sign.
+std::string numberText(float x, bool plus = false) {
+    std::string text = fieldText(x);
+    if (text[0] == '-') return "−" + text.substr(1);
+    return plus && x > 0 ? "+" + text : text;
+}
+
+// The wording of the marks, one row per language; "{}" stands for the standard.
+struct MarkTexts {
+    const char* language;
+    const char* outsidePrefix;  // before the reasons of one standard
+    const char* shortMarkPrefix;
+    const char* shortMarkHint;
+    const char* afterStandard;  // between a standard and its reasons
+};
+constexpr MarkTexts kMarkTexts[] = {
+    {"EN", "Outside the validated range of {}: ", "Outside validated range: ", " (F1 on the field)", ": "},
+    {"FR", "Hors du domaine validé de l'{} : ", "Hors domaine validé : ", " (F1 sur le champ)", " : "},
+};
+
+const MarkTexts& textsOf(const ValidityWording& w) {
+    for (const MarkTexts& t : kMarkTexts)
+        if (w.language == t.language) return t;
+    return kMarkTexts[0];
+}
+
+std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) out += (i ? separator : "") + parts[i];
+    return out;
+}
+
+std::string prefixOf(Standard standard, const ValidityWording& w) {
+    std::string prefix = textsOf(w).outsidePrefix;
+    return prefix.replace(prefix.find("{}"), 2, standardName(standard));
+}
+
+// The reason without its range: "tr − ta 65 °C".
+std::string valueText(const OutOfRange& o, const ValidityWording& w) {
+    const Quantity q = o.range->quantity;
+    const Shown v = shown(q, o.value, isImperial(w.units));
+    std::string text = std::string(symbolOf(q)) + " " + numberText(v.number);
+    if (*v.unit) text += " " + std::string(v.unit);
+    return text;
+}
+
+// Field of the data-entry screen that sets each quantity (tr − ta: both).
+bool concernsField(Quantity q, int field) {
+    switch (q) {
+        case Quantity::ta: return field == kTa;
+        case Quantity::tr: return field == kTr || field == kTg;
+        case Quantity::trMinusTa: return field == kTa || field == kTr || field == kTg;
+        case Quantity::Pa: return field == kPa || field == kRH || field == kTw;
+        case Quantity::Va: return field == kVa;
+        case Quantity::Marea: return field == kM;
+        case Quantity::Icl: return field == kIcl;
+        case Quantity::PMV: return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+ValidityInputs validityInputs(const Situation& s, int sequence, const Comfort& comfort) {
+    ValidityInputs in;
+    in.ta = s.value(kTa, sequence);
+    in.tr = s.value(kTr, sequence);
+    in.Pa = s.value(kPa, sequence);
+    in.Va = s.value(kVa, sequence);
+    in.Icl = s.value(kIcl, sequence);
+    in.Marea = comfort.Marea;
+    in.PMV = comfort.PMV;
+    return in;
+}
+
+std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard) {
+    std::vector<OutOfRange> out;
+    for (const ValidityRange& r : kValidityRanges) {
+        if (r.standard != standard) continue;
+        // Judged as the reasons show it (in SI), so that a value never reads
+        // as its own bound: 417.6 W is 232.000015 W/m², shown 232.
+        const float v = valueOf(r.quantity, in), asShown = shown(r.quantity, v, false).number;
+        if (!(asShown >= r.low && asShown <= r.high)) out.push_back({&r, v});
+    }
+    return out;
+}
+
+SequenceValidity validityOf(const Situation& s, int sequence, const Comfort& comfort) {
+    const ValidityInputs in = validityInputs(s, sequence, comfort);
+    return {outOfRange(in, Standard::ISO7730), outOfRange(in, Standard::ISO7933)};
+}
+
+std::string standardName(Standard standard) { return standard == Standard::ISO7933 ? "ISO 7933" : "ISO 7730"; }
+
+std::string reasonText(const OutOfRange& o, const ValidityWording& w) {
+    const Quantity q = o.range->quantity;
+    const bool imperial = isImperial(w.units);
+    const bool signedRange = q == Quantity::PMV;
+    return valueText(o, w) + " (" + numberText(shown(q, o.range->low, imperial).number, signedRange) + " … " +
+           numberText(shown(q, o.range->high, imperial).number, signedRange) + ")";
+}
+
+std::string outsideLine(Standard standard, const std::vector<OutOfRange>& out, const ValidityWording& w) {
+    std::vector<std::string> reasons;
+    for (const OutOfRange& o : out) reasons.push_back(reasonText(o, w));
+    return out.empty() ? "" : prefixOf(standard, w) + joined(reasons, ", ");
+}
+
+std::string screenOutsideLine(Standard standard, const std::vector<OutOfRange>& out, const ValidityWording& w,
+                              size_t width) {
+    if (out.empty()) return "";
+    std::vector<std::string> full, values, names;
+    for (const OutOfRange& o : out) {
+        full.push_back(reasonText(o, w));
+        values.push_back(valueText(o, w));
+        names.push_back(symbolOf(o.range->quantity));
+    }
+    const std::string prefix = prefixOf(standard, w);
+    for (const std::vector<std::string>* parts : {&full, &values}) {
+        const std::string line = screenBytes(prefix + joined(*parts, ", "));
+        if (line.size() <= width) return line;
+    }
+    return screenBytes(prefix + joined(names, ", ")).substr(0, width);
+}
+
+std::string screenShortMark(const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
+                            const ValidityWording& w, size_t width) {
+    std::vector<std::string> parts;
+    for (const auto* list : {&iso7730, &iso7933}) {
+        if (list->empty()) continue;
+        std::vector<std::string> names;
+        for (const OutOfRange& o : *list) names.push_back(symbolOf(o.range->quantity));
+        parts.push_back(standardName(list->front().range->standard) + " " + joined(names, ", "));
+    }
+    if (parts.empty()) return "";
+    const std::string mark = screenBytes(textsOf(w).shortMarkPrefix + joined(parts, "; "));
+    const std::string hinted = mark + screenBytes(textsOf(w).shortMarkHint);
+    return hinted.size() <= width ? hinted : mark.substr(0, width);
+}
+
+std::string fieldReasons(int field, const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
+                         const ValidityWording& w) {
+    std::vector<std::string> parts;
+    for (const auto* list : {&iso7933, &iso7730}) {
+        std::vector<std::string> reasons;
+        for (const OutOfRange& o : *list)
+            if (concernsField(o.range->quantity, field)) reasons.push_back(reasonText(o, w));
+        if (!reasons.empty())
+            parts.push_back(standardName(list->front().range->standard) + textsOf(w).afterStandard +
+                            joined(reasons, ", "));
+    }
+    return joined(parts, "; ");
+}
+
+namespace {
+
+// The next code point of UTF-8 text at i (advances i); U+FFFD for a broken sequence.
+uint32_t nextCodePoint(const std::string& s, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    uint32_t cp = c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+}  // namespace
+
+std::string screenBytes(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const uint32_t cp = nextCodePoint(utf8, i);
+        if (cp == 0x2212) {
+            out += '-';
+        } else if (cp == 0x2026) {
+            out += "...";
+        } else {
+            const int b = unicodeToCp437(cp);
+            out += b < 0 ? '?' : static_cast<char>(b);
+        }
+    }
+    return out;
+}

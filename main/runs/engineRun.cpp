@@ -1,0 +1,132 @@
+#include "runs/engineRun.h"
+
+#include <unistd.h>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "child.h"
+#include "exchange/minutes.h"
+#include "exchange/minuteseries.h"
+#include "exchange/runoutputs.h"
+#include "exchange/worksequence.h"
+#include "fileerror.h"
+#include "languages.h"
+#include "listinput.h"
+#include "model/situation.h"
+#include "model/units.h"
+#include "printform.h"
+#include "single.h"
+
+namespace {
+
+constexpr const char* kEngineProgram = "ZELcalc.EXE";
+constexpr float kStartTre = 36.8f;
+constexpr float kTreShownLimit = 39.2f;
+
+std::vector<WorkSequence> workSequencesOf(const Situation& s) {
+    std::vector<WorkSequence> sequences;
+    for (int q = 1; q <= s.sequenceCount; ++q)
+        sequences.push_back({s.value(kDuration, q), s.value(kTa, q), s.value(kPa, q), s.value(kTr, q),
+                             s.value(kVa, q), s.value(kM, q), s.value(kW, q), s.value(kPosture, q),
+                             s.value(kIcl, q)});
+    return sequences;
+}
+
+ProgramError engineFailure(const ChildResult& result) {
+    std::string said = result.errorOutput.substr(0, result.errorOutput.find_first_of("\r\n"));
+    if (said.empty()) return ProgramError(&LanguageTexts::engineEndedWith, std::to_string(result.status));
+    return ProgramError(&LanguageTexts::engineFailed, said);
+}
+
+// One engine run with the flag; its outputs read back into `into`.
+void runOnce(const Situation& s, const std::string& flag, int run,
+             const std::function<ChildWait(int run, float minutes)>& waitFor, RunResults& into) {
+    const float N = into.totalDuration;
+    const ChildWait wait = waitFor(run, N);
+    into.totalDuration = startEngineRun(s, N, flag, wait);
+    RunReadBack back;
+    try {
+        back = readRunOutput(s, flag, N);
+    } catch (const FileError& e) {
+        throw ProgramError(&LanguageTexts::engineOutputFailed, e.what());
+    }
+    const size_t r = static_cast<size_t>(run);
+    into.runResults[r] = back.results;
+    into.endTre[r] = back.endTre;
+    into.endLoss[r] = back.endLoss;
+}
+
+}  // namespace
+
+float startEngineRun(const Situation& s, float N, const std::string& flag, const ChildWait& wait) {
+    if (::access(siblingPath(kEngineProgram).c_str(), X_OK) != 0) throw ProgramError(&LanguageTexts::engineNotFound);
+    removeRunOutputs(flag);
+    const float written = writeWorkSequenceFile(N, workSequencesOf(s), flag);
+    ChildResult result;
+    try {
+        result = runSibling(kEngineProgram, wait);
+    } catch (const FileError& e) {
+        throw ProgramError(&LanguageTexts::engineFailed, e.what());
+    } catch (const ChildStopped& stop) {
+        throw ProgramError(stop.reason == StopReason::Cancelled ? &LanguageTexts::runCancelled
+                                                                : &LanguageTexts::engineTimedOut);
+    }
+    if (result.status != 0) throw engineFailure(result);
+    return written;
+}
+
+RunReadBack readRunOutput(const Situation& s, const std::string& flag, float N) {
+    const RunOutputs outputs = readRunOutputs(flag, N);
+    RunReadBack back;
+    back.results = outputs.results;
+    size_t next = 0;
+    float tre = kStartTre, loss = 0;
+    for (int q = 1; q <= s.sequenceCount; ++q) {
+        const double minutes = roundHalfEven(s.value(kDuration, q));
+        for (double m = 1; m <= minutes; ++m, ++next) {
+            if (next == outputs.rows.size()) throw FileError(kInputPastEnd, minuteSeriesName(flag));
+            const SeriesRow& row = outputs.rows[next];
+            tre = columnValue(row, kColumnTre);
+            loss = columnValue(row, kColumnWaterLoss);
+        }
+        back.endTre[static_cast<size_t>(q)] = tre;
+        back.endLoss[static_cast<size_t>(q)] = loss;
+    }
+    return back;
+}
+
+float allowableDuration(const ResultValues& r) { return r[kDlimloss95] > r[kDlimtre] ? r[kDlimtre] : r[kDlimloss95]; }
+
+ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& labels) {
+    const size_t k = static_cast<size_t>(run), q = static_cast<size_t>(s);
+    const ResultValues& res = r.runResults[k];
+    const float tre = r.endTre[k][q], loss = r.endLoss[k][q];
+    auto limitText = [&labels](bool passed, float minute) {
+        return passed ? labels(lbl::kReachedAt) + stringForm(round0(minute)) : labels(lbl::kNotReached);
+    };
+    ResultTexts t;
+    t.waterLoss = printForm(round0(loss));
+    t.tre = tre > kTreShownLimit ? " >39.2" : stringForm(round1(tre));
+    t.dlimtre = limitText(tre > kTreLimit, res[kDlimtre]);
+    t.loss50 = limitText(loss > res[kDmax50], res[kDlimloss50]);
+    t.loss95 = limitText(loss > res[kDmax95], res[kDlimloss95]);
+    t.overall = stringForm(round0(allowableDuration(res)));
+    return t;
+}
+
+void refuseNegativeDurations(const Situation& s) {
+    // Durations of the screen are 1 to 1000 minutes; only a damaged file
+    // holds a negative one, which would let the total pass while another
+    // sequence asks for more rows than any file or engine can hold.
+    for (int q = 1; q <= s.sequenceCount; ++q)
+        if (s.value(kDuration, q) < 0) throw ProgramError(&LanguageTexts::negativeDuration, std::to_string(q));
+}
+
+RunResults runWorkers(const Situation& s, const std::function<ChildWait(int run, float minutes)>& waitFor) {
+    RunResults fresh;
+    fresh.totalDuration = totalDurationOf(s);
+    for (int run = 0; run < 2; ++run) runOnce(s, kWorkerFlags[run], run, waitFor, fresh);
+    return fresh;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "model/labels.h"
+#include "model/setup.h"
+#include "model/situation.h"
+#include "runs/engineRun.h"
+
+// A situation at work: the setup and labels it is shown and reported with,
+// the situation itself, the results of its last run pair and the file it
+// was last loaded or saved under. The window's App and the batch's workers
+// each hold one.
+struct Session {
+    Setup setup;
+    LabelTable labels;
+    Situation situation;
+    RunResults results;
+    std::string lastSituationName;  // the situation's own file: the name it was last loaded or saved under
+};

@@ -1,0 +1,75 @@
+#include "screens/startup.h"
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+#include "console.h"
+#include "display.h"
+#include "fileerror.h"
+#include "folderlock.h"
+#include "font.h"
+#include "indices/recompute.h"
+#include "model/defaultSituation.h"
+#include "model/units.h"
+#include "screens/app.h"
+#include "screens/entryScreen.h"
+#include "screens/help.h"
+#include "screens/mainLoop.h"
+#include "screens/unsaved.h"
+#include "termination.h"
+
+void startUp(App& app) {
+    app.setup = readSetup();
+    app.labels = readLabels(app.setup.languageSuffix);
+    app.profile = &profileFor(app.setup.displayCode);
+    setDefaultSituation(app.situation, app.setup, app.labels);
+
+    openGraphicsScreen(app);
+    // Without its help file the introduction still leads on to the work.
+    std::string introductionProblem;
+    try {
+        showIntroduction(app);
+    } catch (const FileError& e) {
+        introductionProblem = e.what();
+    }
+
+    Situation& s = app.situation;
+    s.currentSequence = sequenceOnScreen(s);
+    recompute(s);
+
+    app.display->clear();
+    s.sequenceCount = 1;
+    app.screen.selectedField = 1;
+    app.screen.previousField = 1;
+    paint(app, true, true);
+    if (!introductionProblem.empty()) showOperationError(app, introductionProblem);
+    highlight(app);
+    markSituationSaved(app);
+}
+
+int runProgram(App& app) {
+    FolderLock lock;
+    try {
+        if (!lock.take()) throw ProgramError(&LanguageTexts::folderBusy);
+        startUp(app);
+    } catch (const std::exception& e) {
+        // The setup may not have been read: the language of what can be read of it.
+        const LanguageTexts& language = setupLanguage();
+        const auto* own = dynamic_cast<const ProgramError*>(&e);
+        const std::string message = own ? own->in(language) : e.what();
+        std::fprintf(stderr, "%s\n", utf8OfCp437(message).c_str());
+        showEndingMessage(*app.display, *app.keyboard, message, messageText(language, &LanguageTexts::pressKeyToEnd));
+        return 1;
+    }
+    try {
+        runMainLoop(app);
+    } catch (const TerminationRequest&) {
+        keepUnsavedWork(app);
+        throw;
+    }
+    app.display->setMode(Mode::Text);
+    app.display->clear();
+    app.display->present();
+    return 0;
+}
