@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,34 +26,84 @@ WorkSequenceInput hotThousandMinutes() {
     return w;
 }
 
-// ISO 7933 Annex F, case 1 (acclimatised, standing, 40 °C, 2.5 kPa, 0.3 m/s,
-// 150 W/m², 0.5 clo) over a shift of 480 minutes: the minute step alone,
-// without the series formatting, as a peer library's model is timed.
-void BM_MinuteStep480Minutes(benchmark::State& state) {
-    EngineState subject;
-    setSubject(subject, true);
-    setStartValues(subject);
-    MinuteRow row;
-    const float values[11] = {0, 40, 2.5f, 40, 0.3f, static_cast<float>(150 * subject.Adu), 0, 2, 0.5f, 0, 0};
-    std::memcpy(row.values, values, sizeof values);
-    for (auto _ : state) {
-        EngineState s = subject;
-        for (int t = 1; t <= 480; ++t) stepMinute(s, row, t);
-        benchmark::DoNotOptimize(s.Tre.v);
-    }
-    state.SetItemsProcessed(state.iterations() * 480);
-}
-BENCHMARK(BM_MinuteStep480Minutes)->Unit(benchmark::kMicrosecond);
+// A shift of ISO 7933:2004 Annex F (W/m² written as watts of the standard
+// worker): acclimatised, posture, ta, Pa, tr, Va, M, Icl.
+struct AnnexCase {
+    bool acclimatised;
+    float posture, ta, Pa, tr, Va, M, Icl;
+};
+constexpr AnnexCase kAnnexF2004[] = {
+    {true, 2, 40, 2.5f, 40, 0.3f, 150, 0.5f}, {true, 2, 35, 4, 35, 0.3f, 150, 0.5f},
+    {true, 2, 30, 3, 50, 0.3f, 150, 0.5f},    {false, 2, 28, 3, 58, 0.3f, 150, 0.5f},
+    {false, 1, 35, 3, 35, 1, 150, 0.5f},      {true, 1, 43, 3, 43, 0.3f, 103, 0.5f},
+    {false, 2, 35, 3, 35, 0.3f, 206, 0.5f},   {false, 2, 34, 3, 34, 0.3f, 150, 1},
+    {true, 2, 40, 3, 40, 0.3f, 150, 0.4f},
+};
 
-void BM_Simulate1000Minutes(benchmark::State& state) {
-    WorkSequenceInput input = hotThousandMinutes();
+// The minute step alone over the 480 minutes of each case given, without
+// the series formatting, as a peer library's model is timed; the time per
+// shift.
+void timeShifts(benchmark::State& state, const AnnexCase* cases, size_t count, Edition edition) {
+    RunSettings settings;
+    settings.edition = edition;
+    std::vector<EngineState> subjects;
+    std::vector<MinuteRow> rows;
+    for (size_t i = 0; i < count; ++i) {
+        const AnnexCase& c = cases[i];
+        EngineState s;
+        setSubject(s, c.acclimatised, settings);
+        setStartValues(s);
+        subjects.push_back(s);
+        MinuteRow row;
+        const float values[11] = {0, c.ta, c.Pa, c.tr, c.Va, static_cast<float>(c.M * s.Adu), 0, c.posture, c.Icl, 0, 0};
+        std::memcpy(row.values, values, sizeof values);
+        rows.push_back(row);
+    }
     for (auto _ : state) {
-        EngineRun run = simulate(input);
+        for (size_t i = 0; i < count; ++i) {
+            EngineState s = subjects[i];
+            for (int t = 1; t <= 480; ++t) stepMinute(s, rows[i], t);
+            benchmark::DoNotOptimize(s.Tre.v);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count) * 480);
+    state.counters["us_per_shift"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::kIs1000);
+}
+
+// ISO 7933 Annex F, case 1 (acclimatised, standing, 40 °C, 2.5 kPa, 0.3 m/s,
+// 150 W/m², 0.5 clo) over a shift of 480 minutes.
+void BM_MinuteStep480Minutes(benchmark::State& state) { timeShifts(state, kAnnexF2004, 1, Edition::iso7933_2004); }
+BENCHMARK(BM_MinuteStep480Minutes)->Unit(benchmark::kMicrosecond);
+void BM_MinuteStep480Minutes2023(benchmark::State& state) { timeShifts(state, kAnnexF2004, 1, Edition::iso7933_2023); }
+BENCHMARK(BM_MinuteStep480Minutes2023)->Unit(benchmark::kMicrosecond);
+
+// The nine hot shifts of ISO 7933:2004 Annex F, one after the other.
+void BM_MinuteStepAnnexFShifts(benchmark::State& state) {
+    timeShifts(state, kAnnexF2004, std::size(kAnnexF2004), Edition::iso7933_2004);
+}
+BENCHMARK(BM_MinuteStepAnnexFShifts)->Unit(benchmark::kMicrosecond);
+void BM_MinuteStepAnnexFShifts2023(benchmark::State& state) {
+    timeShifts(state, kAnnexF2004, std::size(kAnnexF2004), Edition::iso7933_2023);
+}
+BENCHMARK(BM_MinuteStepAnnexFShifts2023)->Unit(benchmark::kMicrosecond);
+
+// The whole run of 1000 hot minutes, series formatting included.
+void simulateThousand(benchmark::State& state, Edition edition) {
+    WorkSequenceInput input = hotThousandMinutes();
+    RunSettings settings;
+    settings.edition = edition;
+    for (auto _ : state) {
+        EngineRun run = simulate(input, settings);
         benchmark::DoNotOptimize(run.minuteSeries.data());
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }
+void BM_Simulate1000Minutes(benchmark::State& state) { simulateThousand(state, Edition::iso7933_2004); }
 BENCHMARK(BM_Simulate1000Minutes)->Unit(benchmark::kMillisecond);
+void BM_Simulate1000Minutes2023(benchmark::State& state) { simulateThousand(state, Edition::iso7933_2023); }
+BENCHMARK(BM_Simulate1000Minutes2023)->Unit(benchmark::kMillisecond);
 
 // The print form of each value in turn, appended to one text.
 void timePrintForm(benchmark::State& state, const std::vector<float>& values) {

@@ -9,29 +9,58 @@ void mapPosture(EngineState& s) {
     if (s.posture == 3) s.Ardu = 0.67f;
 }
 
+namespace {
+
+// Clothing area factor: ISO 7933:2004, 1 + 0.3 Icl; ISO 7933:2023, 1 + 0.28 Icl.
+double clothingAreaFactor2004(const EngineState& s) { return 1 + 0.3f * s.Icl; }
+double clothingAreaFactor2023(const EngineState& s) { return 1 + 0.28f * s.Icl; }
+
+// Emissivity of the clothing surface, with Ap the fraction covered by
+// reflective clothing: ISO 7933:2004 takes Fr as that clothing's
+// emissivity, (1 − Ap) 0.97 + Ap Fr; ISO 7933:2023 as its reflection
+// coefficient, (1 − Ap) 0.97 + Ap (1 − Fr).
+double clothingEmissivity2004(const EngineState& s) { return (1 - s.Ap) * 0.97f + s.Ap * s.Fr; }
+double clothingEmissivity2023(const EngineState& s) { return (1 - s.Ap) * 0.97f + s.Ap * (1 - s.Fr); }
+
+}  // namespace
+
 void computeStaticClothing(EngineState& s) {
     s.Iclst = 0.155f * s.Icl;  // clo to m²·K/W
-    s.fcl = 1 + 0.3f * s.Icl;
+    s.fcl = s.edition == Edition::iso7933_2023 ? clothingAreaFactor2023(s) : clothingAreaFactor2004(s);
     s.IAst = 0.111f;
     s.Itotst = s.Iclst + s.IAst / s.fcl;
 }
 
 void computeSpeeds(EngineState& s) {
-    // Walking speed from the metabolic rate; no lower bound (negative below
-    // 58 W/m², and used so).
-    s.vWalk = 0.0052f * s.M - 0.3016f;
-    if (s.vWalk > 0.7f) s.vWalk = 0.7f;
-    s.vRel = s.Va;
+    if (s.walking) {
+        // A walking speed given (ISO 7933, walking in one direction): the
+        // air moves past the body at the difference of the air velocity and
+        // the walking speed's part along it.
+        s.vWalk = s.walkSpeed;
+        s.vRel = absolute(s.Va - s.walkSpeed * std::cos(3.1415927f * s.walkDirection / 180));
+    } else {
+        // Walking speed from the metabolic rate; no lower bound (negative
+        // below 58 W/m², and used so).
+        s.vWalk = 0.0052f * s.M - 0.3016f;
+        if (s.vWalk > 0.7f) s.vWalk = 0.7f;
+        s.vRel = s.Va;
+    }
     s.Vaux = s.vRel;
     if (s.vRel > 3) s.Vaux = 3;
+    // The corrections of ISO 7933 hold for walking up to 1.5 m/s (only a
+    // given speed gets there).
     s.Waux = s.vWalk;
+    if (s.vWalk > 1.5f) s.Waux = 1.5f;
 }
 
 void computeDynamicClothing(EngineState& s) {
     s.CORcl = 1.044f * std::exp((0.066f * s.Vaux - 0.398f) * s.Vaux + (0.094f * s.Waux - 0.378f) * s.Waux);
     if (s.CORcl > 1) s.CORcl = 1;
-    // The boundary layer correction takes the relative velocity unclamped.
-    s.CORia = std::exp((0.047f * s.vRel - 0.472f) * s.vRel + (0.117f * s.Waux - 0.342f) * s.Waux);
+    // The boundary layer correction takes the relative velocity unclamped
+    // in ISO 7933:2004, the clamped one in ISO 7933:2023 (evidence weak: the
+    // edition's program alone; the same below 3 m/s).
+    const double v = s.edition == Edition::iso7933_2023 ? s.Vaux : s.vRel;
+    s.CORia = std::exp((0.047f * v - 0.472f) * v + (0.117f * s.Waux - 0.342f) * s.Waux);
     if (s.CORia > 1) s.CORia = 1;
     s.CORtot = s.CORcl;
     if (s.Icl <= 0.6f) s.CORtot = ((0.6f - s.Icl) * s.CORia + s.Icl * s.CORcl) / 0.6f;
@@ -73,7 +102,7 @@ double radiativeCoefficient(const EngineState& s, double tcl, double trFourth) {
 }  // namespace
 
 void computeClothingSurface(EngineState& s) {
-    s.epsCl = (1 - s.Ap) * 0.97f + s.Ap * s.Fr;
+    s.epsCl = s.edition == Edition::iso7933_2023 ? clothingEmissivity2023(s) : clothingEmissivity2004(s);
     const double trFourth = power(s.tr + 273, 4);
     if (s.Icldyn == 0) {
         // Without clothing resistance the surface is the skin.

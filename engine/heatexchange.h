@@ -2,7 +2,8 @@
 #include "state.h"
 
 // Heat exchange of one minute between the body and the environment through
-// the clothing (heat-strain model of ISO 7933): the radiating-area fraction
+// the clothing (heat-strain model of ISO 7933, in the edition of the state
+// where the two differ): the radiating-area fraction
 // of the posture, then, once this minute's skin temperature is known, the
 // dynamic clothing insulation and vapour resistance, respiration, convection,
 // the clothing surface temperature with radiation, and the maximum
@@ -15,7 +16,8 @@ void mapPosture(EngineState& s);
 
 // Icl (clo) → Iclst, IAst, Itotst (m²·K/W), fcl (–).
 void computeStaticClothing(EngineState& s);
-// M (W/m²), Va (m/s) → vWalk, vRel, Vaux, Waux (m/s).
+// M (W/m²), Va (m/s), or the walking of the minute (walkSpeed m/s,
+// walkDirection degrees) when it is given → vWalk, vRel, Vaux, Waux (m/s).
 void computeSpeeds(EngineState& s);
 // Vaux, Waux, vRel (m/s), Icl (clo), Itotst, IAst (m²·K/W), fcl, imStatic →
 // CORcl, CORia, CORtot, CORe, imdyn (–), Itotdyn, IAdyn, Icldyn (m²·K/W),

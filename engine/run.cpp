@@ -1,7 +1,14 @@
 #include "run.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
 
+#include "exchange/walking.h"
+#include "fileerror.h"
 #include "files.h"
 #include "heatexchange.h"
 #include "inputbounds.h"
@@ -26,6 +33,9 @@ void takeInputs(EngineState& s, const MinuteRow& row) {
     s.Ap = c[10];
     s.M = s.metabolicWatts / s.Adu;
     s.W = s.workWatts / s.Adu;
+    s.walking = row.walking ? 1 : 0;
+    s.walkSpeed = row.walkSpeed;
+    s.walkDirection = row.walkDirection;
 }
 
 // Whether the state holds the inputs of the row already, bit for bit.
@@ -33,7 +43,8 @@ bool hasInputs(const EngineState& s, const MinuteRow& row) {
     const float* c = row.values;
     return sameBits(s.ta, c[1]) && sameBits(s.Pa, c[2]) && sameBits(s.tr, c[3]) && sameBits(s.Va, c[4]) &&
            sameBits(s.metabolicWatts, c[5]) && sameBits(s.workWatts, c[6]) && sameBits(s.posture, c[7]) &&
-           sameBits(s.Icl, c[8]) && sameBits(s.Fr, c[9]) && sameBits(s.Ap, c[10]);
+           sameBits(s.Icl, c[8]) && sameBits(s.Fr, c[9]) && sameBits(s.Ap, c[10]) && s.walking == row.walking &&
+           sameBits(s.walkSpeed, row.walkSpeed) && sameBits(s.walkDirection, row.walkDirection);
 }
 
 }  // namespace
@@ -45,7 +56,7 @@ void stepMinute(EngineState& s, const MinuteRow& row, int t) {
     mapPosture(s);
     computeMaximumSweatRate(s);
     computeEquilibriumCoreTemperature(s);
-    computeSkinTemperature(s, sameInputs);
+    computeSkinTemperature(s, t, sameInputs);
     computeHeatExchange(s, sameInputs);
     computeRequiredSweating(s);
     computePredictedSweating(s);
@@ -67,11 +78,11 @@ void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
     appendMinuteSeriesRow(run.minuteSeries, row);
 }
 
-EngineRun simulate(const WorkSequenceInput& input) {
+EngineRun simulate(const WorkSequenceInput& input, const RunSettings& settings) {
     EngineRun run;
     appendMinuteSeriesHeader(run.minuteSeries);
     EngineState& s = run.state;
-    setSubject(s, isAcclimatisedFlag(input.flag));
+    setSubject(s, isAcclimatisedFlag(input.flag), settings);
     setStartValues(s);
     size_t minutes = input.rows.size();  // minutes 0 ... whole minutes of N
     run.sweatOutput.assign(minutes, Single());
@@ -83,19 +94,50 @@ EngineRun simulate(const WorkSequenceInput& input) {
     if (s.Dlimloss50 == 0) s.Dlimloss50 = input.N;
     if (s.Dlimloss95 == 0) s.Dlimloss95 = input.N;
     if (s.Dlimtre == 0) s.Dlimtre = input.N;
-    run.results = resultsText(resultValues(s, run.waterLoss.back().v));
+    shortenWithoutDrinking(s);
+    run.results = resultsText(resultValues(s, run.waterLoss.back().v)) + runSettingsLines(settings);
     return run;
 }
 
-void runEngine() {
+namespace {
+
+// Takes the earlier results of the flag out of the way before a new series
+// takes its place: a file is removed; through a symbolic link the file it
+// names is emptied (the link stays for the new results to replace that file),
+// which no reader takes for results either.
+void withdrawEarlierResults(const std::string& flag) {
+    const std::string name = resultsName(flag);
+    const std::string path = findFileIgnoringCase(name);
+    if (path.empty()) return;
+    struct stat link;
+    if (::lstat(path.c_str(), &link) != 0) throw fileErrorOf(errno, name);
+    if (!S_ISLNK(link.st_mode)) {
+        if (::unlink(path.c_str()) != 0) throw fileErrorOf(errno, name);
+        return;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw fileErrorOf(errno, name);
+    struct stat st;
+    int error = 0;
+    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0)) error = errno;
+    ::close(fd);
+    if (error != 0) throw fileErrorOf(error, name);
+}
+
+}  // namespace
+
+void runEngine(const EngineOptions& options) {
     WorkSequenceInput input = readWorkSequence(kWorkSequenceFile);
+    if (!options.walkingFile.empty()) readWalkingFile(options.walkingFile, input);
     checkInputBounds(input, kWorkSequenceFile);
-    EngineRun run = simulate(input);
+    EngineRun run = simulate(input, options.settings);
     // Both files are written whole beside their names before either takes
-    // its place, the results last: a disk that fills up leaves the earlier
-    // pair, never a new series beside old results.
+    // its place: a disk that fills up leaves the earlier pair. The earlier
+    // results go first and the new ones come last, so that a new series never
+    // stands beside earlier results, whenever the process may be killed.
     ReplacementFile series(minuteSeriesName(input.flag), run.minuteSeries);
     ReplacementFile results(resultsName(input.flag), run.results);
+    withdrawEarlierResults(input.flag);
     series.commit();
     results.commit();
 }

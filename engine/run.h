@@ -5,6 +5,7 @@
 #include "exchange/minuteseries.h"
 #include "exchange/results.h"
 #include "exchange/worksequence.h"
+#include "options.h"
 #include "state.h"
 
 // One engine run over the minutes of a work sequence.
@@ -30,12 +31,18 @@ void stepMinute(EngineState& s, const MinuteRow& row, int t);
 // compute).
 void runMinute(EngineRun& run, const WorkSequenceInput& input, int t);
 
-// The whole run: subject and start values, minutes 1 ... N, limits still 0
-// set to N, the two output texts.
-EngineRun simulate(const WorkSequenceInput& input);
+// The whole run of the settings' edition and worker: subject and start
+// values, minutes 1 ... N, limits still 0 set to N (and shortened without
+// drinking under ISO 7933:2004), the two output texts; the results carry
+// the settings' lines after their 7 when these are not the defaults.
+EngineRun simulate(const WorkSequenceInput& input, const RunSettings& settings = {});
 
-// Reads "ZEL.ASC" completely, refuses inputs outside the engine's bounds,
-// simulates, then writes the minute series and the results, each created or
-// replaced whole, both or neither. FileError or std::runtime_error on any
-// failure, with the outputs of an earlier run as they were.
-void runEngine();
+// Reads "ZEL.ASC" and the walking file of the options completely, refuses
+// inputs outside the engine's bounds and simulates. Then writes the
+// minute series and the results, each whole under a temporary name; removes
+// the earlier results; puts the series in place, and the results last. A
+// failure before that leaves the outputs of an earlier run as they were; a
+// process killed on the way leaves either both earlier files, or a series
+// without results, never a new series beside earlier results. FileError or
+// std::runtime_error on any failure.
+void runEngine(const EngineOptions& options = {});

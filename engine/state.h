@@ -1,14 +1,20 @@
 #pragma once
 #include <cstdint>
 
+#include "exchange/runsettings.h"
 #include "single.h"
 
-// The engine's state for one run: the standard subject, the inputs of the
-// current minute, every quantity the minute step computes (each stored in 32
-// bits under the name of its minute-series column) and the state carried from
-// minute to minute. Temperatures °C, pressures kPa, heat flows W/m² of body
+// The engine's state for one run: the edition of ISO 7933, the worker, the
+// inputs of the current minute, every quantity the minute step computes (each
+// stored in 32 bits under the name of its minute-series column) and the state
+// carried from minute to minute. Temperatures °C, pressures kPa, heat flows W/m² of body
 // surface, insulation m²·K/W unless clo is named.
 struct EngineState {
+    // The edition whose model the run computes, and whether the worker may
+    // drink (1) or not (0).
+    Edition edition = Edition::iso7933_2004;
+    int32_t drinking = 1;
+
     // Subject, fixed for the run: weight kg, height cm, Adu m², acclimate %,
     // Cbody W·min/(m²·K), Dmax50 and Dmax95 g; the others dimensionless.
     Single weight, height, Adu, acclimate, Wmax, Cbody, Dmax50, Dmax95;
@@ -19,6 +25,10 @@ struct EngineState {
     Single metabolicWatts, workWatts;  // whole body, W
     Single posture, Icl, Fr, Ap;
     Single M, W;  // per square metre of body surface
+    // Walking given for the minute (1) or not (0): speed m/s, angle degrees
+    // between the walking direction and the air movement.
+    int32_t walking = 0;
+    Single walkSpeed, walkDirection;
 
     // Clothing and heat exchange: speeds m/s, Rtdyn m²·kPa/W, hcForced, hcdyn
     // and hrdyn W/(m²·K); Ardu, fcl, the COR factors, imdyn and epsCl

@@ -10,20 +10,40 @@ void keepStartOfMinute(EngineState& s) {
     s.TskTcrwg0 = s.TskTcrwg;
 }
 
-void computeMaximumSweatRate(EngineState& s) {
+namespace {
+
+// ISO 7933:2004: (M − 32) Adu, kept within 250 ... 400 W/m².
+void maximumSweatRate2004(EngineState& s) {
     s.SWmax = (s.M - 32) * s.Adu;
     if (s.SWmax > 400) s.SWmax = 400;
     if (s.SWmax < 250) s.SWmax = 250;
+}
+// ISO 7933:2023: 400 W/m² whatever the metabolic rate.
+void maximumSweatRate2023(EngineState& s) { s.SWmax = 400; }
+
+// ISO 7933:2004: 0.0036 M + 36.6 °C.
+double metabolicCoreTarget2004(const EngineState& s) { return 0.0036f * s.M + 36.6f; }
+// ISO 7933:2023: 0.0036 (M − 55) + 36.8 °C. Evidence weak: the edition's
+// program alone; the published cases cannot see the 0.002 °C.
+double metabolicCoreTarget2023(const EngineState& s) { return 0.0036f * (s.M - 55) + 36.8f; }
+
+}  // namespace
+
+void computeMaximumSweatRate(EngineState& s) {
+    if (s.edition == Edition::iso7933_2023)
+        maximumSweatRate2023(s);
+    else
+        maximumSweatRate2004(s);
     if (s.acclimate >= 50) s.SWmax = s.SWmax * 1.25f;
 }
 
 void computeEquilibriumCoreTemperature(EngineState& s) {
-    s.TcrEqM = 0.0036f * s.M + 36.6f;
+    s.TcrEqM = s.edition == Edition::iso7933_2023 ? metabolicCoreTarget2023(s) : metabolicCoreTarget2004(s);
     s.TcrEq = s.TcrEq0 * s.kTcrEq + (1 - s.kTcrEq) * s.TcrEqM;
     s.dStorEq = (s.TcrEq - s.TcrEq0) * (1 - s.TskTcrwg0) * s.Cbody;
 }
 
-void computeSkinTemperature(EngineState& s, bool sameInputs) {
+void computeSkinTemperature(EngineState& s, int t, bool sameInputs) {
     // Tre is still the start-of-minute value.
     s.TskeqClothed = 12.165f + 0.02017f * s.ta + 0.04361f * s.tr + 0.19354f * s.Pa - 0.25315f * s.Va;
     s.TskeqClothed = s.TskeqClothed + 0.005346f * s.M + 0.51274f * s.Tre;
@@ -36,7 +56,12 @@ void computeSkinTemperature(EngineState& s, bool sameInputs) {
     } else {
         s.Tskeq = s.TskeqNude + 2.5f * (s.TskeqClothed - s.TskeqNude) * (s.Icl - 0.2f);
     }
-    s.Tsk = s.Tsk0 * s.kTsk + (1 - s.kTsk) * s.Tskeq;
+    if (t == 1 && s.edition == Edition::iso7933_2023) {
+        // ISO 7933:2023: the run's first minute starts at equilibrium.
+        s.Tsk = s.Tskeq;
+    } else {
+        s.Tsk = s.Tsk0 * s.kTsk + (1 - s.kTsk) * s.Tskeq;
+    }
     if (!sameInputs || !sameBits(s.Tsk, s.Tsk0)) s.Pskin = Psat(s.Tsk);
 }
 
@@ -102,4 +127,10 @@ void detectLimits(EngineState& s, int t) {
     s.sweatSumG = sweatToGrams(s.sweatSum, s.Adu);
     if (s.Dlimloss50 == 0 && s.sweatSumG >= s.Dmax50) s.Dlimloss50 = t;
     if (s.Dlimloss95 == 0 && s.sweatSumG >= s.Dmax95) s.Dlimloss95 = t;
+}
+
+void shortenWithoutDrinking(EngineState& s) {
+    if (s.drinking || s.edition != Edition::iso7933_2004) return;
+    s.Dlimloss50 = 0.6f * s.Dlimloss50;
+    s.Dlimloss95 = 0.6f * s.Dlimloss95;
 }

@@ -1,6 +1,7 @@
 #include "exchange/worksequence.h"
 
 #include <cctype>
+#include <cmath>
 #include <iterator>
 
 #include "fileerror.h"
@@ -22,7 +23,7 @@ int appendSequenceRows(std::string& out, const WorkSequence& s, int count) {
     int last = count;
     for (int k = 1; k <= s.duration; ++k) {
         last = count + k;
-        const float values[] = {static_cast<float>(last), s.ta, s.Pa, s.tr, s.Va, s.M, s.W, s.posture, s.Icl, 0, 0};
+        const float values[] = {static_cast<float>(last), s.ta, s.Pa, s.tr, s.Va, s.M, s.W, s.posture, s.Icl, s.Fr, s.Ap};
         for (size_t i = 0; i < std::size(values); ++i) {
             appendPrintForm(out, values[i]);
             out += i + 1 < std::size(values) ? "," : "\r\n";
@@ -58,6 +59,24 @@ float writeWorkSequenceFile(float totalDuration, const std::vector<WorkSequence>
     return static_cast<float>(lastRow);
 }
 
+std::string walkingText(const std::vector<WorkSequence>& sequences) {
+    std::string out;
+    int count = 0;
+    for (const WorkSequence& s : sequences) {
+        int k = 1;
+        for (; k <= s.duration; ++k) {
+            if (!s.walking) continue;
+            const float values[] = {static_cast<float>(count + k), s.walkSpeed, s.walkDirection};
+            for (size_t i = 0; i < std::size(values); ++i) {
+                appendPrintForm(out, values[i]);
+                out += i + 1 < std::size(values) ? "," : "\r\n";
+            }
+        }
+        count += k - 1;
+    }
+    return out;
+}
+
 bool isAcclimatisedFlag(const std::string& flag) { return flag == "Y" || flag == "y"; }
 
 namespace {
@@ -72,12 +91,33 @@ bool isSafeFlag(const std::string& flag) {
 
 }  // namespace
 
+namespace {
+
+// The line of the file's first value: 1 unless blank lines come first.
+int lineOfFirstValue(const std::string& bytes) {
+    int line = 1;
+    for (char c : bytes) {
+        if (c == '\n')
+            ++line;
+        else if (c != ' ' && c != '\t' && c != '\r')
+            break;
+    }
+    return line;
+}
+
+}  // namespace
+
 WorkSequenceInput readWorkSequence(const std::string& name) {
-    ListReader in = ListReader::open(name);
+    const std::string bytes = readWholeFile(name);
+    ListReader in(bytes, name);
     WorkSequenceInput w;
     w.N = in.readSingle();
-    if (!(w.N >= 0 && w.N <= kMaxMinutes))
-        throw FileError("Number of minutes outside 0 ... " + std::to_string(kMaxMinutes), name);
+    // A count of minutes: a fraction would simulate its whole minutes and
+    // report the fraction as an allowable duration.
+    if (!(w.N >= 0 && w.N <= kMaxMinutes && w.N == std::floor(w.N)))
+        throw FileError("Line " + std::to_string(lineOfFirstValue(bytes)) + ": number of minutes " + fieldText(w.N) +
+                            ", expected a whole number from 0 to " + std::to_string(kMaxMinutes),
+                        name);
     w.flag = in.readText();
     if (!isSafeFlag(w.flag)) throw FileError(kBadFileName, name);
     w.rows.resize(1);

@@ -9,7 +9,8 @@
 // N and the acclimatisation flag (" 60 ,N"); then one row per simulated minute
 // with 11 values in print form, each followed by "," except the last (CR LF):
 // minute number, ta, Pa, tr, Va, M (W), W (W), posture code, Icl (clo), Fr and
-// Ap (always 0).
+// Ap (0 for a sequence without reflective clothing, as the main program
+// writes every sequence).
 
 inline constexpr const char* kWorkSequenceFile = "ZEL.ASC";
 
@@ -24,6 +25,11 @@ struct WorkSequence {
     float W = 0;         // external work, W (whole body)
     float posture = 0;   // 1 seated, 2 standing (3 known to the engine)
     float Icl = 0;       // static clothing insulation, clo
+    float Fr = 0;        // reflective clothing: its emissivity (ISO 7933:2004) or reflection coefficient (2023)
+    float Ap = 0;        // fraction of the body surface it covers; 0: none
+    bool walking = false;     // a walking speed given (the walking file), or taken from M
+    float walkSpeed = 0;      // m/s
+    float walkDirection = 0;  // degrees between the walking direction and the air movement
 };
 
 // The sum of the durations in order, each partial sum stored as a float.
@@ -38,14 +44,23 @@ std::string workSequenceText(float totalDuration, const std::vector<WorkSequence
 // equals N for whole-minute durations. FileError "Disk full" on failure.
 float writeWorkSequenceFile(float totalDuration, const std::vector<WorkSequence>& sequences, const std::string& flag);
 
+// The bytes of the walking file (exchange/walking.h) of the sequences, as
+// their minutes are numbered in the work-sequence file: a line for every
+// whole minute of a sequence that walks; "" when none does.
+std::string walkingText(const std::vector<WorkSequence>& sequences);
+
 // The flag "Y", in either case, means an acclimatised worker; any other one
 // a worker not acclimatised.
 bool isAcclimatisedFlag(const std::string& flag);
 
 // Reader. One row of the file: minute number, ta, Pa, tr, Va, M (W), W (W),
-// posture code, Icl (clo), Fr, Ap.
+// posture code, Icl (clo), Fr, Ap; and the walking of the minute when a
+// walking file (exchange/walking.h) gives one.
 struct MinuteRow {
     float values[11] = {};
+    bool walking = false;     // false: the model takes the speed from the metabolic rate
+    float walkSpeed = 0;      // m/s
+    float walkDirection = 0;  // degrees between the walking direction and the air movement
 };
 
 struct WorkSequenceInput {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -130,8 +131,8 @@ TEST(EngineRun, AcclimatisationChangesOnlyTheSubjectBlock) {
 // steps that depend on nothing else; every quantity must still be what
 // computing them anew gives. The reference steps each minute as a first
 // minute, which leaves nothing out (and dates its limits 1, so those are not
-// compared): a steady shift, climates that come and go, and rows that
-// differ only in the sign of a zero.
+// compared): a steady shift, climates that come and go, rows that differ
+// only in the sign of a zero, and walking that comes and goes.
 TEST(EngineRun, RepeatedMinutesGiveWhatComputingThemAnewGives) {
     auto row = [](float ta, float Pa, float tr, float Va, float watts, float posture, float Icl, float Ap) {
         MinuteRow r;
@@ -142,9 +143,15 @@ TEST(EngineRun, RepeatedMinutesGiveWhatComputingThemAnewGives) {
     const MinuteRow steady = row(40, 2.5f, 40, 0.3f, 290.7f, 2, 0.5f, 0);
     const MinuteRow hot = row(35, 4, 35, 0.3f, 290.7f, 2, 0.5f, 0);
     const MinuteRow mild = row(25, 1.5f, 30, 0.3f, 200, 0, 0.5f, 0), mildNegativeZero = row(25, 1.5f, 30, 0.3f, 200, -0.0f, 0.5f, -0.0f);
+    MinuteRow walking = steady, walkingFaster = steady;
+    walking.walking = walkingFaster.walking = true;
+    walking.walkSpeed = 1;
+    walkingFaster.walkSpeed = 1.2f;
+    walking.walkDirection = walkingFaster.walkDirection = 90;
     std::vector<MinuteRow> rows(300, steady);
     for (int i = 0; i < 60; ++i) rows.push_back(i % 7 < 4 ? hot : steady);
     for (int i = 0; i < 240; ++i) rows.push_back(i % 2 ? mild : mildNegativeZero);
+    for (int i = 0; i < 60; ++i) rows.push_back(i % 5 < 2 ? walking : i % 5 < 4 ? walkingFaster : steady);
 
     EngineState s, reference;
     setSubject(s, true);
@@ -198,13 +205,17 @@ TEST(WorkSequenceReader, BadInputLeavesEarlierOutputsUntouched) {
         " 1 ,N\r\n 1 , 35 , 2.5 , 1E+20 , .3 , 300 , 0 , 2 , .5 , 0 , 0 \r\n",
         " 1 ,N\r\n 1 , 35 , 2.5 , 40 , .3 , 300 , 0 , 2 , -1E+38 , 0 , 0 \r\n",
         " 1 ,N\r\n 1 , 35 , 2.5 , 40 , 101 , 300 , 0 , 2 , .5 , 0 , 0 \r\n",
+        " 2.5 ,N\r\n" + twoRows,
+        "\r\n .5 ,N\r\n",
     };
     const Case cases[] = {
         {"missing", nullptr, "File not found"},
         {"short", bad[0].c_str(), "Input past end of file"},
         {"text", bad[1].c_str(), "Text where a number belongs"},
-        {"too many minutes", bad[2].c_str(), "Number of minutes outside 0 ... 1000"},
-        {"negative minutes", bad[3].c_str(), "Number of minutes outside 0 ... 1000"},
+        {"too many minutes", bad[2].c_str(), "Line 1: number of minutes 1001, expected a whole number from 0 to 1000"},
+        {"negative minutes", bad[3].c_str(), "Line 1: number of minutes -1, expected a whole number from 0 to 1000"},
+        {"a fraction of a minute", bad[13].c_str(), "Line 1: number of minutes 2.5, expected a whole number"},
+        {"after a blank line", bad[14].c_str(), "Line 2: number of minutes .5, expected a whole number"},
         {"flag with a path", bad[4].c_str(), "Bad file name"},
         {"beyond a float", bad[5].c_str(), "Overflow"},
         {"beyond a double", bad[6].c_str(), "Overflow"},
@@ -286,4 +297,45 @@ TEST(EngineProgram, LowerCaseFlagNamesItsFilesSo) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][10], 100);
     EXPECT_EQ(lines(readFile("ZEL-y.ASC")).size(), 7u);
+}
+
+// The engine killed at each step that changes a name in the folder (strace
+// stops it there, the call not made): whatever it had done, the earlier
+// results never stand beside a new series, nor new results beside the
+// earlier series; zel takes only a pair that agrees.
+TEST(EngineProgram, AKillNeverLeavesANewSeriesBesideEarlierResults) {
+    ASSERT_EQ(std::system("strace -V > /dev/null"), 0) << "strace is needed (scripts/deps.sh test)";
+    for (const char* call : {"unlink", "unlinkat", "rename", "renameat", "renameat2", "link", "linkat"}) {
+        for (int k = 1; k <= 3; ++k) {
+            SCOPED_TRACE(testing::Message() << call << " " << k);
+            rig::ScratchFolder dir;
+            writeWorkSequenceFile(2, {hotSequence(2)}, "N");
+            writeFile("ZEL-N.ASC", "earlier results\r\n");
+            writeFile("ZEL-N.G57", "earlier series\r\n");
+            const std::string command = std::string("strace -o /dev/null -e inject=") + call +
+                                        ":error=EIO:signal=KILL:when=" + std::to_string(k) + " \"" ZELCALC_PATH
+                                        "\" > /dev/null 2>&1";
+            std::system(command.c_str());
+            const bool newSeries = readFile("ZEL-N.G57") != "earlier series\r\n";
+            const bool results = fileExists("ZEL-N.ASC") && !readFile("ZEL-N.ASC").empty();
+            const bool newResults = results && readFile("ZEL-N.ASC") != "earlier results\r\n";
+            EXPECT_FALSE(newSeries && results && !newResults) << "a new series beside the earlier results";
+            EXPECT_FALSE(newResults && !newSeries) << "new results beside the earlier series";
+        }
+    }
+}
+
+// Results that are a link to a file elsewhere stay a link, to the new results.
+TEST(EngineProgram, ResultsThroughALinkStayALink) {
+    rig::ScratchFolder dir;
+    ASSERT_EQ(::mkdir("kept", 0755), 0);
+    writeFile("kept/results.asc", "earlier results\r\n");
+    ASSERT_EQ(::symlink("kept/results.asc", "ZEL-N.ASC"), 0);
+    writeWorkSequenceFile(2, {hotSequence(2)}, "N");
+    std::string errors;
+    ASSERT_EQ(runZelcalc(&errors), 0) << errors;
+    struct stat st;
+    ASSERT_EQ(::lstat("ZEL-N.ASC", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(lines(readFile("kept/results.asc")).size(), 7u);
 }

@@ -17,6 +17,7 @@ struct Row {
     int line = 0;  // line number in the file, for messages
     std::map<std::string, std::string> cells;
 
+    bool has(const std::string& column) const { return cells.count(column) > 0; }
     const std::string& text(const std::string& column) const {
         auto it = cells.find(column);
         if (it == cells.end()) throw std::runtime_error("no column " + column);
