@@ -163,8 +163,8 @@ std::string correctionLines(const Session& session, const std::vector<Correction
 // prepared (what the check changed said in the notes file), the total
 // duration checked (refused with the words of the window's refusal screen),
 // then the runs and the reports.
-ReportWritten reportAsF6(Session& session, const std::string& notesFile) {
-    writePrivateFile(notesFile, correctionLines(session, prepareEverySequence(session.situation)));
+ReportWritten reportAsF6(Session& session, FieldEntry& entry, const std::string& notesFile) {
+    writePrivateFile(notesFile, correctionLines(session, prepareEverySequence(session.situation, entry)));
     if (exceedsMaxMinutes(session.situation))
         throw std::runtime_error(session.labels(lbl::kTooLongFirst) + " " + session.labels(lbl::kTooLongSecond));
     refuseNegativeDurations(session.situation);
@@ -176,8 +176,9 @@ ReportWritten reportAsF6(Session& session, const std::string& notesFile) {
 // What F11 answers on the situation: every sequence checked and prepared as
 // before F6 (the notes as reportAsF6 writes them), then the plan of the
 // sequences asked for, which must be among those checked.
-std::vector<std::string> planAsF11(Session& app, const PlanRequest& r, const std::string& notesFile) {
-    writePrivateFile(notesFile, correctionLines(app, prepareEverySequence(app.situation)));
+std::vector<std::string> planAsF11(Session& app, FieldEntry& entry, const PlanRequest& r,
+                                   const std::string& notesFile) {
+    writePrivateFile(notesFile, correctionLines(app, prepareEverySequence(app.situation, entry)));
     for (int q : {r.workSequence, r.restSequence})
         if (q > lastSequenceOf(app.situation)) throw ProgramError(&LanguageTexts::planNoSequence, std::to_string(q));
     return planText(app.situation, r, languageOf(app.setup), app.situation.units,
@@ -194,14 +195,16 @@ std::vector<std::string> planAsF11(Session& app, const PlanRequest& r, const std
     try {
         app.situation = situationOfFile(job.file, job.name, app.situation, app.labels);
         app.lastSituationName = job.name;
+        // The first sequence on the screen, as F8 leaves it.
+        FieldEntry entry = entryOfSequence(app.situation, 1);
         const std::string run = job.folder + kRunFolder;
         if (::chdir(run.c_str()) != 0) throw FileError(std::strerror(errno), run);
         if (job.plan) {
             std::string lines;
-            for (const std::string& paragraph : planAsF11(app, *job.plan, job.folder + kNotes)) lines += paragraph + "\n";
+            for (const std::string& paragraph : planAsF11(app, entry, *job.plan, job.folder + kNotes)) lines += paragraph + "\n";
             writePrivateFile(job.folder + kPlan, lines);
         } else {
-            for (const std::string& name : reportAsF6(app, job.folder + kNotes).assessment)
+            for (const std::string& name : reportAsF6(app, entry, job.folder + kNotes).assessment)
                 writeWholeFile(commandFolder + "/" + name, readWholeFile(name));
         }
     } catch (const ProgramError& e) {
@@ -387,7 +390,7 @@ void startWithoutWindow(Session& app, const BatchRequest& request) {
     if (request.units) app.setup.units = *request.units;
     if (!request.languageCode.empty()) app.setup.languageSuffix = "." + request.languageCode;
     app.labels = readLabels(app.setup.languageSuffix);
-    setDefaultSituation(app.situation, app.setup, app.labels);
+    app.situation = defaultSituation(app.setup, app.labels);
     // Once here rather than in every worker; a plan writes no PDF.
     if (!request.plan) loadAssessmentFonts();
 }

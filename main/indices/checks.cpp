@@ -1,6 +1,5 @@
 #include "indices/checks.h"
 
-#include <algorithm>
 #include <array>
 
 #include "indices/recompute.h"
@@ -60,46 +59,44 @@ std::string correctionText(const Correction& k, int16_t units, const LanguageTex
                        {lowerLimitText(k.clamp, k.field, units), upperLimitText(k.clamp, k.field, units)});
 }
 
-// Field i of sequence q (currentSequence) as stored: clamped, and when that
-// changed it, flagged and recomputed from the table.
+// Sequence q derived anew from its stored values, with `typed` typed.
+void deriveStored(Situation& s, int q, const TypedFields& typed) {
+    s.sequences.at(static_cast<size_t>(q)) = deriveSequence(s, q, typed).values;
+}
+
+// Field i of sequence q as stored: clamped, and when that changed it, the
+// sequence derived anew as if it had been typed.
 void checkStored(Situation& s, int q, int i, std::vector<Correction>& into) {
     const Clamp c = clampValue(i, s.value(i, q), s.value(kTa, q), s.value(kM, q));
     if (!c.changed()) return;
     into.push_back({q, i, displayText(i, c.before, s.units), boundText(i, c.after, s.units), c});
     s.value(i, q) = static_cast<float>(c.after);
-    s.ChangedFlags.at(static_cast<size_t>(i)) = 1;
-    s.skipFieldParse = 1;
-    recompute(s);
-}
-
-void showStored(Situation& s, int q) {
-    s.currentSequence = static_cast<int16_t>(q);
-    s.skipFieldParse = 1;
-    recompute(s);
+    TypedFields typed{};
+    typed.at(static_cast<size_t>(i)) = true;
+    deriveStored(s, q, typed);
 }
 
 }  // namespace
 
-std::optional<Correction> checkField(Situation& s, int i) {
-    const std::string before = s.FieldText.at(static_cast<size_t>(i));
-    const Clamp c = clampField(s, i);
+std::optional<Correction> checkField(Situation& s, FieldEntry& e, int i) {
+    const std::string before = e.texts.at(static_cast<size_t>(i));
+    const Clamp c = clampField(s, e, i);
     if (!c.changed()) return std::nullopt;
-    return Correction{s.currentSequence, i, before, boundText(i, c.after, s.units), c};
+    return Correction{e.sequence, i, before, boundText(i, c.after, s.units), c};
 }
 
-std::vector<Correction> checkStoredSequences(Situation& s) {
+std::vector<Correction> checkStoredSequences(Situation& s, FieldEntry& e) {
     std::vector<Correction> corrections;
-    const int shown = s.currentSequence;
+    const int shown = e.sequence;
     bool checked = false;
     for (int q = 1; q <= lastSequenceOf(s); ++q) {
         if (q == shown) continue;
-        s.currentSequence = static_cast<int16_t>(q);
         for (int i = 1; i < kFieldCount; ++i) checkStored(s, q, i, corrections);
-        showStored(s, q);
+        deriveStored(s, q, {});
         for (int i = 1; i < kFieldCount; ++i) checkStored(s, q, i, corrections);
         checked = true;
     }
-    if (checked) showStored(s, shown);
+    if (checked) showSequence(s, e, shown);
     return corrections;
 }
 
@@ -122,12 +119,6 @@ std::string correctionNote(const std::vector<Correction>& corrections, int shown
 
 namespace {
 
-// The SI value of field i's text in the display unit system.
-double siValueOfField(const Situation& s, int i) {
-    if (isImperial(s.units)) return imperialFieldValue(s, i);
-    return valueOfFieldText(s.FieldText[static_cast<size_t>(i)]);
-}
-
 // Fields whose value reads the same in both unit systems.
 bool isUnitFree(int field) {
     return field == kSeqNo || field == kDuration || field == kRH || field == kPosture || field == kIcl;
@@ -135,47 +126,42 @@ bool isUnitFree(int field) {
 
 }  // namespace
 
-Clamp clampField(Situation& s, int i) {
-    const Clamp c = clampValue(i, siValueOfField(s, i), siValueOfField(s, kTa), siValueOfField(s, kM));
-    std::string& text = s.FieldText[static_cast<size_t>(i)];
+Clamp clampField(Situation& s, FieldEntry& e, int i) {
+    const Clamp c = clampValue(i, siValueOfField(s, e, i), siValueOfField(s, e, kTa), siValueOfField(s, e, kM));
+    std::string& text = e.texts[static_cast<size_t>(i)];
     // An imperial text that was not clamped stays as typed: converting it to
     // SI and back could alter it (25 fpm would come back as 26).
     if (!isImperial(s.units)) {
         text = textOfValue(static_cast<float>(c.after));
     } else if (c.changed()) {
         text = siToImperialText(i, static_cast<float>(c.after));
-        if (i == kM || i == kW) s.value(i, s.currentSequence) = static_cast<float>(c.after);
+        if (i == kM || i == kW) s.value(i, e.sequence) = static_cast<float>(c.after);
     } else if (isUnitFree(i)) {
         text = textOfValue(static_cast<float>(c.after));
     }
     if (c.changed()) {
-        s.ChangedFlags[static_cast<size_t>(i)] = 1;
-        recompute(s);
+        e.typed[static_cast<size_t>(i)] = true;
+        recompute(s, e);
     }
     return c;
 }
 
-int16_t sequenceOnScreen(const Situation& s) {
-    double v = roundHalfEven(valueOfFieldText(s.FieldText[kSeqNo]));
-    return static_cast<int16_t>(std::clamp(v, 1.0, static_cast<double>(kMaxSequences)));
-}
-
-std::vector<Correction> prepare(Situation& s) {
+std::vector<Correction> prepare(Situation& s, FieldEntry& e) {
     std::vector<Correction> noted;
-    auto clampAll = [&s, &noted] {
+    auto clampAll = [&s, &e, &noted] {
         for (int i = 1; i < kFieldCount; ++i)
-            if (std::optional<Correction> c = checkField(s, i)) noted.push_back(*c);
+            if (std::optional<Correction> c = checkField(s, e, i)) noted.push_back(*c);
     };
     clampAll();
-    s.currentSequence = sequenceOnScreen(s);
-    recompute(s);
+    e.sequence = sequenceOnScreen(e);
+    recompute(s, e);
     clampAll();
     return noted;
 }
 
-std::vector<Correction> prepareEverySequence(Situation& s) {
-    std::vector<Correction> noted = prepare(s);
-    const std::vector<Correction> stored = checkStoredSequences(s);
+std::vector<Correction> prepareEverySequence(Situation& s, FieldEntry& e) {
+    std::vector<Correction> noted = prepare(s, e);
+    const std::vector<Correction> stored = checkStoredSequences(s, e);
     noted.insert(noted.end(), stored.begin(), stored.end());
     return noted;
 }

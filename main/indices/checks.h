@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "languages.h"
+#include "model/fieldEntry.h"
 #include "model/fields.h"
 #include "model/situation.h"
 
@@ -13,13 +14,13 @@
 // to the user in his language. No value a run, a report or a save uses skips
 // the check, and no value it changes goes unsaid.
 
-// Applies the limits of field i (0..12) to its text in FieldText and rewrites
-// the text; ta and M are the values of the texts of fields 2 and 6 now. When
-// the value changed, sets the field's changed flag and runs recompute. In
+// Applies the limits of field i (0..12) to its text in the entry and
+// rewrites the text; ta and M are the values of the texts of fields 2 and 6
+// now. When the value changed, marks the field typed and runs recompute. In
 // imperial display the limits apply to the value converted to SI; only a
 // changed value is converted back into the text, and a clamped M or W is
 // stored as the limit itself (its text, to 0.1 Btu/h ft², would not be).
-Clamp clampField(Situation& s, int i);
+Clamp clampField(Situation& s, FieldEntry& e, int i);
 
 // A value the check changed: field `field` (1..12) of sequence `sequence`,
 // from the field text `before` to the text `after` (display units).
@@ -31,15 +32,15 @@ struct Correction {
 };
 
 // Field i of the sequence on screen through clampField: what it changed.
-std::optional<Correction> checkField(Situation& s, int i);
+std::optional<Correction> checkField(Situation& s, FieldEntry& e, int i);
 
-// Every sequence other than currentSequence, from 1 to the last one whose
+// Every sequence other than the entry's, from 1 to the last one whose
 // duration is not 0, checked as the sequence on screen is before a run: its
-// stored values (SI) clamped field by field, each change recomputed, then a
-// recompute and a second pass. currentSequence is shown again afterwards.
-// The values are checked as stored, never through their texts, so that an
-// imperial display leaves them as they are.
-std::vector<Correction> checkStoredSequences(Situation& s);
+// stored values (SI) clamped field by field, each change derived anew, then
+// a derivation and a second pass. The entry's sequence is shown again
+// afterwards. The values are checked as stored, never through their texts,
+// so that an imperial display leaves them as they are.
+std::vector<Correction> checkStoredSequences(Situation& s, FieldEntry& e);
 
 // The note of the status lines for the corrections (none: empty): the first,
 // with "Sequence n: " before it when n is not shownSequence, and the number
@@ -48,14 +49,12 @@ std::vector<Correction> checkStoredSequences(Situation& s);
 std::string correctionNote(const std::vector<Correction>& corrections, int shownSequence, int16_t units,
                            const LanguageTexts& language, size_t room);
 
-// The sequence number in field 0 (1..20), as currentSequence takes it.
-int16_t sequenceOnScreen(const Situation& s);
-
-// Clamps fields 1..12, takes the sequence number from field 0, recomputes,
+// Clamps fields 1..12 of the entry, takes the sequence number from field 0,
+// recomputes,
 // and clamps again (before the indices, runs and saving), giving back what
 // the clamps changed.
-std::vector<Correction> prepare(Situation& s);
+std::vector<Correction> prepare(Situation& s, FieldEntry& e);
 
 // Before a run or a save: prepare, then the same check of every other
 // sequence up to the last one that lasts (checkStoredSequences).
-std::vector<Correction> prepareEverySequence(Situation& s);
+std::vector<Correction> prepareEverySequence(Situation& s, FieldEntry& e);

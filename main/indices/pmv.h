@@ -19,5 +19,5 @@ struct Comfort {
 float predictedDissatisfied(float PMV);
 
 // From ta, tr (°C), Pa (kPa), Icl (clo), Va (m/s), M and W (W, whole body)
-// of sequence `sequence` in SequenceTable; ISO 7730 clause 4.
+// of sequence `sequence` as stored; ISO 7730 clause 4.
 Comfort computeComfort(const Situation& s, int sequence);

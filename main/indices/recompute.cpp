@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/fieldEntry.h"
 #include "model/units.h"
 #include "physics.h"
 #include "single.h"
@@ -72,7 +73,7 @@ float wetBulbFromPa(float ta, float Pa) {
 namespace {
 
 // The working copies of one sequence's climate: a derived value is stored
-// rounded in SequenceTable while its working copy keeps it unrounded.
+// rounded in the sequence while its working copy keeps it unrounded.
 struct Climate {
     Single ta, Va, tg, tr, RH, tw, Pa;
 };
@@ -86,16 +87,16 @@ struct Sources {
     HumiditySource humidity = HumiditySource::kNone;
 };
 
-// Which fields win, from the changed flags. A change of ta or Va refreshes
+// Which fields win, from the fields typed. A change of ta or Va refreshes
 // the radiant pair: from a measured globe temperature by the globe formula,
 // otherwise from tr when it differs from ta, else from tg; a measured globe
 // temperature also wins over a tr that was flagged only because a clamp
 // moved it. A change of ta holds the absolute humidity (Pa, else tw, else
 // RH) so that the relative values follow. tr wins over tg; Pa over tw over
 // RH. A field that holds 0 (tg also when ta is 0) gives nothing.
-Sources whichFieldsWin(const std::array<int16_t, kFieldCount>& flag, const Climate& c, bool globeMeasured) {
-    bool tg = flag[kTg] != 0, tr = flag[kTr] != 0;
-    bool RH = flag[kRH] != 0, tw = flag[kTw] != 0, Pa = flag[kPa] != 0;
+Sources whichFieldsWin(const TypedFields& flag, const Climate& c, bool globeMeasured) {
+    bool tg = flag[kTg], tr = flag[kTr];
+    bool RH = flag[kRH], tw = flag[kTw], Pa = flag[kPa];
     const bool radiantChanged = flag[kTa] || flag[kVa] || tg || tr;
     if (globeMeasured && c.tg != 0 && radiantChanged) {
         tg = true;
@@ -132,118 +133,113 @@ Sources whichFieldsWin(const std::array<int16_t, kFieldCount>& flag, const Clima
 
 // Mean radiant temperature from the temperature of the standard 0.15 m globe
 // (ISO 7726, Annex B), with the larger of forced and natural convection.
-void deriveFromGlobe(Situation& s, int q, Climate& c) {
+void deriveFromGlobe(Sequence& v, Climate& c) {
     // A globe colder than the air by more than its radiation can carry has
     // no real radiant temperature: tr is then left as it is.
     if (std::optional<double> fromGlobe = meanRadiantFromGlobe(c.tg, c.ta, c.Va, 15.0 / 100)) {
         c.tr = *fromGlobe;
-        s.value(kTr, q) = round1(c.tr.v);
+        v[kTr] = round1(c.tr.v);
     }
 }
 
-void deriveFromMeanRadiant(Situation& s, int q, Climate& c) {
+void deriveFromMeanRadiant(Sequence& v, Climate& c) {
     c.tg = globeFromTr(c.tr.v, c.ta.v, c.Va.v);
-    s.value(kTg, q) = round1(c.tg.v);
+    v[kTg] = round1(c.tg.v);
 }
 
-void deriveWetBulb(Situation& s, int q, Climate& c) {
+void deriveWetBulb(Sequence& v, Climate& c) {
     c.tw = wetBulbFromPa(c.ta.v, c.Pa.v);
-    s.value(kTw, q) = round1(c.tw.v);
+    v[kTw] = round1(c.tw.v);
 }
 
 // Air that would hold more water than at saturation: RH 100 % and the
 // vapour pressure of saturated air.
-void cutToSaturation(Situation& s, int q, Climate& c) {
+void cutToSaturation(Sequence& v, Climate& c) {
     c.RH = 100;
-    s.value(kRH, q) = 100;
+    v[kRH] = 100;
     c.Pa = round3(static_cast<float>(Psat(c.ta) * c.RH / 100));
-    s.value(kPa, q) = round3(c.Pa.v);
+    v[kPa] = round3(c.Pa.v);
 }
 
-void deriveFromRelativeHumidity(Situation& s, int q, Climate& c) {
+void deriveFromRelativeHumidity(Sequence& v, Climate& c) {
     c.Pa = round3(static_cast<float>(Psat(c.ta) * c.RH / 100));
-    s.value(kPa, q) = c.Pa.v;
-    deriveWetBulb(s, q, c);
+    v[kPa] = c.Pa.v;
+    deriveWetBulb(v, c);
 }
 
 // The psychrometer formula Pa = Psat(tw) - (ta - tw) / 15; the entered wet
 // bulb stays unless the air comes out above saturation.
-void deriveFromWetBulb(Situation& s, int q, Climate& c) {
+void deriveFromWetBulb(Sequence& v, Climate& c) {
     c.Pa = Psat(c.tw) - (c.ta - c.tw) / 15;
-    s.value(kPa, q) = round3(c.Pa.v);
+    v[kPa] = round3(c.Pa.v);
     c.RH = std::floor(100 / Psat(c.ta) * c.Pa + 0.5);
-    s.value(kRH, q) = c.RH.v;
+    v[kRH] = c.RH.v;
     if (c.RH > 100) {
-        cutToSaturation(s, q, c);
-        deriveWetBulb(s, q, c);
+        cutToSaturation(v, c);
+        deriveWetBulb(v, c);
     }
 }
 
-void deriveFromVapourPressure(Situation& s, int q, Climate& c) {
+void deriveFromVapourPressure(Sequence& v, Climate& c) {
     c.RH = std::floor(100 / Psat(c.ta) * c.Pa + 0.5);
-    if (c.RH > 100) cutToSaturation(s, q, c);
-    s.value(kRH, q) = c.RH.v;
-    deriveWetBulb(s, q, c);
+    if (c.RH > 100) cutToSaturation(v, c);
+    v[kRH] = c.RH.v;
+    deriveWetBulb(v, c);
 }
 
-void deriveFrom(const Sources& from, Situation& s, int q, Climate& c) {
+void deriveFrom(const Sources& from, Sequence& v, Climate& c) {
     switch (from.radiant) {
-        case RadiantSource::kGlobe: deriveFromGlobe(s, q, c); break;
-        case RadiantSource::kMeanRadiant: deriveFromMeanRadiant(s, q, c); break;
+        case RadiantSource::kGlobe: deriveFromGlobe(v, c); break;
+        case RadiantSource::kMeanRadiant: deriveFromMeanRadiant(v, c); break;
         case RadiantSource::kNone: break;
     }
     switch (from.humidity) {
-        case HumiditySource::kRelativeHumidity: deriveFromRelativeHumidity(s, q, c); break;
-        case HumiditySource::kWetBulb: deriveFromWetBulb(s, q, c); break;
-        case HumiditySource::kVapourPressure: deriveFromVapourPressure(s, q, c); break;
+        case HumiditySource::kRelativeHumidity: deriveFromRelativeHumidity(v, c); break;
+        case HumiditySource::kWetBulb: deriveFromWetBulb(v, c); break;
+        case HumiditySource::kVapourPressure: deriveFromVapourPressure(v, c); break;
         case HumiditySource::kNone: break;
     }
 }
 
-// Derives the dependent climate quantities of sequence q from the entered
-// ones, as the changed flags say; leaves the unrounded working copies. Still
-// air is taken as 0.01 m/s, and a relative humidity above 100 % as 100 %
-// entered anew.
-void derive(Situation& s, int q) {
-    Climate c{s.value(kTa, q), s.value(kVa, q), s.value(kTg, q), s.value(kTr, q),
-              s.value(kRH, q), s.value(kTw, q), s.value(kPa, q)};
+}  // namespace
+
+DerivedSequence deriveSequence(const Situation& s, int q, TypedFields typed) {
+    DerivedSequence d{s.sequences.at(static_cast<size_t>(q)), {}};
+    Sequence& v = d.values;
+    Climate c{v[kTa], v[kVa], v[kTg], v[kTr], v[kRH], v[kTw], v[kPa]};
     if (c.Va == 0) {
         c.Va = 0.01f;
-        s.value(kVa, q) = 0.01f;
+        v[kVa] = 0.01f;
     }
     if (c.RH > 100) {
         c.RH = 100;
-        s.ChangedFlags[kRH] = 1;
-        s.value(kRH, q) = 100;
+        typed[kRH] = true;
+        v[kRH] = 100;
     }
-    deriveFrom(whichFieldsWin(s.ChangedFlags, c, s.globeMeasured.at(static_cast<size_t>(q))), s, q, c);
-    s.working = {static_cast<int16_t>(q), c.ta.v, c.Va.v, c.tg.v, c.tr.v, c.RH.v, c.tw.v, c.Pa.v};
+    deriveFrom(whichFieldsWin(typed, c, s.globeMeasured.at(static_cast<size_t>(q))), v, c);
+    d.working = {static_cast<int16_t>(q), c.ta.v, c.Va.v, c.tg.v, c.tr.v, c.RH.v, c.tw.v, c.Pa.v};
+    return d;
 }
 
-}  // namespace
-
-void markTyped(Situation& s, int i) {
-    s.ChangedFlags.at(static_cast<size_t>(i)) = 1;
-    if (i == kTg || i == kTr) s.globeMeasured.at(static_cast<size_t>(s.currentSequence)) = i == kTg;
+void markTyped(Situation& s, FieldEntry& e, int i) {
+    e.typed.at(static_cast<size_t>(i)) = true;
+    if (i == kTg || i == kTr) s.globeMeasured.at(static_cast<size_t>(e.sequence)) = i == kTg;
 }
 
-void recompute(Situation& s) {
-    const int q = s.currentSequence;
-    if (s.skipFieldParse != 1) {
-        if (isImperial(s.units)) {
-            imperialTextsToSI(s);
-        } else {
-            for (int i = 0; i < kFieldCount; ++i)
-                s.value(i, q) = static_cast<float>(valueOfFieldText(s.FieldText[static_cast<size_t>(i)]));
-        }
-    }
-    s.skipFieldParse = 0;
-    derive(s, q);
-    s.ChangedFlags.fill(0);
-    if (isImperial(s.units)) {
-        siToImperialTexts(s);
-    } else {
-        for (int i = 0; i < kFieldCount; ++i)
-            s.FieldText[static_cast<size_t>(i)] = textOfValue(s.value(i, q));
-    }
+void deriveShown(Situation& s, FieldEntry& e) {
+    const DerivedSequence d = deriveSequence(s, e.sequence, e.typed);
+    s.sequences.at(static_cast<size_t>(e.sequence)) = d.values;
+    e.working = d.working;
+    e.typed.fill(false);
+    e.texts = fieldTextsOf(s, e.sequence);
+}
+
+void recompute(Situation& s, FieldEntry& e) {
+    storeFieldTexts(s, e);
+    deriveShown(s, e);
+}
+
+void showSequence(Situation& s, FieldEntry& e, int q) {
+    e.sequence = static_cast<int16_t>(q);
+    deriveShown(s, e);
 }

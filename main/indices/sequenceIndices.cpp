@@ -2,10 +2,12 @@
 
 #include "indices/recompute.h"
 
-SequenceIndices indicesOfSequence(Situation& s, int q) {
-    s.currentSequence = static_cast<int16_t>(q);
-    s.skipFieldParse = 1;
-    recompute(s);
-    const Comfort comfort = computeComfort(s, q);
-    return {comfort, computeWBGT(s, q)};
+ReportedSituation reportedSituation(const Situation& s) {
+    ReportedSituation r{s, {}};
+    for (int q = 1; q <= lastSequenceOf(s); ++q) {
+        const DerivedSequence d = deriveSequence(s, q, {});
+        r.situation.sequences.at(static_cast<size_t>(q)) = d.values;
+        r.indices.push_back({computeComfort(r.situation, q), computeWBGT(r.situation, q, d.working)});
+    }
+    return r;
 }

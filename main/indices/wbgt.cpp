@@ -7,12 +7,12 @@
 #include "printform.h"
 #include "single.h"
 
-HeatStress computeWBGT(const Situation& s, int sequence) {
+HeatStress computeWBGT(const Situation& s, int sequence, const WorkingClimate& working) {
     const Single ta = s.value(kTa, sequence), tr = s.value(kTr, sequence), Pa = s.value(kPa, sequence);
     Single Va = s.value(kVa, sequence);
-    const bool fresh = s.working.sequence == sequence;
-    const Single tg = fresh ? s.working.tg : s.value(kTg, sequence);
-    const Single tw = fresh ? s.working.tw : s.value(kTw, sequence);
+    const bool fresh = working.sequence == sequence;
+    const Single tg = fresh ? working.tg : s.value(kTg, sequence);
+    const Single tw = fresh ? working.tw : s.value(kTw, sequence);
     const Single Marea = s.value(kM, sequence) / kStandardBodySurface;
 
     if (Va == 0) Va = 0.01f;

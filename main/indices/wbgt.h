@@ -14,10 +14,10 @@ struct HeatStress {
     float WBGTref = 0;  // 34.5 - Marea / 19.7 (Marea in W/m²), °C
 };
 
-// ta, tr (°C), Pa (kPa), Va (m/s) and M (W, whole body) from SequenceTable;
-// tg and tw (°C) from the working copies of the last recompute when it was of
-// this sequence, else the stored ones.
-HeatStress computeWBGT(const Situation& s, int sequence);
+// ta, tr (°C), Pa (kPa), Va (m/s) and M (W, whole body) of the sequence as
+// stored; tg and tw (°C) from the working copies of its derivation when they
+// are of this sequence, else the stored ones.
+HeatStress computeWBGT(const Situation& s, int sequence, const WorkingClimate& working);
 
 // Status line 1 of the index display: "PMV = .53    PPD = 11 %             WBGT = 21.3   "
 // + wbgtRefCaption + " 28.4"; PMV to 0.01, PPD in whole %, the WBGT values

@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// The situation model: a work situation of up to 20 sequences, held in SI.
-//
-// The work situation held by the main program: up to 20 sequences of 13
-// fields each. SequenceTable always holds SI values; FieldText holds the
-// fields of the sequence on screen in the display unit system.
+// The situation model: a work situation of up to 20 sequences of 13 fields
+// each, held in SI.
 
 inline constexpr int kFieldCount = 13;
 inline constexpr int kMaxSequences = 20;
@@ -33,31 +30,34 @@ enum Field : int {
 inline constexpr int16_t kUnitsSI = 0;
 inline constexpr int16_t kUnitsImperial = 1;
 
-// Working copies of the last recompute: a derived value is stored rounded in
-// SequenceTable while its working copy keeps the unrounded value (the WBGT
-// reads tg and tw from here). sequence 0: no recompute yet.
+// The working copies of a derivation of one sequence (indices/recompute.h):
+// a derived value is stored rounded in the sequence while its working copy
+// keeps the unrounded value (the WBGT reads tg and tw from here). sequence
+// 0: of no sequence.
 struct WorkingClimate {
     int16_t sequence = 0;
     float ta = 0, Va = 0, tg = 0, tr = 0, RH = 0, tw = 0, Pa = 0;
 };
 
+// The 13 field values of one sequence, SI, in Field order.
+using Sequence = std::array<float, kFieldCount>;
+
+// A work situation, plain data: its title, the label of its file, and its
+// sequences in SI with which of each one's radiant pair was measured. What
+// the screen shows of it and what was typed there is the screen's
+// (model/fieldEntry.h).
 struct Situation {
     std::string situationTitle;
     std::string fileLabel;
     int16_t sequenceCount = 1;
-    int16_t currentSequence = 1;
     // sequences[s][i] for s = 1..20; row 0 is never used.
-    std::array<std::array<float, kFieldCount>, kMaxSequences + 1> sequences{};
-    std::array<std::string, kFieldCount> FieldText;
-    std::array<int16_t, kFieldCount> ChangedFlags{};
+    std::array<Sequence, kMaxSequences + 1> sequences{};
     // Per sequence (1..20), which of the radiant pair was measured: true when
     // tg was typed after tr, false when tr was typed or set by an assistant
     // last, and for a sequence loaded from a file or never filled. A change
     // of ta or Va keeps the measured one and derives the other (recompute).
     std::array<bool, kMaxSequences + 1> globeMeasured{};
-    int16_t skipFieldParse = 0;
     int16_t units = kUnitsSI;
-    WorkingClimate working;
 
     // Field `field` (0..12) of sequence `sequence` (1..20), SI.
     float& value(int field, int sequence) {

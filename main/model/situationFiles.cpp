@@ -91,10 +91,7 @@ void dropTrailingEmptySequences(Situation& s) {
 Situation situationFromText(const std::string& bytes, const std::string& name, const Situation& current) {
     Situation s = current;
     for (auto& sequence : s.sequences) sequence.fill(0);
-    s.ChangedFlags.fill(0);
     s.globeMeasured.fill(false);  // a loaded sequence keeps its tr
-    s.skipFieldParse = 0;
-    s.working = WorkingClimate{};
     ListReader in(bytes, name);
     try {
         s.situationTitle = in.readLine();
@@ -108,17 +105,7 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
         if (e.message() == kInputPastEnd) throw;
         throw SituationFileError(&LanguageTexts::notASituationFile, name);
     }
-    showFirstSequence(s);
     return s;
-}
-
-void showFirstSequence(Situation& s) {
-    s.currentSequence = 1;
-    if (isImperial(s.units)) {
-        siToImperialTexts(s);
-    } else {
-        for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.value(i, 1));
-    }
 }
 
 bool isAcceptableName(const std::string& name) { return name.find_first_of("/\\") == std::string::npos; }

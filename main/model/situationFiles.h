@@ -30,13 +30,9 @@ void dropTrailingEmptySequences(Situation& s);
 
 // The situation read from the bytes of a file, in the display unit system
 // of `current`, which it otherwise leaves as it is: every sequence beyond
-// the file's is 0, sequence 1 is current, fileLabel is unchanged. FileError
+// the file's is 0, fileLabel is unchanged. FileError
 // or SituationFileError when the bytes are not a complete situation file.
 Situation situationFromText(const std::string& bytes, const std::string& name, const Situation& current);
-
-// Sequence 1 becomes current, its values the field texts in the display
-// unit system.
-void showFirstSequence(Situation& s);
 
 // A typed name is refused when it holds a path separator.
 bool isAcceptableName(const std::string& name);

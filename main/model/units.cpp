@@ -71,22 +71,6 @@ std::string siToImperialText(int field, float x) {
     }
 }
 
-float imperialFieldValue(const Situation& s, int field) {
-    const std::string& text = s.FieldText.at(static_cast<size_t>(field));
-    const float stored = s.value(field, s.currentSequence);
-    if ((field == kM || field == kW) && text == siToImperialText(field, stored)) return stored;
-    return imperialToSI(field, valueOfFieldText(text));
-}
-
-void imperialTextsToSI(Situation& s) {
-    for (int i = 0; i < kFieldCount; ++i) s.value(i, s.currentSequence) = imperialFieldValue(s, i);
-}
-
-void siToImperialTexts(Situation& s) {
-    for (int i = 0; i < kFieldCount; ++i)
-        s.FieldText[static_cast<size_t>(i)] = siToImperialText(i, s.value(i, s.currentSequence));
-}
-
 const std::array<std::pair<const char*, const char*>, 8> UnitNames = {{
     {"", ""},
     {"min", "min"},

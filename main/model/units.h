@@ -5,9 +5,9 @@
 
 #include "model/situation.h"
 
-// Field texts and values, the two unit systems, and rounding.
-// SequenceTable always holds SI values; only FieldText follows `units`
-// (0 SI; 1 imperial; any other value is taken as SI).
+// Field texts and values, the two unit systems, and rounding. A situation
+// always holds SI values; only the field texts follow `units` (0 SI; 1
+// imperial; any other value is taken as SI).
 
 // Rounding and temperature functions: single-precision argument, evaluated in
 // double, result rounded to single precision.
@@ -36,17 +36,6 @@ std::string textOfValue(float x);
 // round1(x / 1.8 × 0.316), and v stands for round1(v / 0.316 × 1.8) W.
 float imperialToSI(int field, double v);
 std::string siToImperialText(int field, float x);
-
-// The SI value that field i's imperial text in FieldText stands for in
-// currentSequence. M and W, shown to 0.1 Btu/h ft² (0.57 W), keep their
-// stored value while their text is still that value's text, so that showing
-// a sequence does not move its rates.
-float imperialFieldValue(const Situation& s, int field);
-
-// The 13 fields of currentSequence between FieldText (imperial) and
-// SequenceTable (SI).
-void imperialTextsToSI(Situation& s);
-void siToImperialTexts(Situation& s);
 
 // Unit names (SI, imperial), entries 1..7: min, temperature, air velocity,
 // vapour pressure, relative humidity, power, clothing. Code page 437 bytes.

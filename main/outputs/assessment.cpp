@@ -3,14 +3,15 @@
 #include "files.h"
 #include "model/situationFiles.h"
 
-Assessment assessmentOf(const Situation& beforeReport, const RunResults& results, const std::string& situationName,
+Assessment assessmentOf(const Situation& s, const RunResults& results, const std::string& situationName,
                         const std::string& language, const Date& date) {
     Assessment a;
-    a.situation = beforeReport;
+    const ReportedSituation reported = reportedSituation(s);
+    a.situation = reported.situation;
     a.lastSequence = lastSequenceOf(a.situation);
     for (int q = 1; q <= a.lastSequence; ++q) {
         AssessedSequence as;
-        as.indices = indicesOfSequence(a.situation, q);
+        as.indices = reported.indices.at(static_cast<size_t>(q - 1));
         as.validity = validityOf(a.situation, q, as.indices.comfort);
         a.sequences.push_back(as);
     }

@@ -19,7 +19,7 @@ struct AssessedSequence {
 };
 
 struct Assessment {
-    Situation situation;  // every sequence recomputed as the report prints it
+    Situation situation;  // every sequence derived as the report prints it (reportedSituation)
     int lastSequence = 0;
     std::vector<AssessedSequence> sequences;  // [q - 1], q = 1 .. lastSequence
     RunResults results;
@@ -30,7 +30,7 @@ struct Assessment {
     std::string language = "EN";  // code of the suite's language list
 };
 
-// From the situation as it stood before the text report, the results of the
-// run pair and the two minute series the runs left.
-Assessment assessmentOf(const Situation& beforeReport, const RunResults& results, const std::string& situationName,
+// From the situation, the results of the run pair and the two minute series
+// the runs left.
+Assessment assessmentOf(const Situation& s, const RunResults& results, const std::string& situationName,
                         const std::string& language, const Date& date);

@@ -210,18 +210,18 @@ float reportedValue(const Situation& s, int q, int field, const Comfort& comfort
     }
 }
 
-std::string reportText(Situation& s, const LabelTable& labels, const RunResults& results, const Date& date) {
+std::string reportText(const Situation& s, const LabelTable& labels, const RunResults& results, const Date& date) {
     const int last = lastSequenceOf(s);
     if (last == 0) return "";
+    const ReportedSituation reported = reportedSituation(s);
     Paper p;
-    heading(p, s, labels, date);
+    heading(p, reported.situation, labels, date);
     for (int q = 1; q <= last; ++q) {
-        const SequenceIndices indices = indicesOfSequence(s, q);
-        sequenceBlock(p, s, q, last, labels, results, indices.comfort, indices.stress);
+        const SequenceIndices& indices = reported.indices.at(static_cast<size_t>(q - 1));
+        sequenceBlock(p, reported.situation, q, last, labels, results, indices.comfort, indices.stress);
         if (q % 2 == 1) p.formFeed();
     }
     if (last % 2 == 0) p.formFeed();
-    showFirstSequence(s);
     return p.bytes();
 }
 

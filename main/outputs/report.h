@@ -23,10 +23,9 @@
 // kIcl of sequence q, with the sequence's indices for M and W.
 float reportedValue(const Situation& s, int q, int field, const Comfort& comfort);
 
-// The report's bytes. Recomputes each printed sequence (its indices with
-// it), as printing does, and leaves sequence 1 current with its field texts
-// rebuilt. "" when every duration is 0.
-std::string reportText(Situation& s, const LabelTable& labels, const RunResults& results, const Date& date);
+// The report's bytes, of the situation as the reports print it
+// (reportedSituation). "" when every duration is 0.
+std::string reportText(const Situation& s, const LabelTable& labels, const RunResults& results, const Date& date);
 
 // The file the report is appended to when the setup says 177.
 inline constexpr const char* kReportFile = "OUTPUT.PRN";

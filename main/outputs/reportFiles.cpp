@@ -19,24 +19,21 @@ std::string assessmentBaseName(const std::string& situationName) {
 
 }  // namespace
 
-ReportWritten writeReports(Session& session, const std::function<bool()>& stopRequested) {
+ReportWritten writeReports(const Session& session, const std::function<bool()>& stopRequested) {
     ReportWritten written;
-    // The assessment files are computed as the report computes its blocks,
-    // from the situation as it stands before them.
-    const Situation beforeReport = session.situation;
     const std::string bytes = reportText(session.situation, session.labels, session.results, today());
     if (!bytes.empty()) {
         sendReport(bytes, session.setup, kReportFile, stopRequested);
         written.reportFile = session.setup.reportDestination == kReportToFile;
     }
-    written.assessment = writeAssessmentFiles(session, beforeReport);
+    written.assessment = writeAssessmentFiles(session);
     return written;
 }
 
-std::vector<std::string> writeAssessmentFiles(const Session& session, const Situation& beforeReport) {
+std::vector<std::string> writeAssessmentFiles(const Session& session) {
     // Nothing was simulated (every duration 0): the text report is empty too.
-    if (lastSequenceOf(beforeReport) == 0) return {};
-    const Assessment a = assessmentOf(beforeReport, session.results, session.lastSituationName,
+    if (lastSequenceOf(session.situation) == 0) return {};
+    const Assessment a = assessmentOf(session.situation, session.results, session.lastSituationName,
                                       languageOf(session.setup).code, today());
     const std::string base = assessmentBaseName(session.lastSituationName);
     const std::string pdf = base + ".PDF", csv = base + ".CSV";

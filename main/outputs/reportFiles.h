@@ -18,16 +18,16 @@ struct ReportWritten {
 
 // The text report of the session's situation and results sent to the
 // setup's destination (sendReport, a spooler stopped when stopRequested says
-// so), then the assessment files written from the situation as it stood
-// before the report. Nothing is written when every duration is 0.
-ReportWritten writeReports(Session& session, const std::function<bool()>& stopRequested);
+// so), then the assessment files written from the same situation. Nothing
+// is written when every duration is 0.
+ReportWritten writeReports(const Session& session, const std::function<bool()>& stopRequested);
 
 // Writes "<name>.PDF" and "<name>.CSV" ("FOUNDRY" for the situation last
 // loaded or saved as FOUNDRY.SUR, "ZEL" for one never saved), each replacing
 // the earlier one whole, and returns their names, the PDF first (none when
 // every duration is 0). FileError when a file cannot be written (the earlier
 // one is kept).
-std::vector<std::string> writeAssessmentFiles(const Session& session, const Situation& beforeReport);
+std::vector<std::string> writeAssessmentFiles(const Session& session);
 
 // The message of the status line that names the files written; "" for none.
 std::string assessmentMessage(const Setup& setup, const std::vector<std::string>& written);

@@ -108,10 +108,6 @@ Situation planSituation(const Situation& s, const PlanRequest& r, int workMinute
         add(r.restSequence, std::min(r.cycle - workMinutes, r.shift - start - work));
     }
     plan.sequenceCount = static_cast<int16_t>(count);
-    plan.ChangedFlags.fill(0);
-    plan.skipFieldParse = 0;
-    plan.working = WorkingClimate{};
-    showFirstSequence(plan);
     return plan;
 }
 

@@ -50,8 +50,8 @@ std::optional<PlanRefusal> refusalOf(const PlanRequest& r);
 // in a row are one, so a plan without rest is one work sequence of the whole
 // shift. Each sequence holds all the values of the one it comes from, with
 // its number and duration, and remembers the same measured one of tg and
-// tr. Sequence 1 is current and on screen; title and file label are those
-// of s. The request must not be refused.
+// tr. Title and file label are those of s. The request must not be
+// refused.
 Situation planSituation(const Situation& s, const PlanRequest& r, int workMinutes);
 
 // What one worker's run of a whole plan gave.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "indices/checks.h"
+#include "model/fieldEntry.h"
 #include "runs/session.h"
 #include "screens/profile.h"
 
@@ -24,6 +25,7 @@ struct ScreenState {
     bool keepRunning = true;      // false once F10 ended the program
     int16_t colourAttribute = 0;
     int16_t paletteIndex = 0;
+    FieldEntry entry;                     // the sequence shown and what was typed into it
     std::vector<Correction> corrections;  // what the limit checks of the last key changed
     bool correctionNoteShown = false;     // a note of corrections stands on the extra status line
 };

@@ -21,22 +21,22 @@ namespace {
 // An assistant works on the sequence on screen, its fields stored, on a
 // cleared screen under the banner.
 void openAssistant(App& app) {
-    Situation& s = app.situation;
-    s.currentSequence = sequenceOnScreen(s);
-    s.skipFieldParse = 0;
-    recompute(s);
+    FieldEntry& e = app.screen.entry;
+    e.sequence = sequenceOnScreen(e);
+    recompute(app.situation, e);
     app.display->clear();
     drawBanner(app);
 }
 
 // Field 10 of the current sequence takes tr, now the measured one of the
 // radiant pair; the globe temperature follows.
-void storeMeanRadiant(Situation& s, float tr) {
-    s.value(kTr, s.currentSequence) = tr;
-    s.ChangedFlags[kTr] = 1;
-    s.globeMeasured.at(static_cast<size_t>(s.currentSequence)) = false;
-    s.skipFieldParse = 1;
-    recompute(s);
+void storeMeanRadiant(App& app, float tr) {
+    Situation& s = app.situation;
+    FieldEntry& e = app.screen.entry;
+    s.value(kTr, e.sequence) = tr;
+    e.typed[kTr] = true;
+    s.globeMeasured.at(static_cast<size_t>(e.sequence)) = false;
+    deriveShown(s, e);
 }
 
 const char* temperatureUnit(const App& app) {
@@ -63,13 +63,13 @@ void globeAssistant(App& app) {
     Single tg = askNumber(d, *app.keyboard, app.labels(lbl::kGlobeTemperature) + temperatureUnit(app), ": ? ");
     if (imperial) tg = fToC(tg.v);
 
-    const int q = s.currentSequence;
+    const int q = app.screen.entry.sequence;
     Single ta = s.value(kTa, q), Va = s.value(kVa, q);
     if (Va == 0) Va = 0.01f;
     std::optional<float> tr = globeMeanRadiant(D.v, tg.v, ta.v, Va.v);
     if (!tr) throw ProgramError(&LanguageTexts::globeWithoutMeanRadiant);
     s.value(kVa, q) = Va.v;
-    storeMeanRadiant(s, round1(*tr));
+    storeMeanRadiant(app, round1(*tr));
 }
 
 void planeRadiantAssistant(App& app) {
@@ -103,6 +103,6 @@ void planeRadiantAssistant(App& app) {
     const bool knownOrientation = askYesNo(app, app.labels(lbl::kPlaneOrientation));
 
     float tr = planeMeanRadiant(tpr, posture, knownOrientation);
-    s.value(kPosture, s.currentSequence) = static_cast<float>(posture);
-    storeMeanRadiant(s, round2(tr));
+    s.value(kPosture, app.screen.entry.sequence) = static_cast<float>(posture);
+    storeMeanRadiant(app, round2(tr));
 }

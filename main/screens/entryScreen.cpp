@@ -69,7 +69,7 @@ void paintSequenceNumber(App& app, bool captions) {
     const FieldPlace& p = placeOf(app, kSeqNo);
     d.rect(p.frameX, p.frameY, p.frameX + kSeqNoFrameWidth, p.frameY + app.profile->fieldFrameHeight);
     if (captions) d.printAt(p.captionRow, p.captionColumn, captionOf(app, kSeqNo));
-    double number = valueOfFieldText(app.situation.FieldText[kSeqNo]);
+    double number = valueOfFieldText(app.screen.entry.texts[kSeqNo]);
     std::string text = textOfValue(static_cast<float>(number));
     if (number < 10)
         text = "  " + text;
@@ -100,7 +100,7 @@ void drawBanner(App& app) {
 }
 
 std::string fieldValueText(const App& app, int field) {
-    const std::string& text = app.situation.FieldText.at(static_cast<size_t>(field));
+    const std::string& text = app.screen.entry.texts.at(static_cast<size_t>(field));
     if (field == kPosture) {
         double v = valueOfFieldText(text);
         if (v == 1) return app.labels.fixed(lbl::kSeated);
@@ -216,16 +216,18 @@ void append(std::vector<Correction>& to, const std::vector<Correction>& more) {
 
 }  // namespace
 
-void prepare(App& app) { append(app.screen.corrections, prepare(app.situation)); }
+void prepare(App& app) { append(app.screen.corrections, prepare(app.situation, app.screen.entry)); }
 
-void prepareEverySequence(App& app) { append(app.screen.corrections, prepareEverySequence(app.situation)); }
+void prepareEverySequence(App& app) {
+    append(app.screen.corrections, prepareEverySequence(app.situation, app.screen.entry));
+}
 
 void showCorrectionNote(App& app) {
     const Situation& s = app.situation;
     const DisplayProfile& p = *app.profile;
     const size_t room = statusRoom(p);
     const std::string note =
-        correctionNote(app.screen.corrections, s.currentSequence, s.units, languageOf(app.setup), room);
+        correctionNote(app.screen.corrections, app.screen.entry.sequence, s.units, languageOf(app.setup), room);
     if (note.empty()) return;
     blankRow(app, p.statusExtraRow);
     screenOf(app).printAt(p.statusExtraRow, kStatusColumn, note.substr(0, room));
@@ -247,8 +249,9 @@ void showIndices(App& app) {
     for (;;) {
         prepare(app);
         const Situation& s = app.situation;
-        Comfort comfort = computeComfort(s, s.currentSequence);
-        HeatStress stress = computeWBGT(s, s.currentSequence);
+        const FieldEntry& e = app.screen.entry;
+        Comfort comfort = computeComfort(s, e.sequence);
+        HeatStress stress = computeWBGT(s, e.sequence, e.working);
         paint(app, false, false);
 
         blankStatusLines(app);
@@ -286,28 +289,31 @@ void editTitle(App& app) {
     highlight(app);
 }
 
-void nextSequence(App& app) {
-    Situation& s = app.situation;
-    prepare(app);
-    if (s.sequenceCount <= s.currentSequence) {
-        ++s.sequenceCount;
-        s.value(kPosture, s.sequenceCount) = 1;
-    }
-    ++s.currentSequence;
-    s.value(kSeqNo, s.currentSequence) = s.currentSequence;
-    s.skipFieldParse = 1;
-    recompute(s);
+namespace {
+
+// Sequence q shown, its number in field 0.
+void showNumberedSequence(App& app, int q) {
+    app.situation.value(kSeqNo, q) = static_cast<float>(q);
+    showSequence(app.situation, app.screen.entry, q);
     paint(app, false, true);
 }
 
-void previousSequence(App& app) {
+}  // namespace
+
+void nextSequence(App& app) {
     Situation& s = app.situation;
     prepare(app);
-    --s.currentSequence;
-    s.value(kSeqNo, s.currentSequence) = s.currentSequence;
-    s.skipFieldParse = 1;
-    recompute(s);
-    paint(app, false, true);
+    const int q = app.screen.entry.sequence;
+    if (s.sequenceCount <= q) {
+        ++s.sequenceCount;
+        s.value(kPosture, s.sequenceCount) = 1;
+    }
+    showNumberedSequence(app, q + 1);
+}
+
+void previousSequence(App& app) {
+    prepare(app);
+    showNumberedSequence(app, app.screen.entry.sequence - 1);
 }
 
 void showStatusMessage(App& app, const std::string& message) {

@@ -95,6 +95,7 @@ bool mayReplace(App& app, const std::string& name) {
 
 void loadSituationFile(App& app, const std::string& file, const std::string& name) {
     app.situation = situationOfFile(file, name, app.situation, app.labels);
+    app.screen.entry = entryOfSequence(app.situation, 1);
     markSituationSaved(app);
     app.lastSituationName = name;
 }

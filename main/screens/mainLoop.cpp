@@ -58,7 +58,7 @@ bool isEditingKey(int code) { return code == chars::Backspace || code == scan::D
 
 void editField(App& app, int code) {
     ScreenState& sc = app.screen;
-    std::string& text = app.situation.FieldText[static_cast<size_t>(sc.selectedField)];
+    std::string& text = sc.entry.texts[static_cast<size_t>(sc.selectedField)];
     if (code == chars::Backspace) {
         if (!text.empty()) text.pop_back();
     } else if (code == scan::Del) {
@@ -69,7 +69,7 @@ void editField(App& app, int code) {
         if (!sc.firstKeystroke) text.clear();
         if (text.size() < kMaxTypedLength) text += sc.keyText;
         sc.firstKeystroke = true;
-        markTyped(app.situation, sc.selectedField);
+        markTyped(app.situation, sc.entry, sc.selectedField);
     }
     redrawField(app);
 }
@@ -160,12 +160,13 @@ void normalModeKey(App& app, bool extended) {
         workRestPlanner(app);
         repaintEntryScreen(app);
     } else if (isKey(app, scan::PgDn)) {
-        if (s.currentSequence < kMaxSequences) nextSequence(app);
+        if (app.screen.entry.sequence < kMaxSequences) nextSequence(app);
     } else if (isKey(app, scan::PgUp)) {
-        if (s.currentSequence != 1) previousSequence(app);
+        if (app.screen.entry.sequence != 1) previousSequence(app);
     } else if (isKey(app, scan::F10) && extended) {
-        s.currentSequence = sequenceOnScreen(s);
-        recompute(s);
+        FieldEntry& e = app.screen.entry;
+        e.sequence = sequenceOnScreen(e);
+        recompute(s, e);
         if (mayDiscardSituation(app, &LanguageTexts::quitUnsaved))
             app.screen.keepRunning = false;
         else
@@ -207,7 +208,7 @@ void moveHighlight(App& app) {
     if (code != scan::Home && code != scan::End && code != scan::Left && code != scan::Right &&
         code != scan::Up && code != scan::Down)
         return;
-    if (std::optional<Correction> c = checkField(app.situation, sc.selectedField)) {
+    if (std::optional<Correction> c = checkField(app.situation, sc.entry, sc.selectedField)) {
         sc.corrections.push_back(*c);
         // The clamp recomputed the sequence: the limits of the fields derived
         // apply too, as before a run, and every field shows what a run uses.
@@ -258,7 +259,7 @@ void handleKey(App& app, const Key& typed) {
     sc.keyCode = key.code;
 
     if (sc.selectedField == kPosture && key.code == chars::Space) {
-        std::string& posture = app.situation.FieldText[kPosture];
+        std::string& posture = app.screen.entry.texts[kPosture];
         posture = valueOfFieldText(posture) == 1 ? "2" : "1";
         redrawField(app);
     }

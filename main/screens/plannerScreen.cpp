@@ -97,6 +97,7 @@ void takePlan(App& app, const Plan& plan) {
     taken.situationTitle = planTitle(plan, languageOf(app.setup));
     taken.fileLabel = app.labels(lbl::kInitialFileLabel);
     app.situation = taken;
+    app.screen.entry = entryOfSequence(app.situation, 1);
 }
 
 }  // namespace

@@ -154,6 +154,8 @@ ReportWritten reportSituation(App& app) {
     drawBanner(app);
     d.printAt(10, 10, app.labels(lbl::kReportNotice));
     d.present();
+    // A report leaves its first sequence on the screen.
+    if (lastSequenceOf(app.situation) > 0) app.screen.entry = entryOfSequence(app.situation, 1);
     // Esc or closing the window stops a spooler that hangs.
     return writeReports(app, [&d] { return d.keepAlive(); });
 }

@@ -20,8 +20,8 @@ bool runEngineAndShow(App& app, bool quietRun);
 
 // What F6 does once its question is answered "Y": both workers run quietly
 // (runEngineAndShow), then with a notice (label 60) on the screen the
-// reports are written (writeReports). Nothing is written when the runs are
-// refused.
+// reports are written (writeReports), and the first sequence is shown.
+// Nothing is written when the runs are refused.
 ReportWritten reportSituation(App& app);
 
 // F6: asks (label 43) whether to run and print; on yes reportSituation.

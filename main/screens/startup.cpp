@@ -23,7 +23,7 @@ void startUp(App& app) {
     app.setup = readSetup();
     app.labels = readLabels(app.setup.languageSuffix);
     app.profile = &profileFor(app.setup.displayCode);
-    setDefaultSituation(app.situation, app.setup, app.labels);
+    app.situation = defaultSituation(app.setup, app.labels);
 
     openGraphicsScreen(app);
     // Without its help file the introduction still leads on to the work.
@@ -34,12 +34,10 @@ void startUp(App& app) {
         introductionProblem = e.what();
     }
 
-    Situation& s = app.situation;
-    s.currentSequence = sequenceOnScreen(s);
-    recompute(s);
+    showSequence(app.situation, app.screen.entry, 1);
 
     app.display->clear();
-    s.sequenceCount = 1;
+    app.situation.sequenceCount = 1;
     app.screen.selectedField = 1;
     app.screen.previousField = 1;
     paint(app, true, true);

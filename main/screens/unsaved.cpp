@@ -12,7 +12,8 @@
 
 std::string situationSnapshot(const App& app) {
     Situation s = app.situation;
-    prepare(s);
+    FieldEntry entry = app.screen.entry;
+    prepare(s, entry);
     dropTrailingEmptySequences(s);
     return situationFileText(s, s.units);
 }

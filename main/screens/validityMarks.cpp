@@ -17,14 +17,15 @@ ValidityWording wordingOf(const App& app) {
 
 std::string indexMark(const App& app, const Comfort& comfort) {
     const Situation& s = app.situation;
-    const SequenceValidity m = validityOf(s, s.currentSequence, comfort);
+    const SequenceValidity m = validityOf(s, app.screen.entry.sequence, comfort);
     return screenShortMark(m.iso7730, m.iso7933, wordingOf(app), statusRoom(*app.profile));
 }
 
 std::string selectedFieldReasons(const App& app) {
     Situation prepared = app.situation;
-    prepare(prepared);
-    const int q = prepared.currentSequence;
+    FieldEntry entry = app.screen.entry;
+    prepare(prepared, entry);
+    const int q = entry.sequence;
     const SequenceValidity m = validityOf(prepared, q, computeComfort(prepared, q));
     return screenBytes(fieldReasons(app.screen.selectedField, m.iso7730, m.iso7933, wordingOf(app)))
         .substr(0, statusRoom(*app.profile));

@@ -34,9 +34,11 @@ Assessment hotJob(const std::string& language, int16_t units = kUnitsSI) {
     s.sequences[1] = {1, 20, 38, 53.3f, 30, .5f, 350, 0, 2, .8f, 70, 23.8f, 2};
     s.sequences[2] = {2, 10, 24, 24, 50, .15f, 120, 0, 1, .8f, 24, 17.2f, 1.5f};
     a.lastSequence = 2;
+    const ReportedSituation reported = reportedSituation(s);
+    s = reported.situation;
     for (int q = 1; q <= 2; ++q) {
         AssessedSequence as;
-        as.indices = indicesOfSequence(s, q);
+        as.indices = reported.indices.at(static_cast<size_t>(q - 1));
         as.validity = validityOf(s, q, as.indices.comfort);
         a.sequences.push_back(as);
     }

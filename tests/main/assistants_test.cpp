@@ -55,7 +55,7 @@ TEST(PlaneMeanRadiant, WeightsOfEachPostureAndAnswer) {
 namespace {
 
 float valueOnScreen(const Rig& rig, int field) {
-    return rig.app.situation.value(field, rig.app.situation.currentSequence);
+    return rig.app.situation.value(field, rig.app.screen.entry.sequence);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ float valueOnScreen(const Rig& rig, int field) {
 TEST(GlobeAssistant, StoresTrRoundedAndDerivesTheStandardGlobe) {
     Rig rig;
     rig.start();
-    rig.app.situation.FieldText[kVa] = "0";  // on screen, not yet stored
+    rig.app.screen.entry.texts[kVa] = "0";  // on screen, not yet stored
     rig.app.situation.globeMeasured[1] = true;
     rig.backend.seen.clear();
     rig.queue("15\r30\r");
@@ -83,7 +83,7 @@ TEST(GlobeAssistant, StoresTrRoundedAndDerivesTheStandardGlobe) {
 TEST(GlobeAssistant, ImperialEntriesAreFeetAndFahrenheit) {
     Rig rig;
     rig.start(3, 1, 1);
-    rig.app.situation.FieldText[kVa] = "98";  // 0.5 m/s
+    rig.app.screen.entry.texts[kVa] = "98";  // 0.5 m/s
     rig.backend.seen.clear();
     rig.queue("0.5\r104\r");  // 15.24 cm, 40 °C
     globeAssistant(rig.app);
@@ -103,11 +103,13 @@ TEST(GlobeAssistant, CancelledOrImpossibleEntriesChangeNothing) {
         Rig rig;
         rig.start();
         Situation& s = rig.app.situation;
-        s.FieldText[kTa] = "50";
-        s.FieldText[kVa] = "3";
+        FieldEntry& e = rig.app.screen.entry;
+        e.texts[kTa] = "50";
+        e.texts[kVa] = "3";
         // What storing the fields on screen gives, the assistant's first step.
         Situation stored = s;
-        recompute(stored);
+        FieldEntry storedEntry = e;
+        recompute(stored, storedEntry);
         rig.queue(c.typed);
         bool threw = false;
         try {
@@ -117,7 +119,7 @@ TEST(GlobeAssistant, CancelledOrImpossibleEntriesChangeNothing) {
         }
         EXPECT_EQ(threw, c.throws);
         EXPECT_EQ(s.sequences, stored.sequences);
-        EXPECT_EQ(s.FieldText, stored.FieldText);
+        EXPECT_EQ(e.texts, storedEntry.texts);
     }
 }
 

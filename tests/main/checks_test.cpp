@@ -13,17 +13,22 @@ using namespace uirig;
 
 namespace {
 
+// A situation and what its screen shows.
+struct Shown {
+    Situation situation;
+    FieldEntry entry;
+};
+
 // Columns of the note on the VGA screen.
 constexpr size_t kRoom = 74;
 
 // A situation as after start-up (the defaults: ta 25 °C, M 200 W), in the
 // unit system given.
-Situation started(int16_t units) {
-    Situation s;
-    s.units = units;
-    for (int i = 0; i < kFieldCount; ++i) s.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
-    s.skipFieldParse = 1;
-    recompute(s);
+Shown started(int16_t units) {
+    Shown s;
+    s.situation.units = units;
+    for (int i = 0; i < kFieldCount; ++i) s.situation.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
+    deriveShown(s.situation, s.entry);
     return s;
 }
 
@@ -60,10 +65,10 @@ TEST(CorrectionNote, SaysWhatAClampChangedInTheUsersUnitsAndLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " field " + std::to_string(c.field) + " typed " + c.typed);
-        Situation s = started(c.units);
-        s.FieldText[static_cast<size_t>(c.field)] = c.typed;
+        Shown s = started(c.units);
+        s.entry.texts[static_cast<size_t>(c.field)] = c.typed;
         std::vector<Correction> corrections;
-        if (std::optional<Correction> k = checkField(s, c.field)) corrections.push_back(*k);
+        if (std::optional<Correction> k = checkField(s.situation, s.entry, c.field)) corrections.push_back(*k);
         EXPECT_EQ(correctionNote(corrections, 1, c.units, languageTexts(c.language), kRoom), c.note);
     }
 }
@@ -81,10 +86,10 @@ TEST(CorrectionNote, LeavesOutTheLimitsWhenTheyDoNotFit) {
 }
 
 // Sequence 2 as a file may hold it: whatever the values, sequence 1 shown.
-Situation withSecondSequence(int16_t units, std::array<float, kFieldCount> second, int16_t count = 2) {
-    Situation s = started(units);
-    s.sequences[2] = second;
-    s.sequenceCount = count;
+Shown withSecondSequence(int16_t units, std::array<float, kFieldCount> second, int16_t count = 2) {
+    Shown s = started(units);
+    s.situation.sequences[2] = second;
+    s.situation.sequenceCount = count;
     return s;
 }
 
@@ -114,39 +119,39 @@ TEST(CheckStoredSequences, BringsEverySequenceThatLastsWithinItsLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Situation s = withSecondSequence(c.units, c.second);
-        const Situation before = s;
-        const std::vector<Correction> corrections = checkStoredSequences(s);
+        Shown s = withSecondSequence(c.units, c.second);
+        const Shown before = s;
+        const std::vector<Correction> corrections = checkStoredSequences(s.situation, s.entry);
         EXPECT_EQ(correctionNote(corrections, 1, c.units, languageTexts("EN"), kRoom), c.note);
         for (int i = 0; i < kFieldCount; ++i)
-            EXPECT_NEAR(s.value(i, 2), c.checked[static_cast<size_t>(i)], 0.05) << "field " << i;
+            EXPECT_NEAR(s.situation.value(i, 2), c.checked[static_cast<size_t>(i)], 0.05) << "field " << i;
         // Back on sequence 1, as it was.
-        EXPECT_EQ(s.currentSequence, 1);
-        EXPECT_EQ(s.FieldText, before.FieldText);
-        EXPECT_EQ(s.sequences[1], before.sequences[1]);
+        EXPECT_EQ(s.entry.sequence, 1);
+        EXPECT_EQ(s.entry.texts, before.entry.texts);
+        EXPECT_EQ(s.situation.sequences[1], before.situation.sequences[1]);
         if (!*c.note) {
-            EXPECT_EQ(s.sequences, before.sequences);
+            EXPECT_EQ(s.situation.sequences, before.situation.sequences);
         }
     }
 }
 
 TEST(CheckStoredSequences, StopsAtTheLastSequenceThatLasts) {
     using Row = std::array<float, kFieldCount>;
-    Situation s = withSecondSequence(kUnitsSI, Row{2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, 3);
-    s.sequences[3] = s.sequences[2];
-    const Situation before = s;
-    EXPECT_TRUE(checkStoredSequences(s).empty());
-    EXPECT_EQ(s.sequences, before.sequences);
+    Shown s = withSecondSequence(kUnitsSI, Row{2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, 3);
+    s.situation.sequences[3] = s.situation.sequences[2];
+    const Shown before = s;
+    EXPECT_TRUE(checkStoredSequences(s.situation, s.entry).empty());
+    EXPECT_EQ(s.situation.sequences, before.situation.sequences);
 
     // A sequence of no duration before one that lasts is run: it is checked.
-    s.value(kDuration, 3) = 10;
-    const std::vector<Correction> corrections = checkStoredSequences(s);
+    s.situation.value(kDuration, 3) = 10;
+    const std::vector<Correction> corrections = checkStoredSequences(s.situation, s.entry);
     ASSERT_FALSE(corrections.empty());
     EXPECT_EQ(corrections.front().sequence, 2);
     EXPECT_EQ(correctionNote({corrections.front()}, 1, kUnitsSI, languageTexts("FR"), kRoom),
               "S\x82quence 2 : dur\x82" "e passe de 0 \x85 1 min (1 \x85 1000)");
-    EXPECT_EQ(s.value(kDuration, 2), 1);
-    EXPECT_EQ(s.value(kTa, 3), 15);
+    EXPECT_EQ(s.situation.value(kDuration, 2), 1);
+    EXPECT_EQ(s.situation.value(kTa, 3), 15);
 }
 
 // The user of the data-entry screen.
@@ -188,7 +193,7 @@ TEST(CorrectionNotes, PgDnChecksEveryFieldOfTheSequenceLeft) {
     rig.keys({scanKey(scan::Home), scanKey(scan::Right), scanKey(scan::Right), scanKey(scan::Right),
               scanKey(scan::Right), scanKey(scan::Right), ch('3'), ch('0'), ch('0'), scanKey(scan::Right), ch('2'),
               ch('5'), ch('0'), scanKey(scan::Left), ch('1'), ch('5'), ch('0'), scanKey(scan::PgDn)});
-    EXPECT_EQ(rig.app.situation.currentSequence, 2);
+    EXPECT_EQ(rig.app.screen.entry.sequence, 2);
     EXPECT_EQ(rig.app.situation.value(kM, 1), 150);
     EXPECT_EQ(rig.app.situation.value(kW, 1), 0);
     EXPECT_EQ(noteRow(rig), "    Sequence 1: W 250 set to 0 W (0 to M)");
@@ -203,7 +208,7 @@ TEST(CorrectionNotes, PgUpChecksTheSequenceLeftAsTyped) {
               scanKey(scan::Left), ch('3'), ch('5'), scanKey(scan::Down), scanKey(scan::Right), ch('3'), ch('0'),
               ch('0'), scanKey(scan::PgUp)});
     const Situation& s = rig.app.situation;
-    EXPECT_EQ(s.currentSequence, 1);
+    EXPECT_EQ(rig.app.screen.entry.sequence, 1);
     EXPECT_EQ(s.value(kTg, 2), 35);
     EXPECT_EQ(s.value(kTr, 2), 35);
     EXPECT_EQ(noteRow(rig), "    Sequence 2: tg 0 raised to 35 \xF8" "C (ta to ta + 60)");

@@ -31,7 +31,7 @@ TEST(EntryScreen, PgDnAfterTheLastSequenceAddsOneWithPosture1) {
     rig.keys({ch('3'), ch('0'), scanKey(scan::PgDn)});
     const Situation& s = rig.app.situation;
     EXPECT_EQ(s.sequenceCount, 2);
-    EXPECT_EQ(s.currentSequence, 2);
+    EXPECT_EQ(rig.app.screen.entry.sequence, 2);
     EXPECT_EQ(s.value(kDuration, 1), 30.0f);  // the sequence left was stored
     EXPECT_EQ(rig.row(23).substr(61, 3), "  2");
     EXPECT_EQ(rig.shownValue(kPosture), "seated  ");
@@ -39,21 +39,21 @@ TEST(EntryScreen, PgDnAfterTheLastSequenceAddsOneWithPosture1) {
     EXPECT_EQ(rig.shownValue(kTa), "  0     ");
     // Back to sequence 1 and forward again: only a move, the count stays.
     rig.keys({scanKey(scan::PgUp)});
-    EXPECT_EQ(s.currentSequence, 1);
+    EXPECT_EQ(rig.app.screen.entry.sequence, 1);
     EXPECT_EQ(rig.shownValue(kDuration), "  30    ");
     EXPECT_EQ(rig.shownValue(kPosture), "standing");
     rig.keys({scanKey(scan::PgUp)});  // nothing before sequence 1
-    EXPECT_EQ(s.currentSequence, 1);
+    EXPECT_EQ(rig.app.screen.entry.sequence, 1);
     rig.keys({scanKey(scan::PgDn)});
     EXPECT_EQ(s.sequenceCount, 2);
-    EXPECT_EQ(s.currentSequence, 2);
+    EXPECT_EQ(rig.app.screen.entry.sequence, 2);
 }
 
 TEST(EntryScreen, PgDnStopsAtSequence20) {
     Rig rig;
     rig.start();
     for (int i = 0; i < 25; ++i) rig.keys({scanKey(scan::PgDn)});
-    EXPECT_EQ(rig.app.situation.currentSequence, 20);
+    EXPECT_EQ(rig.app.screen.entry.sequence, 20);
     EXPECT_EQ(rig.app.situation.sequenceCount, 20);
     EXPECT_EQ(rig.row(23).substr(61, 3), " 20");
 }
@@ -62,8 +62,8 @@ TEST(EntryScreen, F3ShowsTheIndicesUntilAKey) {
     Rig rig;
     rig.start();
     // Moderate work in a warm room: ta = tr = 30 °C, 40 %, 0.2 m/s, 180 W, 0.5 clo.
-    rig.app.situation.FieldText = {"1", "60", "30", "30", "40", ".2", "180", "0", "2", ".5", "30", "0", "0"};
-    rig.app.situation.ChangedFlags[kTa] = rig.app.situation.ChangedFlags[kRH] = 1;
+    rig.app.screen.entry.texts = {"1", "60", "30", "30", "40", ".2", "180", "0", "2", ".5", "30", "0", "0"};
+    rig.app.screen.entry.typed[kTa] = rig.app.screen.entry.typed[kRH] = true;
     rig.keys({F(3), ch(' ')});
     const int s1 = rig.app.profile->status1Row, s2 = rig.app.profile->status2Row;
     // ISO 7730 gives PMV 1.72, PPD 63 % for 1.72 met (100 W/m²), 0.5 clo, 30 °C, 40 %, 0.2 m/s.

@@ -10,6 +10,12 @@
 
 namespace {
 
+// A situation and what its screen shows.
+struct Shown {
+    Situation situation;
+    FieldEntry entry;
+};
+
 TEST(FieldLimits, DependentBoundsFollowTaAndM) {
     // ta 35 °C, M 300 W.
     struct Case {
@@ -51,16 +57,12 @@ TEST(FieldLimits, TheClampSaysWhichBoundItApplied) {
 }
 
 // A situation as after start-up: the defaults taken over and given back.
-Situation started(int16_t units) {
-    Situation s;
-    s.units = units;
-    for (int i = 0; i < kFieldCount; ++i) s.FieldText[i] = kDefaultFieldText[i];
-    if (units == kUnitsImperial) {
-        for (int i = 0; i < kFieldCount; ++i)
-        s.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
-        s.skipFieldParse = 1;
-    }
-    recompute(s);
+Shown started(int16_t units) {
+    Shown s;
+    s.situation.units = units;
+    for (int i = 0; i < kFieldCount; ++i)
+        s.situation.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
+    deriveShown(s.situation, s.entry);
     return s;
 }
 
@@ -75,10 +77,10 @@ struct ClampCase {
 // then clamped.
 void expectClamps(int16_t units, const std::vector<ClampCase>& cases) {
     for (const ClampCase& c : cases) {
-        Situation s = started(units);
-        s.FieldText[c.field] = c.typed;
-        EXPECT_EQ(clampField(s, c.field).changed(), c.changed) << "field " << c.field << " typed " << c.typed;
-        EXPECT_EQ(s.FieldText[c.field], c.result) << "field " << c.field << " typed " << c.typed;
+        Shown s = started(units);
+        s.entry.texts[c.field] = c.typed;
+        EXPECT_EQ(clampField(s.situation, s.entry, c.field).changed(), c.changed) << "field " << c.field << " typed " << c.typed;
+        EXPECT_EQ(s.entry.texts[c.field], c.result) << "field " << c.field << " typed " << c.typed;
     }
 }
 
@@ -103,53 +105,53 @@ TEST(ClampField, EachLimitInSI) {
 }
 
 TEST(ClampField, VelocityClampedToZeroIsStoredAsOneCentimetrePerSecond) {
-    Situation s = started(kUnitsSI);
-    s.FieldText[kVa] = "-1";
-    EXPECT_TRUE(clampField(s, kVa).changed());
-    EXPECT_EQ(s.FieldText[kVa], ".01");
-    EXPECT_EQ(s.value(kVa, 1), 0.01f);
+    Shown s = started(kUnitsSI);
+    s.entry.texts[kVa] = "-1";
+    EXPECT_TRUE(clampField(s.situation, s.entry, kVa).changed());
+    EXPECT_EQ(s.entry.texts[kVa], ".01");
+    EXPECT_EQ(s.situation.value(kVa, 1), 0.01f);
 }
 
 TEST(ClampField, AClampRecomputesAndAnUnclampedValueDoesNot) {
     // ta 60 becomes 50 and the recompute derives tg from tr and holds Pa.
-    Situation s = started(kUnitsSI);
-    s.FieldText[kTa] = "60";
-    ASSERT_TRUE(clampField(s, kTa).changed());
-    EXPECT_EQ(s.value(kTa, 1), 50);
-    EXPECT_EQ(s.FieldText[kTr], "25");
-    EXPECT_NE(s.FieldText[kTg], "25");
-    EXPECT_EQ(s.FieldText[kPa], "1.583");
-    EXPECT_NE(s.FieldText[kRH], "50");
-    for (int16_t f : s.ChangedFlags) EXPECT_EQ(f, 0);
+    Shown s = started(kUnitsSI);
+    s.entry.texts[kTa] = "60";
+    ASSERT_TRUE(clampField(s.situation, s.entry, kTa).changed());
+    EXPECT_EQ(s.situation.value(kTa, 1), 50);
+    EXPECT_EQ(s.entry.texts[kTr], "25");
+    EXPECT_NE(s.entry.texts[kTg], "25");
+    EXPECT_EQ(s.entry.texts[kPa], "1.583");
+    EXPECT_NE(s.entry.texts[kRH], "50");
+    for (bool f : s.entry.typed) EXPECT_FALSE(f);
 
     // ta 35 is within limits: no recompute, the table keeps the old value.
     s = started(kUnitsSI);
-    s.FieldText[kTa] = "35";
-    EXPECT_FALSE(clampField(s, kTa).changed());
-    EXPECT_EQ(s.FieldText[kTa], "35");
-    EXPECT_EQ(s.value(kTa, 1), 25);
-    EXPECT_EQ(s.FieldText[kTg], "25");
-    EXPECT_EQ(s.ChangedFlags[kTa], 0);
+    s.entry.texts[kTa] = "35";
+    EXPECT_FALSE(clampField(s.situation, s.entry, kTa).changed());
+    EXPECT_EQ(s.entry.texts[kTa], "35");
+    EXPECT_EQ(s.situation.value(kTa, 1), 25);
+    EXPECT_EQ(s.entry.texts[kTg], "25");
+    EXPECT_FALSE(s.entry.typed[kTa]);
 }
 
 TEST(ClampField, LimitsOfRelatedFieldsReadTheTextsOnScreen) {
-    Situation s = started(kUnitsSI);
-    s.FieldText[kTa] = "40";  // typed, not yet recomputed
-    s.FieldText[kTw] = "45";
-    EXPECT_TRUE(clampField(s, kTw).changed());
-    EXPECT_EQ(s.FieldText[kTw], "40");
+    Shown s = started(kUnitsSI);
+    s.entry.texts[kTa] = "40";  // typed, not yet recomputed
+    s.entry.texts[kTw] = "45";
+    EXPECT_TRUE(clampField(s.situation, s.entry, kTw).changed());
+    EXPECT_EQ(s.entry.texts[kTw], "40");
 
     s = started(kUnitsSI);
-    s.FieldText[kM] = "300";
-    s.FieldText[kW] = "250";
-    EXPECT_FALSE(clampField(s, kW).changed());
-    s.FieldText[kW] = "301";
-    EXPECT_TRUE(clampField(s, kW).changed());
-    EXPECT_EQ(s.FieldText[kW], "0");
+    s.entry.texts[kM] = "300";
+    s.entry.texts[kW] = "250";
+    EXPECT_FALSE(clampField(s.situation, s.entry, kW).changed());
+    s.entry.texts[kW] = "301";
+    EXPECT_TRUE(clampField(s.situation, s.entry, kW).changed());
+    EXPECT_EQ(s.entry.texts[kW], "0");
 }
 
 TEST(ClampField, ImperialLimitsApplyToTheSIValue) {
-    ASSERT_EQ(started(kUnitsImperial).FieldText[kTa], "77");
+    ASSERT_EQ(started(kUnitsImperial).entry.texts[kTa], "77");
     expectClamps(kUnitsImperial, {
         {kTa, "130", "122", true},    // 54.44 °C → 50 °C
         {kTa, "0", "59", true},       // 0 °F is 0 °C here → 15 °C
@@ -170,15 +172,15 @@ TEST(ClampField, ImperialLimitsApplyToTheSIValue) {
 
 // 17.6 Btu/h ft² would stand for 100.3 W: the clamp stores the limit itself.
 TEST(ClampField, AnImperialRateClampedIsStoredAsItsLimit) {
-    Situation s = started(kUnitsImperial);
-    s.FieldText[kM] = "10";
-    ASSERT_TRUE(clampField(s, kM).changed());
-    EXPECT_EQ(s.FieldText[kM], "17.6");
-    EXPECT_EQ(s.value(kM, 1), 100);
-    s.FieldText[kM] = "150";
-    ASSERT_TRUE(clampField(s, kM).changed());
-    EXPECT_EQ(s.FieldText[kM], "142.2");
-    EXPECT_EQ(s.value(kM, 1), 810);
+    Shown s = started(kUnitsImperial);
+    s.entry.texts[kM] = "10";
+    ASSERT_TRUE(clampField(s.situation, s.entry, kM).changed());
+    EXPECT_EQ(s.entry.texts[kM], "17.6");
+    EXPECT_EQ(s.situation.value(kM, 1), 100);
+    s.entry.texts[kM] = "150";
+    ASSERT_TRUE(clampField(s.situation, s.entry, kM).changed());
+    EXPECT_EQ(s.entry.texts[kM], "142.2");
+    EXPECT_EQ(s.situation.value(kM, 1), 810);
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ TEST(MainLoop, BackspaceAndDelRemoveACharacterWithoutMarkingTheField) {
     EXPECT_EQ(rig.text(1), "");
     rig.keys({ch(8), scanKey(scan::Del)});
     EXPECT_EQ(rig.text(1), "");
-    EXPECT_EQ(rig.app.situation.ChangedFlags[1], 0);
+    EXPECT_FALSE(rig.app.screen.entry.typed[1]);
     rig.keys({ch('7')});
-    EXPECT_EQ(rig.app.situation.ChangedFlags[1], 1);
+    EXPECT_TRUE(rig.app.screen.entry.typed[1]);
 }
 
 TEST(MainLoop, MovementTable) {
@@ -145,10 +145,11 @@ TEST(MainLoop, EveryFieldShowsWhatARunUsesAfterAClampRecomputes) {
         EXPECT_EQ(rig.text(c.field), c.text);
         // What a run would take: the limits and the recompute change nothing more.
         Situation run = rig.app.situation;
-        prepare(run);
+        FieldEntry entry = rig.app.screen.entry;
+        prepare(run, entry);
         for (int i = 1; i < kFieldCount; ++i) {
             SCOPED_TRACE("field " + std::to_string(i));
-            EXPECT_EQ(rig.text(i), run.FieldText[static_cast<size_t>(i)]);
+            EXPECT_EQ(rig.text(i), entry.texts[static_cast<size_t>(i)]);
             EXPECT_EQ(rig.shownValue(i), fieldValueText(rig.app, i));
         }
     }
@@ -231,7 +232,7 @@ TEST(MainLoop, AMissingHelpFileIsReportedAndTheSituationKept) {
     EXPECT_EQ(trimmed(rig.status1()), "    File not found: AIDE1.XX");
     EXPECT_TRUE(rig.app.screen.keepRunning);
     EXPECT_EQ(rig.text(1), "30");
-    EXPECT_EQ(rig.app.situation.ChangedFlags[1], 1);
+    EXPECT_TRUE(rig.app.screen.entry.typed[1]);
     // The loop goes on: Esc, then typing works as before.
     rig.keys({ch(27), scanKey(scan::Home), ch('4')});
     EXPECT_EQ(rig.text(1), "4");

@@ -256,8 +256,6 @@ TEST(PlanSituation, AlternatesTheTwoSequencesFromWorkToTheShiftsEnd) {
             EXPECT_EQ(plan.globeMeasured[static_cast<size_t>(q)], source == 1) << "sequence " << q;
         }
         EXPECT_EQ(plan.sequences[static_cast<size_t>(plan.sequenceCount + 1)], (std::array<float, kFieldCount>{}));
-        EXPECT_EQ(plan.currentSequence, 1);
-        EXPECT_EQ(plan.FieldText[kDuration], std::to_string(static_cast<int>(c.sequences[0].second)));
     }
 }
 
@@ -316,7 +314,8 @@ TEST(PlannerScreen, TakesThePlanAsTheSituationThatF9Saves) {
     rig.start();
     rig.app.situation = situationFromText(readFile(std::string(ZEL_BUILD_EXAMPLES) + "/FOUNDRY.SUR"), "FOUNDRY.SUR",
                                           rig.app.situation);
-    rig.app.situation.FieldText[kM] = "360";  // typed, not saved
+    rig.app.screen.entry = entryOfSequence(rig.app.situation, 1);
+    rig.app.screen.entry.texts[kM] = "360";  // typed, not saved
     rig.app.situation.value(kM, 2) = 50;      // below its limit, as a damaged file may hold
     keyThenTyped(rig, scanKey(scan::F11), "1\r2\r\r\r\rY\r");
     // The typed 360 W went into sequence 1 first, and sequence 2 went
@@ -357,6 +356,7 @@ TEST(PlannerScreen, RefusesTooManySequencesAndLeavesOnEnter) {
     rig.start();
     rig.app.situation = situationFromText(readFile(std::string(ZEL_BUILD_EXAMPLES) + "/FOUNDRY.SUR"), "FOUNDRY.SUR",
                                           rig.app.situation);
+    rig.app.screen.entry = entryOfSequence(rig.app.situation, 1);
     const auto before = rig.app.situation.sequences;
     // A sequence number out of range is asked again, with the range said;
     // then a 480-minute shift in 20-minute cycles; a key goes back.
@@ -402,6 +402,7 @@ TEST(PlannerScreen, EscCancelsTheSearch) {
     rig.start();
     rig.app.situation = situationFromText(readFile(std::string(ZEL_BUILD_EXAMPLES) + "/FOUNDRY.SUR"), "FOUNDRY.SUR",
                                           rig.app.situation);
+    rig.app.screen.entry = entryOfSequence(rig.app.situation, 1);
     const Situation before = rig.app.situation;
     rig.backend.stopRequest = [&] {
         return trimmed(rig.row(12)) == "    Searching the plan with the engine ..." &&

@@ -9,20 +9,26 @@
 
 namespace {
 
+// A situation and what its screen shows of sequence 1.
+struct Shown {
+    Situation situation;
+    FieldEntry entry;
+};
+
 // Sequence 1 with the given SI texts (ta, tg, RH, Va, tr, tw, Pa) over the
 // defaults of the other fields, and the named fields flagged as typed.
-Situation typed(const char* ta, const char* tg, const char* RH, const char* Va, const char* tr, const char* tw,
+Shown typed(const char* ta, const char* tg, const char* RH, const char* Va, const char* tr, const char* tw,
                 const char* Pa, std::initializer_list<int> flagged) {
-    Situation s;
-    for (int i = 0; i < kFieldCount; ++i) s.FieldText[i] = kDefaultFieldText[i];
-    s.FieldText[kTa] = ta;
-    s.FieldText[kTg] = tg;
-    s.FieldText[kRH] = RH;
-    s.FieldText[kVa] = Va;
-    s.FieldText[kTr] = tr;
-    s.FieldText[kTw] = tw;
-    s.FieldText[kPa] = Pa;
-    for (int f : flagged) s.ChangedFlags[f] = 1;
+    Shown s;
+    for (int i = 0; i < kFieldCount; ++i) s.entry.texts[i] = kDefaultFieldText[i];
+    s.entry.texts[kTa] = ta;
+    s.entry.texts[kTg] = tg;
+    s.entry.texts[kRH] = RH;
+    s.entry.texts[kVa] = Va;
+    s.entry.texts[kTr] = tr;
+    s.entry.texts[kTw] = tw;
+    s.entry.texts[kPa] = Pa;
+    for (int f : flagged) s.entry.typed[f] = true;
     return s;
 }
 
@@ -31,13 +37,13 @@ struct Derived {
     const char *tg, *RH, *Va, *tr, *tw, *Pa;
 };
 
-void expectTexts(const Situation& s, const Derived& d, const char* what) {
-    EXPECT_EQ(s.FieldText[kTg], d.tg) << what;
-    EXPECT_EQ(s.FieldText[kRH], d.RH) << what;
-    EXPECT_EQ(s.FieldText[kVa], d.Va) << what;
-    EXPECT_EQ(s.FieldText[kTr], d.tr) << what;
-    EXPECT_EQ(s.FieldText[kTw], d.tw) << what;
-    EXPECT_EQ(s.FieldText[kPa], d.Pa) << what;
+void expectTexts(const Shown& s, const Derived& d, const char* what) {
+    EXPECT_EQ(s.entry.texts[kTg], d.tg) << what;
+    EXPECT_EQ(s.entry.texts[kRH], d.RH) << what;
+    EXPECT_EQ(s.entry.texts[kVa], d.Va) << what;
+    EXPECT_EQ(s.entry.texts[kTr], d.tr) << what;
+    EXPECT_EQ(s.entry.texts[kTw], d.tw) << what;
+    EXPECT_EQ(s.entry.texts[kPa], d.Pa) << what;
 }
 
 // tr from tg by the globe balance (forced or natural convection at 0.15 m).
@@ -50,109 +56,109 @@ double trOfGlobe(double tg, double ta, double Va) {
 
 TEST(Recompute, HumidityFromEachOfItsThreeForms) {
     // ta 30, RH 50: Pa = round3(4.240981 x 0.5), wet bulb about 22.046.
-    Situation s = typed("30", "30", "50", ".1", "30", "0", "0", {kRH});
-    recompute(s);
+    Shown s = typed("30", "30", "50", ".1", "30", "0", "0", {kRH});
+    recompute(s.situation, s.entry);
     expectTexts(s, {"30", "50", ".1", "30", "22", "2.12"}, "RH given");
-    EXPECT_NEAR(s.working.tw, 22.046, 0.005);
-    EXPECT_EQ(s.value(kPa, 1), 2.12f);
+    EXPECT_NEAR(s.entry.working.tw, 22.046, 0.005);
+    EXPECT_EQ(s.situation.value(kPa, 1), 2.12f);
 
     // The same air by its wet bulb and by its vapour pressure.
     s = typed("30", "30", "0", ".1", "30", "22", "0", {kTw});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kTw], "22");  // the entered wet bulb is kept
-    EXPECT_EQ(s.FieldText[kRH], "50");
-    EXPECT_NEAR(s.value(kPa, 1), Psat(22) - 8.0 / 15, 0.0006);
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kTw], "22");  // the entered wet bulb is kept
+    EXPECT_EQ(s.entry.texts[kRH], "50");
+    EXPECT_NEAR(s.situation.value(kPa, 1), Psat(22) - 8.0 / 15, 0.0006);
 
     s = typed("30", "30", "0", ".1", "30", "0", "2.12", {kPa});
-    recompute(s);
+    recompute(s.situation, s.entry);
     expectTexts(s, {"30", "50", ".1", "30", "22", "2.12"}, "Pa given");
 }
 
 TEST(Recompute, SaturationCutsHumidityTo100Percent) {
     const float PaSat = round3(static_cast<float>(Psat(30)));  // 4.241
     // Pa above saturation, tw above ta, RH above 100: each ends at 100 %.
-    Situation s = typed("30", "30", "0", ".1", "30", "0", "4.5", {kPa});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kRH], "100");
-    EXPECT_EQ(s.value(kPa, 1), PaSat);
-    EXPECT_EQ(s.FieldText[kTw], "30");
+    Shown s = typed("30", "30", "0", ".1", "30", "0", "4.5", {kPa});
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kRH], "100");
+    EXPECT_EQ(s.situation.value(kPa, 1), PaSat);
+    EXPECT_EQ(s.entry.texts[kTw], "30");
 
     s = typed("30", "30", "0", ".1", "30", "31", "0", {kTw});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kRH], "100");
-    EXPECT_EQ(s.value(kPa, 1), PaSat);
-    EXPECT_EQ(s.FieldText[kTw], "30");
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kRH], "100");
+    EXPECT_EQ(s.situation.value(kPa, 1), PaSat);
+    EXPECT_EQ(s.entry.texts[kTw], "30");
 
     s = typed("30", "30", "120", ".1", "30", "0", "0", {});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kRH], "100");
-    EXPECT_EQ(s.value(kPa, 1), PaSat);
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kRH], "100");
+    EXPECT_EQ(s.situation.value(kPa, 1), PaSat);
 }
 
 TEST(Recompute, PrecedenceTrOverTgAndPaOverTwOverRH) {
     // All radiant and humidity fields typed at once, mutually inconsistent.
-    Situation s = typed("30", "50", "90", ".1", "40", "25", "2.12", {kTg, kTr, kRH, kTw, kPa});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kTr], "40");
-    EXPECT_NE(s.FieldText[kTg], "50");
-    EXPECT_EQ(s.FieldText[kPa], "2.12");
-    EXPECT_EQ(s.FieldText[kRH], "50");
-    EXPECT_EQ(s.FieldText[kTw], "22");
+    Shown s = typed("30", "50", "90", ".1", "40", "25", "2.12", {kTg, kTr, kRH, kTw, kPa});
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kTr], "40");
+    EXPECT_NE(s.entry.texts[kTg], "50");
+    EXPECT_EQ(s.entry.texts[kPa], "2.12");
+    EXPECT_EQ(s.entry.texts[kRH], "50");
+    EXPECT_EQ(s.entry.texts[kTw], "22");
 
     // tw over RH.
     s = typed("30", "30", "90", ".1", "30", "22", "0", {kRH, kTw});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kRH], "50");
-    EXPECT_EQ(s.FieldText[kTw], "22");
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kRH], "50");
+    EXPECT_EQ(s.entry.texts[kTw], "22");
 }
 
 TEST(Recompute, AWinningFieldThatHoldsZeroDerivesNothing) {
     // tr and Pa win but hold 0: the losing tg and RH do not stand in.
-    Situation s = typed("30", "50", "90", ".1", "0", "25", "0", {kTg, kTr, kRH, kPa});
-    recompute(s);
+    Shown s = typed("30", "50", "90", ".1", "0", "25", "0", {kTg, kTr, kRH, kPa});
+    recompute(s.situation, s.entry);
     expectTexts(s, {"50", "90", ".1", "0", "25", "0"}, "zero winners");
 
     // A globe with the air at 0 gives no radiant temperature either.
     s = typed("0", "50", "50", ".1", "40", "0", "0", {kTg});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kTr], "40");
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kTr], "40");
 }
 
 TEST(Recompute, AirTemperatureChangeHoldsTheAbsoluteHumidity) {
     // Pa held, RH and tw follow.
-    Situation s = typed("30", "25", "50", ".1", "25", "17.9", "1.583", {kTa});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kPa], "1.583");
-    EXPECT_EQ(s.FieldText[kRH], "37");  // 100 / 4.240981 x 1.583
-    EXPECT_NE(s.FieldText[kTw], "17.9");
+    Shown s = typed("30", "25", "50", ".1", "25", "17.9", "1.583", {kTa});
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kPa], "1.583");
+    EXPECT_EQ(s.entry.texts[kRH], "37");  // 100 / 4.240981 x 1.583
+    EXPECT_NE(s.entry.texts[kTw], "17.9");
 
     // With Pa 0 the wet bulb is held and Pa follows from it.
     s = typed("30", "25", "50", ".1", "25", "17.9", "0", {kTa});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kTw], "17.9");
-    EXPECT_NEAR(s.value(kPa, 1), Psat(17.9f) - (30 - 17.9f) / 15, 0.0006);
-    EXPECT_NE(s.FieldText[kRH], "50");
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kTw], "17.9");
+    EXPECT_NEAR(s.situation.value(kPa, 1), Psat(17.9f) - (30 - 17.9f) / 15, 0.0006);
+    EXPECT_NE(s.entry.texts[kRH], "50");
 }
 
 TEST(Recompute, RadiantRefreshAfterAirTemperatureOrVelocity) {
     // ta 30 → 35 with tr = tg = 30: tr differs from the new ta, so it is held
     // and tg is recomputed from it (between tr and ta).
-    Situation s = typed("35", "30", "50", ".1", "30", "0", "0", {kTa});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kTr], "30");
-    EXPECT_GT(s.value(kTg, 1), 30);
-    EXPECT_LT(s.value(kTg, 1), 35);
+    Shown s = typed("35", "30", "50", ".1", "30", "0", "0", {kTa});
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kTr], "30");
+    EXPECT_GT(s.situation.value(kTg, 1), 30);
+    EXPECT_LT(s.situation.value(kTg, 1), 35);
 
     // Va changed with tr = ta and tg ≠ ta: tg is held and tr follows.
     s = typed("30", "40", "50", "1", "30", "0", "0", {kVa});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kTg], "40");
-    EXPECT_GT(s.value(kTr, 1), 40);
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kTg], "40");
+    EXPECT_GT(s.situation.value(kTr, 1), 40);
 
     // tg equal to ta gives tr equal to ta.
     s = typed("30", "30", "50", ".1", "45", "0", "0", {kTg});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kTr], "30");
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kTr], "30");
 }
 
 TEST(Recompute, TheMeasuredOneOfTgAndTrStandsWhenTaOrVaChange) {
@@ -177,88 +183,87 @@ TEST(Recompute, TheMeasuredOneOfTgAndTrStandsWhenTaOrVaChange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Situation s = typed("35", "35", "50", ".2", "35", "0", "0", {});
+        Shown s = typed("35", "35", "50", ".2", "35", "0", "0", {});
         for (const Typed& t : c.typed) {
-            s.FieldText[t.field] = t.text;
-            markTyped(s, t.field);
+            s.entry.texts[t.field] = t.text;
+            markTyped(s.situation, s.entry, t.field);
         }
-        const std::string reading = s.FieldText[c.kept];
-        recompute(s);
-        s.FieldText[c.corrected.field] = c.corrected.text;
-        s.ChangedFlags[c.corrected.field] = 1;
-        recompute(s);
-        EXPECT_EQ(s.FieldText[c.kept], reading);
-        const float ta = s.value(kTa, 1), Va = s.value(kVa, 1);
+        const std::string reading = s.entry.texts[c.kept];
+        recompute(s.situation, s.entry);
+        s.entry.texts[c.corrected.field] = c.corrected.text;
+        s.entry.typed[c.corrected.field] = true;
+        recompute(s.situation, s.entry);
+        EXPECT_EQ(s.entry.texts[c.kept], reading);
+        const float ta = s.situation.value(kTa, 1), Va = s.situation.value(kVa, 1);
         if (c.kept == kTg)
-            EXPECT_EQ(s.value(kTr, 1), round1(static_cast<float>(trOfGlobe(55, ta, Va))));
+            EXPECT_EQ(s.situation.value(kTr, 1), round1(static_cast<float>(trOfGlobe(55, ta, Va))));
         else
-            EXPECT_EQ(s.value(kTg, 1), round1(globeFromTr(70, ta, Va)));
+            EXPECT_EQ(s.situation.value(kTg, 1), round1(globeFromTr(70, ta, Va)));
     }
 }
 
 TEST(Recompute, AMeasuredGlobeIsKeptPerSequenceAndALoadedOneIsNot) {
     // Two sequences of the same climate; the globe of sequence 2 was
     // measured, sequence 1 (as loaded) keeps tr.
-    Situation s = typed("35", "55", "50", ".2", "40", "0", "0", {});
-    s.globeMeasured[2] = true;
+    Shown s = typed("35", "55", "50", ".2", "40", "0", "0", {});
+    s.situation.globeMeasured[2] = true;
     for (int q : {1, 2}) {
-        s.currentSequence = static_cast<int16_t>(q);
-        s.FieldText[kSeqNo] = std::to_string(q);
-        s.FieldText[kTg] = "55";
-        s.FieldText[kTr] = "40";
-        s.FieldText[kVa] = "1.5";
-        s.ChangedFlags[kVa] = 1;
-        recompute(s);
+        s.entry.sequence = static_cast<int16_t>(q);
+        s.entry.texts[kSeqNo] = std::to_string(q);
+        s.entry.texts[kTg] = "55";
+        s.entry.texts[kTr] = "40";
+        s.entry.texts[kVa] = "1.5";
+        s.entry.typed[kVa] = true;
+        recompute(s.situation, s.entry);
     }
-    EXPECT_EQ(s.value(kTr, 1), 40);
-    EXPECT_EQ(s.value(kTg, 1), round1(globeFromTr(40, 35, 1.5f)));
-    EXPECT_EQ(s.value(kTg, 2), 55);
-    EXPECT_EQ(s.value(kTr, 2), round1(static_cast<float>(trOfGlobe(55, 35, 1.5f))));
+    EXPECT_EQ(s.situation.value(kTr, 1), 40);
+    EXPECT_EQ(s.situation.value(kTg, 1), round1(globeFromTr(40, 35, 1.5f)));
+    EXPECT_EQ(s.situation.value(kTg, 2), 55);
+    EXPECT_EQ(s.situation.value(kTr, 2), round1(static_cast<float>(trOfGlobe(55, 35, 1.5f))));
 }
 
 TEST(Recompute, GlobeFarBelowTheAirLeavesTrAsItIs) {
     // A loaded sequence may hold such a globe; its fourth power would be
     // negative, and no radiant temperature follows from it.
-    Situation s = typed("50", "15", "50", "3", "50", "0", "0", {kTg});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kTr], "50");
-    EXPECT_EQ(s.FieldText[kTg], "15");
+    Shown s = typed("50", "15", "50", "3", "50", "0", "0", {kTg});
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kTr], "50");
+    EXPECT_EQ(s.entry.texts[kTg], "15");
 }
 
 TEST(Recompute, WithoutFlagsOnlyTakesOverAndGivesBack) {
-    Situation s = typed("30", "25", "50", "0", "40", "10", "1", {});
-    s.FieldText[kIcl] = "0.6";
-    s.FieldText[kPosture] = "02";
-    recompute(s);
+    Shown s = typed("30", "25", "50", "0", "40", "10", "1", {});
+    s.entry.texts[kIcl] = "0.6";
+    s.entry.texts[kPosture] = "02";
+    recompute(s.situation, s.entry);
     expectTexts(s, {"25", "50", ".01", "40", "10", "1"}, "no flags");  // Va 0 stored as 0.01
-    EXPECT_EQ(s.value(kVa, 1), 0.01f);
-    EXPECT_EQ(s.FieldText[kIcl], ".6");
-    EXPECT_EQ(s.FieldText[kPosture], "2");
-    for (int16_t f : s.ChangedFlags) EXPECT_EQ(f, 0);
+    EXPECT_EQ(s.situation.value(kVa, 1), 0.01f);
+    EXPECT_EQ(s.entry.texts[kIcl], ".6");
+    EXPECT_EQ(s.entry.texts[kPosture], "2");
+    for (bool f : s.entry.typed) EXPECT_FALSE(f);
 }
 
-TEST(Recompute, SkipFieldParseKeepsTheTableAndGivesItBack) {
-    Situation s = typed("30", "30", "50", ".1", "30", "0", "0", {});
-    s.value(kTa, 1) = 40;
-    s.skipFieldParse = 1;
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kTa], "40");
-    EXPECT_EQ(s.skipFieldParse, 0);
+TEST(Recompute, DerivingTheShownSequenceKeepsItsStoredValuesAndGivesThemBack) {
+    Shown s = typed("30", "30", "50", ".1", "30", "0", "0", {});
+    s.situation.value(kTa, 1) = 40;
+    deriveShown(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kTa], "40");
+    EXPECT_EQ(s.situation.value(kTa, 1), 40);
 }
 
 TEST(Recompute, ImperialTextsAreReadAndWrittenInImperialUnits) {
-    Situation s = typed("95", "95", "0", "20", "95", "0", "0", {kRH});
-    s.units = kUnitsImperial;
-    s.FieldText[kRH] = "50";
-    s.FieldText[kM] = "100";  // Btu/h ft² of the 1.8 m² standard surface
-    recompute(s);
-    EXPECT_EQ(s.value(kTa, 1), 35);
-    EXPECT_EQ(s.value(kVa, 1), 0.1f);
-    EXPECT_EQ(s.value(kM, 1), 569.6f);
-    EXPECT_EQ(s.FieldText[kTa], "95");
-    EXPECT_EQ(s.FieldText[kVa], "20");
-    EXPECT_EQ(s.FieldText[kPa], siToImperialText(kPa, s.value(kPa, 1)));
-    EXPECT_EQ(s.FieldText[kTw], textOfValue(cToF(s.value(kTw, 1))));
+    Shown s = typed("95", "95", "0", "20", "95", "0", "0", {kRH});
+    s.situation.units = kUnitsImperial;
+    s.entry.texts[kRH] = "50";
+    s.entry.texts[kM] = "100";  // Btu/h ft² of the 1.8 m² standard surface
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.situation.value(kTa, 1), 35);
+    EXPECT_EQ(s.situation.value(kVa, 1), 0.1f);
+    EXPECT_EQ(s.situation.value(kM, 1), 569.6f);
+    EXPECT_EQ(s.entry.texts[kTa], "95");
+    EXPECT_EQ(s.entry.texts[kVa], "20");
+    EXPECT_EQ(s.entry.texts[kPa], siToImperialText(kPa, s.situation.value(kPa, 1)));
+    EXPECT_EQ(s.entry.texts[kTw], textOfValue(cToF(s.situation.value(kTw, 1))));
 }
 
 TEST(Recompute, GlobeFromTrSolvesTheGlobeBalance) {
@@ -298,20 +303,20 @@ TEST(Recompute, BisectionEndsOnTheRootAsARoundedValueShowsIt) {
 }
 
 TEST(Recompute, CyclingGlobeIterationEndsInRecompute) {
-    Situation s = typed("24", "24", "50", "1.5", "27", "0", "0", {kTr});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kTr], "27");
-    EXPECT_EQ(s.FieldText[kTg], "24.8");
+    Shown s = typed("24", "24", "50", "1.5", "27", "0", "0", {kTr});
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kTr], "27");
+    EXPECT_EQ(s.entry.texts[kTg], "24.8");
 }
 
 TEST(Recompute, HumidityTooLowForAVapourPressureGivesTheDryWetBulb) {
     // RH .01 at 25 °C: Pa = round3(0.0003) = 0, and tw is the wet bulb of dry air.
-    Situation s = typed("25", "25", ".01", ".1", "25", "0", "0", {kRH});
-    recompute(s);
-    EXPECT_EQ(s.FieldText[kPa], "0");
-    EXPECT_EQ(s.FieldText[kTw], "8.4");
-    ASSERT_TRUE(std::isfinite(s.working.tw));
-    EXPECT_NEAR(Psat(s.working.tw), (25 - s.working.tw) / 15, 0.001);
+    Shown s = typed("25", "25", ".01", ".1", "25", "0", "0", {kRH});
+    recompute(s.situation, s.entry);
+    EXPECT_EQ(s.entry.texts[kPa], "0");
+    EXPECT_EQ(s.entry.texts[kTw], "8.4");
+    ASSERT_TRUE(std::isfinite(s.entry.working.tw));
+    EXPECT_NEAR(Psat(s.entry.working.tw), (25 - s.entry.working.tw) / 15, 0.001);
 }
 
 TEST(Recompute, WetBulbFromPaSolvesThePsychrometerFormula) {

@@ -86,16 +86,12 @@ TEST(ReportText, OneTwoAndThreeSequencesAgainstFixtures) {
         rig.start(3, 1, c.units);
         Situation& s = rig.app.situation;
         hotJob(s, c.count);
-        s.currentSequence = 2;
         const std::string text = reportText(s, rig.app.labels, hotResults(), kDate);
         expectFixture(text, c.fixture);
         // A form feed after sequence 1 and after every odd one, and at the end.
         EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\f')), c.formFeeds);
         EXPECT_EQ(text.back(), '\f');
         EXPECT_EQ(text.find("\n\f"), text.find('\f') - 1);  // after a finished line
-        // Sequence 1 is current again, its field texts on screen.
-        EXPECT_EQ(s.currentSequence, 1);
-        EXPECT_EQ(s.FieldText[kTa], c.units == kUnitsSI ? "35" : "95");
     }
 }
 

@@ -50,23 +50,21 @@ TEST(SituationFromText, ImperialFileConvertsToSIAndShowsInEitherUnitSystem) {
     rig.start();
     addSequence(rig.app.situation, 2, 30);
     addSequence(rig.app.situation, 3, 30);  // more sequences than the file holds
-    rig.app.situation.currentSequence = 3;
     const Situation s = situationFromText(fixture("IMPERIAL.SUR"), "IMPERIAL.SUR", rig.app.situation);
     EXPECT_EQ(s.situationTitle, "Kiln loading, summer, values in imperial units");
     EXPECT_EQ(s.sequenceCount, 2);
-    EXPECT_EQ(s.currentSequence, 1);
     using Row = std::array<float, kFieldCount>;
     EXPECT_EQ(s.sequences[1], (Row{1, 45, 35, 45, 40, .3f, 200, 0, 2, .6f, 48.89f, 25.78f, 3}));
     EXPECT_EQ(s.sequences[2], (Row{2, 15, 25, 25, 50, .1f, 100, 0, 1, .6f, 25, 17.89f, 1.586f}));
     EXPECT_EQ(s.sequences[3], Row{});  // no trace of the sequence loaded before
-    EXPECT_EQ(s.FieldText[kTa], "35");
+    EXPECT_EQ(fieldTextsOf(s, 1)[kTa], "35");
     EXPECT_EQ(s.fileLabel, rig.app.situation.fileLabel);
 
     rig.app.situation.units = kUnitsImperial;
     const Situation shown = situationFromText(fixture("IMPERIAL.SUR"), "IMPERIAL.SUR", rig.app.situation);
     EXPECT_EQ(shown.sequences, s.sequences);
-    EXPECT_EQ(shown.FieldText[kTa], "95");
-    EXPECT_EQ(shown.FieldText[kVa], "59");
+    EXPECT_EQ(fieldTextsOf(shown, 1)[kTa], "95");
+    EXPECT_EQ(fieldTextsOf(shown, 1)[kVa], "59");
 }
 
 // Written by hand as imperial files have always been: M and W as whole-body
@@ -81,8 +79,8 @@ TEST(SituationFiles, ImperialFilesKeepWholeBodyRatesBothWays) {
     EXPECT_EQ(s.value(kW, 1), 50);
     EXPECT_EQ(s.value(kM, 2), 600);
     EXPECT_EQ(s.value(kPa, 1), 3);
-    EXPECT_EQ(s.FieldText[kM], "52.7");
-    EXPECT_EQ(s.FieldText[kW], "8.8");
+    EXPECT_EQ(fieldTextsOf(s, 1)[kM], "52.7");
+    EXPECT_EQ(fieldTextsOf(s, 1)[kW], "8.8");
     EXPECT_EQ(situationFileText(s, kUnitsImperial), bytes);
 }
 
@@ -197,15 +195,15 @@ TEST(Save, DropsTrailingSequencesOfNoDurationAndShowsTheSameSequence) {
     addSequence(s, 3, 20);
     addSequence(s, 4, 0);
     addSequence(s, 5, 0);
-    s.currentSequence = 3;
-    s.FieldText[kSeqNo] = "3";
+    rig.app.screen.entry.sequence = 3;
+    rig.app.screen.entry.texts[kSeqNo] = "3";
     rig.queue("Shift\r");
     saveSituation(rig.app);
     EXPECT_EQ(s.sequenceCount, 3);
     ListReader in(readFile("Shift.SUR"), "Shift.SUR");
     in.readLine();
     EXPECT_EQ(in.readInteger(), 3);
-    EXPECT_EQ(s.FieldText[kSeqNo], "3");
+    EXPECT_EQ(rig.app.screen.entry.texts[kSeqNo], "3");
 
     // One sequence always stays.
     Situation empty = s;

@@ -313,13 +313,14 @@ TEST(ExampleSituations, LoadWithinTheFieldLimits) {
             SCOPED_TRACE(std::string(example) + " sequence " + std::to_string(n));
             EXPECT_EQ(s.value(kSeqNo, n), n);
             total += s.value(kDuration, n);
-            for (int i = 0; i < kFieldCount; ++i) s.FieldText[static_cast<size_t>(i)] = textOfValue(s.value(i, n));
-            s.currentSequence = static_cast<int16_t>(n);
-            for (int i = 1; i < kFieldCount; ++i) EXPECT_FALSE(clampField(s, i).changed()) << "field " << i << " clamped";
+            FieldEntry e = entryOfSequence(s, n);
+            for (int i = 1; i < kFieldCount; ++i)
+                EXPECT_FALSE(clampField(s, e, i).changed()) << "field " << i << " clamped";
 
             Situation derived = s;
-            derived.ChangedFlags[kPa] = 1;
-            recompute(derived);
+            FieldEntry derivedEntry = e;
+            derivedEntry.typed[kPa] = true;
+            recompute(derived, derivedEntry);
             EXPECT_EQ(derived.value(kRH, n), s.value(kRH, n));
             EXPECT_EQ(derived.value(kTw, n), s.value(kTw, n));
         }

@@ -100,7 +100,7 @@ struct Rig : rig::ScriptedProgram {
     }
     std::string status1() const { return row(app.profile->status1Row); }
     std::string status2() const { return row(app.profile->status2Row); }
-    const std::string& text(int field) const { return app.situation.FieldText.at(static_cast<size_t>(field)); }
+    const std::string& text(int field) const { return app.screen.entry.texts.at(static_cast<size_t>(field)); }
 };
 
 using rig::ch;

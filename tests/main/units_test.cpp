@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/fieldEntry.h"
+
 namespace {
 
 struct RoundCase {
@@ -62,10 +64,10 @@ TEST(Units, ImperialStartShowsTheDefaultsConverted) {
     s.units = kUnitsImperial;
     for (int i = 0; i < kFieldCount; ++i)
         s.value(i, 1) = static_cast<float>(valueOfFieldText(kDefaultFieldText[i]));
-    siToImperialTexts(s);
+    const FieldEntry e = entryOfSequence(s, 1);
     const char* shown[] = {"1", "480", "77", "77", "50", "20", "35.1", "0", "2", ".6", "77", "64.2", ".23"};
-    for (int i = 0; i < kFieldCount; ++i) EXPECT_EQ(s.FieldText[i], shown[i]) << "field " << i;
-    imperialTextsToSI(s);
+    for (int i = 0; i < kFieldCount; ++i) EXPECT_EQ(e.texts[i], shown[i]) << "field " << i;
+    storeFieldTexts(s, e);
     EXPECT_EQ(s.value(kTa, 1), 25);
     EXPECT_EQ(s.value(kTw, 1), 17.89f);  // 64.2 °F read back
     EXPECT_EQ(s.value(kPa, 1), 1.586f);  // .23 psi read back
@@ -96,18 +98,19 @@ TEST(Units, ImperialRatesArePerUnitOfBodySurface) {
 
     // A text left as shown keeps the watts it shows; another one is converted.
     Situation s;
+    FieldEntry e;
     s.units = kUnitsImperial;
     s.value(kM, 1) = 300;
-    s.FieldText[kM] = siToImperialText(kM, 300);
-    EXPECT_EQ(s.FieldText[kM], "52.7");
-    EXPECT_EQ(imperialFieldValue(s, kM), 300);
-    s.FieldText[kM] = "52.8";
-    EXPECT_EQ(imperialFieldValue(s, kM), 300.8f);
-    s.FieldText[kVa] = "26";  // other fields are read as they stand
+    e.texts[kM] = siToImperialText(kM, 300);
+    EXPECT_EQ(e.texts[kM], "52.7");
+    EXPECT_EQ(imperialFieldValue(s, e, kM), 300);
+    e.texts[kM] = "52.8";
+    EXPECT_EQ(imperialFieldValue(s, e, kM), 300.8f);
+    e.texts[kVa] = "26";  // other fields are read as they stand
     s.value(kVa, 1) = 0.13f;
-    EXPECT_EQ(imperialFieldValue(s, kVa), 0.13f);
+    EXPECT_EQ(imperialFieldValue(s, e, kVa), 0.13f);
     s.value(kVa, 1) = 0.135f;
-    EXPECT_EQ(imperialFieldValue(s, kVa), 0.13f);
+    EXPECT_EQ(imperialFieldValue(s, e, kVa), 0.13f);
 }
 
 TEST(Units, UnitNamesAreCodePage437) {

@@ -10,8 +10,8 @@ namespace {
 // The pouring of the foundry example: ta 38 °C and tr 70 °C lie above
 // ISO 7730's ranges, and so does its PMV; 350 W (194 W/m²) lies inside both.
 void pouring(Rig& rig) {
-    rig.app.situation.FieldText = {"1", "20", "38", "53.3", "30", ".5", "350", "0", "2", ".8", "70", "0", "2"};
-    rig.app.situation.ChangedFlags[kTr] = rig.app.situation.ChangedFlags[kPa] = 1;
+    rig.app.screen.entry.texts = {"1", "20", "38", "53.3", "30", ".5", "350", "0", "2", ".8", "70", "0", "2"};
+    rig.app.screen.entry.typed[kTr] = rig.app.screen.entry.typed[kPa] = true;
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ TEST(ValidityMarks, IndexMarkStaysInsideTheStatusFrameOfEveryProfile) {
     for (int displayCode : {0, 1, 3}) {
         Rig rig;
         rig.start(displayCode);
-        rig.app.situation.FieldText = {"1", "20", "40", "90", "30", "3", "450", "0", "2", "1.5", "100", "0", "4.5"};
-        rig.app.situation.ChangedFlags[kTr] = rig.app.situation.ChangedFlags[kPa] = 1;
+        rig.app.screen.entry.texts = {"1", "20", "40", "90", "30", "3", "450", "0", "2", "1.5", "100", "0", "4.5"};
+        rig.app.screen.entry.typed[kTr] = rig.app.screen.entry.typed[kPa] = true;
         rig.keys({F(3), ch(' ')});
         const std::string mark = trimmed(rig.rowWhenKey(1, rig.app.profile->statusExtraRow));
         EXPECT_EQ(mark.rfind("    Outside validated range: ISO 7730 M, ta, tr, Va, Pa, PMV; ISO 7933 Icl", 0), 0u) << mark;

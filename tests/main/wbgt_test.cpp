@@ -33,8 +33,8 @@ double balanceRoot(const Situation& s) {
 
 TEST(WBGT, ReferenceValueFallsWithTheMetabolicRate) {
     // M 180 W and 360 W are 100 and 200 W/m² of a 1.8 m² body.
-    EXPECT_NEAR(computeWBGT(sequence1(30, 30, 30, 22, 2.12f, 0.1f, 180), 1).WBGTref, 29.42, 0.005);
-    EXPECT_NEAR(computeWBGT(sequence1(30, 30, 30, 22, 2.12f, 0.1f, 360), 1).WBGTref, 24.35, 0.005);
+    EXPECT_NEAR(computeWBGT(sequence1(30, 30, 30, 22, 2.12f, 0.1f, 180), 1, {}).WBGTref, 29.42, 0.005);
+    EXPECT_NEAR(computeWBGT(sequence1(30, 30, 30, 22, 2.12f, 0.1f, 360), 1, {}).WBGTref, 24.35, 0.005);
 }
 
 TEST(WBGT, NaturalWetBulbSolvesItsHeatBalance) {
@@ -45,7 +45,7 @@ TEST(WBGT, NaturalWetBulbSolvesItsHeatBalance) {
                  {50, 110, 30, 4, 3},        {15, 15, 0, 0, 0.01f},      {43, 103, 30, 4.5f, 0}};
     for (const auto& c : cases) {
         Situation s = sequence1(c.ta, c.tr, c.tr, c.tw, c.Pa, c.Va, 200);
-        HeatStress h = computeWBGT(s, 1);
+        HeatStress h = computeWBGT(s, 1, {});
         ASSERT_TRUE(std::isfinite(h.tnw)) << c.ta << " " << c.tr;
         EXPECT_NEAR(h.tnw, balanceRoot(s), 0.011) << c.ta << " " << c.tr << " " << c.Va;
     }
@@ -53,27 +53,28 @@ TEST(WBGT, NaturalWetBulbSolvesItsHeatBalance) {
 
 TEST(WBGT, IndoorWeightingOfWetBulbAndGlobe) {
     Situation s = sequence1(30, 30, 30, 22, 2.12f, 0.1f, 200);
-    float tnw = computeWBGT(s, 1).tnw;
+    float tnw = computeWBGT(s, 1, {}).tnw;
     s.value(kTg, 1) = tnw;  // with tg = tnw the WBGT is tnw
-    EXPECT_FLOAT_EQ(computeWBGT(s, 1).WBGT, tnw);
+    EXPECT_FLOAT_EQ(computeWBGT(s, 1, {}).WBGT, tnw);
     s.value(kTg, 1) = tnw + 10;
-    EXPECT_FLOAT_EQ(computeWBGT(s, 1).WBGT, tnw + 3);
+    EXPECT_FLOAT_EQ(computeWBGT(s, 1, {}).WBGT, tnw + 3);
 }
 
 TEST(WBGT, UsesTheUnroundedGlobeAndWetBulbOfTheLastRecompute) {
     Situation s;
-    for (int i = 0; i < kFieldCount; ++i) s.FieldText[i] = kDefaultFieldText[i];
-    s.FieldText[kTa] = "30";
-    s.FieldText[kTr] = "40";
-    s.ChangedFlags[kTa] = 1;
-    recompute(s);  // tg from tr, tw from the held Pa: both stored rounded
-    ASSERT_NE(s.working.tg, s.value(kTg, 1));
-    HeatStress fresh = computeWBGT(s, 1);
-    EXPECT_FLOAT_EQ(fresh.WBGT - 0.7f * fresh.tnw, static_cast<float>(0.3f * static_cast<double>(s.working.tg)));
+    FieldEntry e;
+    for (int i = 0; i < kFieldCount; ++i) e.texts[i] = kDefaultFieldText[i];
+    e.texts[kTa] = "30";
+    e.texts[kTr] = "40";
+    e.typed[kTa] = true;
+    recompute(s, e);  // tg from tr, tw from the held Pa: both stored rounded
+    ASSERT_NE(e.working.tg, s.value(kTg, 1));
+    HeatStress fresh = computeWBGT(s, 1, e.working);
+    EXPECT_FLOAT_EQ(fresh.WBGT - 0.7f * fresh.tnw, static_cast<float>(0.3f * static_cast<double>(e.working.tg)));
 
     // Another sequence's working copies are not used.
-    s.working.sequence = 2;
-    HeatStress stored = computeWBGT(s, 1);
+    e.working.sequence = 2;
+    HeatStress stored = computeWBGT(s, 1, e.working);
     EXPECT_FLOAT_EQ(stored.WBGT - 0.7f * stored.tnw, static_cast<float>(0.3f * static_cast<double>(s.value(kTg, 1))));
 }
 
