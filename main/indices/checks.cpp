@@ -17,10 +17,7 @@ std::string unitOf(int field, int16_t units) {
     return isImperial(units) ? names.second : names.first;
 }
 
-std::string displayText(int field, double x, int16_t units) {
-    const float value = static_cast<float>(x);
-    return isImperial(units) ? siToImperialText(field, value) : textOfValue(value);
-}
+std::string displayText(int field, double x, int16_t units) { return fieldTextOf(field, static_cast<float>(x), units); }
 
 // A limit, or a value brought to one: a true temperature, so in imperial
 // display 0 °C reads 32 °F (a field text shows 0 for 0, which stands for a

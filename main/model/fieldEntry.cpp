@@ -7,10 +7,7 @@
 
 std::array<std::string, kFieldCount> fieldTextsOf(const Situation& s, int q) {
     std::array<std::string, kFieldCount> texts;
-    for (int i = 0; i < kFieldCount; ++i) {
-        const float x = s.value(i, q);
-        texts[static_cast<size_t>(i)] = isImperial(s.units) ? siToImperialText(i, x) : textOfValue(x);
-    }
+    for (int i = 0; i < kFieldCount; ++i) texts[static_cast<size_t>(i)] = fieldTextOf(i, s.value(i, q), s.units);
     return texts;
 }
 

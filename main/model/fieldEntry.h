@@ -21,8 +21,7 @@ struct FieldEntry {
     WorkingClimate working;
 };
 
-// The field texts of sequence q of s in its display unit system: the string
-// form of each SI value, or in imperial display its imperial text.
+// The field texts of sequence q of s in its display unit system (fieldTextOf).
 std::array<std::string, kFieldCount> fieldTextsOf(const Situation& s, int q);
 
 // Sequence q of s as the screen first shows it: its texts from its stored

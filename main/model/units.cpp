@@ -49,6 +49,10 @@ double valueOfFieldText(const std::string& text) { return leadingNumber(text); }
 
 std::string textOfValue(float x) { return fieldText(x); }
 
+std::string fieldTextOf(int field, float x, int16_t units) {
+    return isImperial(units) ? siToImperialText(field, x) : textOfValue(x);
+}
+
 float imperialToSI(int field, double v) {
     if (isTemperature(field)) return v == 0 ? 0.0f : fToC(static_cast<float>(v));
     switch (field) {

@@ -37,6 +37,10 @@ std::string textOfValue(float x);
 float imperialToSI(int field, double v);
 std::string siToImperialText(int field, float x);
 
+// The field text of the SI value x of field `field` in the unit system
+// `units`: its string form, or in imperial display its imperial text.
+std::string fieldTextOf(int field, float x, int16_t units);
+
 // Unit names (SI, imperial), entries 1..7: min, temperature, air velocity,
 // vapour pressure, relative humidity, power, clothing. Code page 437 bytes.
 extern const std::array<std::pair<const char*, const char*>, 8> UnitNames;

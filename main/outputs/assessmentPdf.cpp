@@ -11,6 +11,7 @@
 #include "font.h"
 #include "model/units.h"
 #include "outputs/report.h"
+#include "outputs/resultsBlock.h"
 #include "printform.h"
 #include "runs/engineRun.h"
 
@@ -467,9 +468,9 @@ void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& la
     tableRow(doc, indented, {u(label(lbl::kTreLimit)), u(n.dlimtre), u(y.dlimtre)}, kSmall);
     tableRow(doc, indented, {u(label(lbl::kLossLimitsHeading)), "", ""}, kSmall);
     const std::vector<Column> limits = {{kLeft + 28, Anchor::Left}, columns[1], columns[2]};
-    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][5])) + " " + u(label(lbl::kLossAverage)), u(n.loss50), u(y.loss50)},
+    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][kDmax50])) + " " + u(label(lbl::kLossAverage)), u(n.loss50), u(y.loss50)},
              kSmall);
-    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][6])) + " " + u(label(lbl::kLoss95)), u(n.loss95), u(y.loss95)},
+    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][kDmax95])) + " " + u(label(lbl::kLoss95)), u(n.loss95), u(y.loss95)},
              kSmall);
     tableRow(doc, columns, {u(label(lbl::kAllowableDuration)), u(label(lbl::kUnacclimatised)), u(label(lbl::kAcclimatised))}, kSmall, false, kGrey);
     tableRow(doc, indented, {u(label(lbl::kAllowableRule)), trimmed(n.overall), trimmed(y.overall)}, kSmall, true);

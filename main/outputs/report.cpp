@@ -10,6 +10,7 @@
 #include "languages.h"
 #include "model/situationFiles.h"
 #include "model/units.h"
+#include "outputs/resultsBlock.h"
 #include "physics.h"
 #include "printer.h"
 #include "printform.h"
@@ -113,22 +114,25 @@ void valueLine(Paper& p, const std::string& caption, float value, const std::str
     p.line(unit);
 }
 
-// A results line: caption, then the N and Y texts at columns 64 and 72.
-void resultsLine(Paper& p, const std::string& caption, const std::string& n, const std::string& y) {
+// A line of the results block from the first zone: the workers' columns at
+// 64 and 72, one worker's text at 49.
+void resultsLine(Paper& p, const ResultsLine& line) {
     p.zone();
-    p.text(caption);
-    p.column(64);
-    p.text(n);
-    p.column(72);
-    p.line(y);
-}
-
-// A limit line: lead text, then the run's caption and text at column 49.
-void limitLine(Paper& p, const std::string& lead, const std::string& runCaption, const std::string& text) {
-    p.zone();
-    p.text(lead);
-    p.column(49);
-    p.line(runCaption + ": " + text);
+    switch (line.kind) {
+        case ResultsLine::Kind::kColumns:
+            p.text(line.caption);
+            p.column(64);
+            p.text(line.first);
+            p.column(72);
+            p.line(line.second);
+            break;
+        case ResultsLine::Kind::kHeading: p.line(line.caption); break;
+        case ResultsLine::Kind::kWorker:
+            p.text(line.caption);
+            p.column(49);
+            p.line(line.first + ": " + line.second);
+            break;
+    }
 }
 
 void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTable& label, const RunResults& r,
@@ -169,22 +173,7 @@ void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTab
     p.column(34);
     p.line(label(lbl::kWbgtReference) + stringForm(round1(temperature(stress.WBGTref))));
 
-    const ResultTexts n = resultTexts(r, 0, q, label), y = resultTexts(r, 1, q, label);
-    resultsLine(p, label(lbl::kResultsHeading), label(lbl::kUnacclimatised), label(lbl::kAcclimatised));
-    resultsLine(p, label(lbl::kWaterLoss), n.waterLoss, y.waterLoss);
-    resultsLine(p, label(lbl::kRectalTemperature), n.tre, y.tre);
-    p.zone();
-    p.line(label(lbl::kAllowableHeading));
-    limitLine(p, label(lbl::kTreLimit), label(lbl::kUnacclimatised), n.dlimtre);
-    limitLine(p, std::string(29, ' '), label(lbl::kAcclimatised), y.dlimtre);
-    p.zone();
-    p.line(label(lbl::kLossLimitsHeading));
-    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][kDmax50]) + label(lbl::kLossAverage), label(lbl::kUnacclimatised), n.loss50);
-    limitLine(p, std::string(26, ' '), label(lbl::kAcclimatised), y.loss50);
-    limitLine(p, std::string(6, ' ') + printForm(r.runResults[0][kDmax95]) + label(lbl::kLoss95), label(lbl::kUnacclimatised), n.loss95);
-    limitLine(p, std::string(26, ' '), label(lbl::kAcclimatised), y.loss95);
-    resultsLine(p, label(lbl::kAllowableDuration), label(lbl::kUnacclimatised), label(lbl::kAcclimatised));
-    resultsLine(p, label(lbl::kAllowableRule), n.overall, y.overall);
+    for (const ResultsLine& line : resultsBlock(r, q, label)) resultsLine(p, line);
 }
 
 }  // namespace

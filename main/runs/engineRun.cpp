@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kEngineProgram = "ZELcalc.EXE";
 constexpr float kStartTre = 36.8f;
-constexpr float kTreShownLimit = 39.2f;
 
 std::vector<WorkSequence> workSequencesOf(const Situation& s) {
     std::vector<WorkSequence> sequences;
@@ -98,23 +97,6 @@ RunReadBack readRunOutput(const Situation& s, const std::string& flag, float N) 
 }
 
 float allowableDuration(const ResultValues& r) { return r[kDlimloss95] > r[kDlimtre] ? r[kDlimtre] : r[kDlimloss95]; }
-
-ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& labels) {
-    const size_t k = static_cast<size_t>(run), q = static_cast<size_t>(s);
-    const ResultValues& res = r.runResults[k];
-    const float tre = r.endTre[k][q], loss = r.endLoss[k][q];
-    auto limitText = [&labels](bool passed, float minute) {
-        return passed ? labels(lbl::kReachedAt) + stringForm(round0(minute)) : labels(lbl::kNotReached);
-    };
-    ResultTexts t;
-    t.waterLoss = printForm(round0(loss));
-    t.tre = tre > kTreShownLimit ? " >39.2" : stringForm(round1(tre));
-    t.dlimtre = limitText(tre > kTreLimit, res[kDlimtre]);
-    t.loss50 = limitText(loss > res[kDmax50], res[kDlimloss50]);
-    t.loss95 = limitText(loss > res[kDmax95], res[kDlimloss95]);
-    t.overall = stringForm(round0(allowableDuration(res)));
-    return t;
-}
 
 void refuseNegativeDurations(const Situation& s) {
     // Durations of the screen are 1 to 1000 minutes; only a damaged file

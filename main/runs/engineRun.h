@@ -68,15 +68,3 @@ RunReadBack readRunOutput(const Situation& s, const std::string& flag, float N);
 // The allowable exposure of a run: the shorter of Dlimtre and Dlimloss95
 // (Dlimtre when Dlimloss95 is greater, else Dlimloss95), min.
 float allowableDuration(const ResultValues& r);
-
-// The texts of the results pages and of the report for sequence s and run r
-// (0 "N", 1 "Y"): rules and thresholds shared by both.
-struct ResultTexts {
-    std::string waterLoss;  // round0 of the water loss, print form
-    std::string tre;        // " >39.2" above 39.2 °C, else round1 in string form
-    std::string dlimtre;    // label 96 + minute when Tre passed 38 °C, else label 97
-    std::string loss50;     // the same for the water-loss limit Dmax50
-    std::string loss95;     // and for Dmax95
-    std::string overall;    // the shorter of Dlimtre and Dlimloss95
-};
-ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& labels);

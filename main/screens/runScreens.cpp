@@ -9,6 +9,7 @@
 #include "languages.h"
 #include "model/units.h"
 #include "outputs/reportFiles.h"
+#include "outputs/resultsBlock.h"
 #include "printform.h"
 #include "runs/engineRun.h"
 #include "screens/app.h"
@@ -70,45 +71,35 @@ void at(Display& d, int column, const std::string& text) {
     d.print(text);
 }
 
+// The results block from row 8 of the page: its captions from column 10,
+// the workers' columns at 60 and 68, one worker's text at 47.
+constexpr int kFirstResultsRow = 8;
+
+void resultsPageLine(Display& d, int row, const ResultsLine& line) {
+    d.printAt(row, 10, line.caption);
+    switch (line.kind) {
+        case ResultsLine::Kind::kColumns:
+            at(d, 60, line.first);
+            at(d, 68, line.second);
+            break;
+        case ResultsLine::Kind::kHeading: break;
+        case ResultsLine::Kind::kWorker: at(d, 47, line.first + ": " + line.second); break;
+    }
+}
+
 // The page of sequence q, its frames, and the key that ends it.
 void showResultsPage(App& app, int q, int last) {
     Display& d = *app.display;
     const LabelTable& label = app.labels;
-    const RunResults& r = app.results;
-    const ResultTexts n = resultTexts(r, 0, q, label), y = resultTexts(r, 1, q, label);
 
     d.printAt(2, 25, label(lbl::kResultsTitle));
     d.printAt(6, 1, label(lbl::kSequence) + stringForm(static_cast<float>(q)) + label(lbl::kSequenceOf) + printForm(static_cast<float>(last)) +
                         label(lbl::kSequenceEnd));
-    d.printAt(8, 10, label(lbl::kResultsHeading));
-    at(d, 60, label(lbl::kUnacclimatised));
-    at(d, 68, label(lbl::kAcclimatised));
-    d.printAt(10, 10, label(lbl::kWaterLoss));
-    at(d, 60, n.waterLoss);
-    at(d, 68, y.waterLoss);
-    d.printAt(11, 10, label(lbl::kRectalTemperature));
-    at(d, 60, n.tre);
-    at(d, 68, y.tre);
-    d.printAt(13, 10, label(lbl::kAllowableHeading));
-    d.printAt(14, 10, label(lbl::kTreLimit));
-    at(d, 47, label(lbl::kUnacclimatised) + ": " + n.dlimtre);
-    d.printAt(15, 10, std::string(29, ' '));
-    at(d, 47, label(lbl::kAcclimatised) + ": " + y.dlimtre);
-    d.printAt(17, 10, label(lbl::kLossLimitsHeading));
-    d.printAt(18, 10, std::string(6, ' ') + printForm(r.runResults[0][kDmax50]) + label(lbl::kLossAverage));
-    at(d, 47, label(lbl::kUnacclimatised) + ": " + n.loss50);
-    d.printAt(19, 10, std::string(26, ' '));
-    at(d, 47, label(lbl::kAcclimatised) + ": " + y.loss50);
-    d.printAt(20, 10, std::string(6, ' ') + printForm(r.runResults[0][kDmax95]) + label(lbl::kLoss95));
-    at(d, 47, label(lbl::kUnacclimatised) + ": " + n.loss95);
-    d.printAt(21, 10, std::string(26, ' '));
-    at(d, 47, label(lbl::kAcclimatised) + ": " + y.loss95);
-    d.printAt(23, 10, label(lbl::kAllowableDuration));
-    at(d, 60, label(lbl::kUnacclimatised));
-    at(d, 68, label(lbl::kAcclimatised));
-    d.printAt(24, 10, label(lbl::kAllowableRule));
-    at(d, 60, n.overall);
-    at(d, 68, y.overall);
+    int row = kFirstResultsRow;
+    for (const ResultsLine& line : resultsBlock(app.results, q, label)) {
+        if (line.gapBefore) ++row;
+        resultsPageLine(d, row++, line);
+    }
     // Inside the frame, under the results: the heat-strain model's validated range.
     d.printAt(25, 10, resultsPageMark(app, q));
     d.rect(3, 70, 620, 400);

@@ -11,6 +11,7 @@
 
 #include "exchange/runoutputs.h"
 #include "fileerror.h"
+#include "outputs/resultsBlock.h"
 #include "listinput.h"
 #include "uiRig.h"
 
