@@ -20,7 +20,6 @@
 #include "font.h"
 #include "indices/checks.h"
 #include "languages.h"
-#include "model/defaultSituation.h"
 #include "model/setup.h"
 #include "model/situationFiles.h"
 #include "outputs/assessmentPdf.h"
@@ -386,11 +385,10 @@ bool runJobs(Session& app, std::vector<Job>& jobs, const Setup& asked, size_t co
 // The setup with the request's changes, the labels of its language and the
 // situation of a fresh start.
 void startWithoutWindow(Session& app, const BatchRequest& request) {
-    app.setup = readSetup();
-    if (request.units) app.setup.units = *request.units;
-    if (!request.languageCode.empty()) app.setup.languageSuffix = "." + request.languageCode;
-    app.labels = readLabels(app.setup.languageSuffix);
-    app.situation = defaultSituation(app.setup, app.labels);
+    Setup setup = readSetup();
+    if (request.units) setup.units = *request.units;
+    if (!request.languageCode.empty()) setup.languageSuffix = "." + request.languageCode;
+    startSession(app, setup);
     // Once here rather than in every worker; a plan writes no PDF.
     if (!request.plan) loadAssessmentFonts();
 }

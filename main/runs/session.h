@@ -17,3 +17,9 @@ struct Session {
     RunResults results;
     std::string lastSituationName;  // the situation's own file: the name it was last loaded or saved under
 };
+
+// The start of a session, in the window and in a batch alike: the setup
+// given (as read from SETUP.DAT, with what a command changes), the labels of
+// its language, and the situation of a fresh start. FileError for a missing
+// or short label file; LabelNumberingError when it is wrongly numbered.
+void startSession(Session& session, const Setup& setup);

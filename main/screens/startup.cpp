@@ -10,7 +10,6 @@
 #include "folderlock.h"
 #include "font.h"
 #include "indices/recompute.h"
-#include "model/defaultSituation.h"
 #include "model/units.h"
 #include "screens/app.h"
 #include "screens/entryScreen.h"
@@ -20,10 +19,8 @@
 #include "termination.h"
 
 void startUp(App& app) {
-    app.setup = readSetup();
-    app.labels = readLabels(app.setup.languageSuffix);
+    startSession(app, readSetup());
     app.profile = &profileFor(app.setup.displayCode);
-    app.situation = defaultSituation(app.setup, app.labels);
 
     openGraphicsScreen(app);
     // Without its help file the introduction still leads on to the work.

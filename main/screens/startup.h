@@ -2,12 +2,13 @@
 
 struct App;
 
-// Program start: setup file, label file, profile, default situation,
-// graphics screen, introduction, first recompute, the data-entry screen
-// painted with field 1 highlighted. app.display and app.keyboard are set by
-// the caller. Errors here (a missing or short setup or label file, a
-// wrongly numbered label file) are left to end the program; a missing or
-// short introduction help file is said on the data-entry screen instead.
+// Program start: the session started (startSession) from the setup file,
+// the profile, graphics screen, introduction, first sequence derived, the
+// data-entry screen painted with field 1 highlighted. app.display and
+// app.keyboard are set by the caller. Errors here (a missing or short setup
+// or label file, a wrongly numbered label file) are left to end the
+// program; a missing or short introduction help file is said on the
+// data-entry screen instead.
 void startUp(App& app);
 
 // The whole run: the lock of the working folder, start-up, the main loop
