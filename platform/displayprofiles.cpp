@@ -7,7 +7,7 @@
 // Second line of a row: banner row, top, bottom; status rows 1, 2, extra;
 // title row, top, bottom; field frame height; status frame top, bottom;
 // horizontal offset; banner row of the help screens.
-const std::array<DisplayProfile, 3> kDisplayProfiles = {{
+const std::array<DisplayProfile, kProfileCount> kDisplayProfiles = {{
     {"Hercules", Mode::Hercules, 0, {720, 348, 80, 25, 9, 14, false, 1}, false,
      2, 4, 35, 21, 23, 22, 18, 230, 260, 20, 270, 330, 30, 1, {{
         {61, 14, 545, 206, 62, 16},  // field 0

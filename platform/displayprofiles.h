@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The display profiles: one row per display adapter with its canvas, its
@@ -50,7 +51,9 @@ struct DisplayProfile {
     std::array<FieldPlace, kScreenFields> fields;
 };
 
-extern const std::array<DisplayProfile, 3> kDisplayProfiles;
+// One profile per graphics mode, in the order of Mode.
+inline constexpr size_t kProfileCount = static_cast<size_t>(Mode::Text);
+extern const std::array<DisplayProfile, kProfileCount> kDisplayProfiles;
 
 // The profile of a setup file's displayCode: 0 Hercules, 3 VGA, any other CGA.
 const DisplayProfile& profileFor(int16_t displayCode);

@@ -5,33 +5,6 @@
 #include "physics.h"
 #include "printform.h"
 
-// Sources:
-// - ISO 7933:2004, Ergonomics of the thermal environment — Analytical
-//   determination and interpretation of heat stress using calculation of the
-//   predicted heat strain: the range of validity of the model (ta 15 … 50 °C,
-//   pa 0 … 4.5 kPa, tr − ta 0 … 60 °C, va 0 … 3 m/s, M 100 … 450 W/m²,
-//   Icl 0.1 … 1.0 clo).
-// - ISO 7730:2005, Ergonomics of the thermal environment — Analytical
-//   determination and interpretation of thermal comfort using calculation of
-//   the PMV and PPD indices, 4.2: PMV is to be used for −2 ≤ PMV ≤ +2 and
-//   M 46 … 232 W/m² (0.8 … 4 met), Icl 0 … 2 clo, ta 10 … 30 °C,
-//   tr 10 … 40 °C, va 0 … 1 m/s, pa 0 … 2 700 Pa.
-const std::array<ValidityRange, 13> kValidityRanges = {{
-    {Standard::ISO7933, Quantity::ta, 15, 50},
-    {Standard::ISO7933, Quantity::Pa, 0, 4.5f},
-    {Standard::ISO7933, Quantity::trMinusTa, 0, 60},
-    {Standard::ISO7933, Quantity::Va, 0, 3},
-    {Standard::ISO7933, Quantity::Marea, 100, 450},
-    {Standard::ISO7933, Quantity::Icl, 0.1f, 1.0f},
-    {Standard::ISO7730, Quantity::Marea, 46, 232},
-    {Standard::ISO7730, Quantity::Icl, 0, 2},
-    {Standard::ISO7730, Quantity::ta, 10, 30},
-    {Standard::ISO7730, Quantity::tr, 10, 40},
-    {Standard::ISO7730, Quantity::Va, 0, 1},
-    {Standard::ISO7730, Quantity::Pa, 0, 2.7f},
-    {Standard::ISO7730, Quantity::PMV, -2, 2},
-}};
-
 namespace {
 
 // A temperature difference in °F per K (the other imperial factors: physics.h).
