@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 
 #include "fileerror.h"
 #include "scratchFolder.h"
@@ -9,7 +10,6 @@
 using rig::writeFile;
 
 namespace {
-
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -99,17 +99,23 @@ TEST(SeriesCsv, RowsHoldTheMinuteSeriesOfBothWorkers) {
     const std::vector<std::string> lines = linesOf(seriesCsvText(series, {1, 1, 2}));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], seriesCsvHeader());
+    const std::vector<std::string> header = csvCellsOf(lines[0]);
     const std::vector<std::string> first = csvCellsOf(lines[1]), last = csvCellsOf(lines[3]);
-    ASSERT_EQ(first.size(), 114u);
-    EXPECT_EQ(first[0], "1");
-    EXPECT_EQ(first[1], "1");
-    EXPECT_EQ(first[2], "0.0775");
-    EXPECT_EQ(first[3], "1.003");
-    EXPECT_EQ(first[58], "-1.234567E-02");
-    EXPECT_EQ(last[0], "3");
-    EXPECT_EQ(last[1], "2");
-    EXPECT_EQ(last[57], "3.057");
-    EXPECT_EQ(last[113], "3.057");
+    ASSERT_EQ(first.size(), header.size());
+    auto cell = [&header](const std::vector<std::string>& row, const std::string& name) {
+        const auto column = std::find(header.begin(), header.end(), name);
+        if (column == header.end()) return "no column " + name;
+        return row.at(static_cast<size_t>(column - header.begin()));
+    };
+    EXPECT_EQ(cell(first, "minute (min)"), "1");
+    EXPECT_EQ(cell(first, "sequence"), "1");
+    EXPECT_EQ(cell(first, "non-acclimatised air temperature (°C)"), "0.0775");
+    EXPECT_EQ(cell(first, "non-acclimatised partial water vapour pressure (kPa)"), "1.003");
+    EXPECT_EQ(cell(first, "acclimatised air temperature (°C)"), "-1.234567E-02");
+    EXPECT_EQ(cell(last, "minute (min)"), "3");
+    EXPECT_EQ(cell(last, "sequence"), "2");
+    EXPECT_EQ(cell(last, "non-acclimatised cumulated water loss (g)"), "3.057");
+    EXPECT_EQ(cell(last, "acclimatised cumulated water loss (g)"), "3.057");
 }
 
 TEST(SeriesCsv, ASeriesThatDoesNotMatchTheSituationIsRefused) {
