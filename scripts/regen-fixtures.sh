@@ -6,13 +6,16 @@
 #     case's ZEL.ASC (the input, left as it is);
 #   tests/main/fixtures/report-*.prn: the reports made by the test
 #     ReportText.OneTwoAndThreeSequencesAgainstFixtures, which leaves every
-#     report that differs from its golden file in its temporary folder.
+#     report that differs from its golden file in its temporary folder;
+#   examples/*.SUR: the values derived from those measured (humidities from
+#     the vapour pressure, the globe temperature from the mean radiant one),
+#     as the program derives them (regen_examples).
 # Then runs the tests of those files again, and shows what changed.
 # Usage: scripts/regen-fixtures.sh [build folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
-cmake --build "$build" --target zelcalc engine_tests main_tests
+cmake --build "$build" --target zelcalc engine_tests main_tests regen_examples
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,6 +36,8 @@ for report in "$work"/reports/report-*.prn; do
     [ -e "$report" ] && cp "$report" "$root/tests/main/fixtures/"
 done
 
+"$build/bin/regen_examples" "$root"/examples/*.SUR
+
 "$build/bin/engine_tests" --gtest_filter='EngineProgram.*' --gtest_brief=1
-"$build/bin/main_tests" --gtest_filter="$report_test" --gtest_brief=1
-git -C "$root" status --short -- tests/engine/fixtures tests/main/fixtures
+"$build/bin/main_tests" --gtest_filter="$report_test:ExampleSituations.*" --gtest_brief=1
+git -C "$root" status --short -- tests/engine/fixtures tests/main/fixtures examples

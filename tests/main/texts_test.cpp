@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "exampleSituation.h"
 #include "files.h"
 #include "indices/pmv.h"
 #include "indices/recompute.h"
@@ -290,8 +291,8 @@ TEST(HelpFiles, BreakIntoPagesThatFitTheScreen) {
 }
 
 // The example situations load as the program reads a situation file, their
-// fields are within the limits, and their humidities are those the recompute
-// derives from their vapour pressures.
+// fields are within the limits, and their derived values are those the
+// program derives (scripts/regen-fixtures.sh makes them anew).
 TEST(ExampleSituations, LoadWithinTheFieldLimits) {
     const char* const examples[] = {"BAKERY.SUR", "FOUNDRY.SUR", "OFFICE.SUR", "ROADWORK.SUR"};
     for (const char* example : examples) {
@@ -316,14 +317,8 @@ TEST(ExampleSituations, LoadWithinTheFieldLimits) {
             FieldEntry e = entryOfSequence(s, n);
             for (int i = 1; i < kFieldCount; ++i)
                 EXPECT_FALSE(clampField(s, e, i).changed()) << "field " << i << " clamped";
-
-            Situation derived = s;
-            FieldEntry derivedEntry = e;
-            derivedEntry.typed[kPa] = true;
-            recompute(derived, derivedEntry);
-            EXPECT_EQ(derived.value(kRH, n), s.value(kRH, n));
-            EXPECT_EQ(derived.value(kTw, n), s.value(kTw, n));
         }
         EXPECT_LE(total, 1000) << example;
+        EXPECT_EQ(rig::regeneratedExample(readWholeFile(path), example), readWholeFile(path)) << example;
     }
 }
