@@ -9,13 +9,7 @@
 
 namespace {
 
-// Entry of UnitNames for each field; 0 for none.
-constexpr std::array<int, kFieldCount> kUnitOfField = {0, 1, 2, 2, 5, 3, 6, 6, 0, 7, 2, 2, 4};
-
-std::string unitOf(int field, int16_t units) {
-    const auto& names = UnitNames.at(static_cast<size_t>(kUnitOfField.at(static_cast<size_t>(field))));
-    return isImperial(units) ? names.second : names.first;
-}
+std::string unitOf(int field, int16_t units) { return unitName(unitOfField(field), units); }
 
 std::string displayText(int field, double x, int16_t units) { return fieldTextOf(field, static_cast<float>(x), units); }
 

@@ -75,6 +75,19 @@ std::string siToImperialText(int field, float x) {
     }
 }
 
+const char* unitName(Unit u, int16_t units) {
+    const auto& names = UnitNames.at(static_cast<size_t>(u));
+    return isImperial(units) ? names.second : names.first;
+}
+
+Unit unitOfField(int field) {
+    constexpr std::array<Unit, kFieldCount> kUnitOfField = {
+        kNoUnit,      kMinutes, kTemperature, kTemperature, kPercent,     kAirVelocity,   kPower,
+        kPower,       kNoUnit,  kClothing,    kTemperature, kTemperature, kVapourPressure,
+    };
+    return kUnitOfField.at(static_cast<size_t>(field));
+}
+
 const std::array<std::pair<const char*, const char*>, 8> UnitNames = {{
     {"", ""},
     {"min", "min"},

@@ -41,7 +41,25 @@ std::string siToImperialText(int field, float x);
 // `units`: its string form, or in imperial display its imperial text.
 std::string fieldTextOf(int field, float x, int16_t units);
 
-// Unit names (SI, imperial), entries 1..7: min, temperature, air velocity,
-// vapour pressure, relative humidity, power, clothing. Code page 437 bytes.
+// The units of the fields, each an entry of UnitNames.
+enum Unit : int {
+    kNoUnit = 0,
+    kMinutes,
+    kTemperature,
+    kAirVelocity,
+    kVapourPressure,
+    kPercent,
+    kPower,
+    kClothing,
+};
+
+// Unit names (SI, imperial) by Unit. Code page 437 bytes.
 extern const std::array<std::pair<const char*, const char*>, 8> UnitNames;
+
+// The name of unit u in the unit system `units` ("" for kNoUnit).
+const char* unitName(Unit u, int16_t units);
+
+// The unit of field `field` (0..12); kNoUnit for the sequence number and the
+// posture.
+Unit unitOfField(int field);
 

@@ -315,10 +315,7 @@ void tableRow(Document& doc, const std::vector<Column>& columns, const std::vect
 // Display text of a number as the report prints it, a zero before the point.
 std::string number(float x) { return decimalText(x); }
 
-std::string unitName(int k, int16_t units) {
-    const auto& names = UnitNames.at(static_cast<size_t>(k));
-    return utf8(isImperial(units) ? names.second : names.first);
-}
+std::string unitText(Unit u, int16_t units) { return utf8(unitName(u, units)); }
 
 void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, const PdfTexts& t) {
     cairo_t* cr = doc.cr();
@@ -368,8 +365,9 @@ void sequencesTable(Document& doc, const Assessment& a, const LabelTable& label,
               utf8(trimmed(label(lbl::kPosture))), "Icl"},
              kSmall, true);
     tableRow(doc, columns,
-             {"", unitName(1, u), unitName(2, u), unitName(2, u), unitName(2, u), unitName(5, u), unitName(4, u),
-              unitName(3, u), unitName(6, u), unitName(6, u), "", unitName(7, u)},
+             {"", unitText(kMinutes, u), unitText(kTemperature, u), unitText(kTemperature, u),
+              unitText(kTemperature, u), unitText(kPercent, u), unitText(kVapourPressure, u), unitText(kAirVelocity, u),
+              unitText(kPower, u), unitText(kPower, u), "", unitText(kClothing, u)},
              kSmall, false, kGrey);
     line(doc.cr(), kLeft, doc.y + 3, kRight, doc.y + 3, kRule, 0.5);
     doc.y += 2;
@@ -400,7 +398,7 @@ void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, c
                   const ValidityWording& w) {
     doc.heading(t.indicesHeading);
     const bool imperial = isImperial(a.situation.units);
-    const std::string deg = unitName(2, a.situation.units);
+    const std::string deg = unitText(kTemperature, a.situation.units);
     const std::vector<Column> columns = {
         {kLeft + 18, Anchor::Right},  {kLeft + 80, Anchor::Right},  {kLeft + 135, Anchor::Right},
         {kLeft + 205, Anchor::Right}, {kLeft + 290, Anchor::Right}, {kLeft + 310, Anchor::Left},

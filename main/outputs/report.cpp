@@ -138,31 +138,28 @@ void resultsLine(Paper& p, const ResultsLine& line) {
 void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTable& label, const RunResults& r,
                    const Comfort& comfort, const HeatStress& stress) {
     const bool imperial = isImperial(s.units);
-    auto unit = [imperial](int k) {
-        const auto& names = UnitNames.at(static_cast<size_t>(k));
-        return std::string(imperial ? names.second : names.first);
-    };
+    auto unit = [&s](Unit u) { return std::string(unitName(u, s.units)); };
     auto temperature = [imperial](float x) { return imperial ? cToF(x) : x; };
     auto value = [&](int field) { return reportedValue(s, q, field, comfort); };
     const float posture = s.value(kPosture, q);
 
     p.newLine();
     p.line(label(lbl::kSequence) + stringForm(static_cast<float>(q)) + label(lbl::kSequenceOf) + printForm(static_cast<float>(last)) + label(lbl::kSequenceEnd));
-    valueLine(p, label(lbl::kDuration), value(kDuration), unit(1));
-    valueLine(p, label(lbl::kAirTemperature), value(kTa), unit(2));
-    valueLine(p, label(lbl::kAirVelocity), value(kVa), unit(3));
-    valueLine(p, label(lbl::kGlobeTemperatureCaption), value(kTg), unit(2));
-    valueLine(p, label(lbl::kMeanRadiant), value(kTr), unit(2));
-    valueLine(p, label(lbl::kWetBulb), value(kTw), unit(2));
-    valueLine(p, label(lbl::kVapourPressure), value(kPa), unit(4));
-    valueLine(p, label(lbl::kRelativeHumidity), value(kRH), unit(5));
-    valueLine(p, label(lbl::kMetabolicRate), value(kM), unit(6));
-    valueLine(p, label(lbl::kExternalWork), value(kW), unit(6));
+    valueLine(p, label(lbl::kDuration), value(kDuration), unit(kMinutes));
+    valueLine(p, label(lbl::kAirTemperature), value(kTa), unit(kTemperature));
+    valueLine(p, label(lbl::kAirVelocity), value(kVa), unit(kAirVelocity));
+    valueLine(p, label(lbl::kGlobeTemperatureCaption), value(kTg), unit(kTemperature));
+    valueLine(p, label(lbl::kMeanRadiant), value(kTr), unit(kTemperature));
+    valueLine(p, label(lbl::kWetBulb), value(kTw), unit(kTemperature));
+    valueLine(p, label(lbl::kVapourPressure), value(kPa), unit(kVapourPressure));
+    valueLine(p, label(lbl::kRelativeHumidity), value(kRH), unit(kPercent));
+    valueLine(p, label(lbl::kMetabolicRate), value(kM), unit(kPower));
+    valueLine(p, label(lbl::kExternalWork), value(kW), unit(kPower));
     p.zone();
     p.text(label(lbl::kPosture));
     p.column(52);
     p.line(posture == 1 ? label.fixed(lbl::kSeated) : posture == 2 ? label.fixed(lbl::kStanding) : std::string(8, ' '));
-    valueLine(p, label(lbl::kClothing), value(kIcl), unit(7));
+    valueLine(p, label(lbl::kClothing), value(kIcl), unit(kClothing));
 
     p.zone();
     p.text(" PMV =" + stringForm(round2(comfort.PMV)));

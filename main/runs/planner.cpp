@@ -60,7 +60,7 @@ std::string minutesText(int minutes) { return std::to_string(minutes); }
 std::string temperatureText(float celsius, int16_t units) {
     const bool imperial = isImperial(units);
     const float shown = imperial ? round2(static_cast<float>(9.0 * celsius / 5 + 32)) : round2(celsius);
-    return fieldText(shown) + " " + (imperial ? UnitNames[2].second : UnitNames[2].first);
+    return fieldText(shown) + " " + unitName(kTemperature, units);
 }
 
 std::string gramsText(float grams) { return fieldText(round0(grams)); }

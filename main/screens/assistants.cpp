@@ -39,10 +39,7 @@ void storeMeanRadiant(App& app, float tr) {
     deriveShown(s, e);
 }
 
-const char* temperatureUnit(const App& app) {
-    const auto& names = UnitNames.at(2);
-    return isImperial(app.situation.units) ? names.second : names.first;
-}
+const char* temperatureUnit(const App& app) { return unitName(kTemperature, app.situation.units); }
 
 }  // namespace
 

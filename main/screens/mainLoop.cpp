@@ -186,11 +186,11 @@ void helpModeKey(App& app) {
         sc.keyCode = kBackFromHelpScreen;
     }
     const char* helpFile = nullptr;
-    if (isKey(app, scan::F1) && field == 7) helpFile = "AIDE1";
-    if (isKey(app, scan::F1) && field == 6) helpFile = "AIDE2";
-    if (isKey(app, scan::F2) && field == 6) helpFile = "AIDE3";
-    if (isKey(app, scan::F1) && field == 9) helpFile = "AIDE4";
-    if (isKey(app, scan::F2) && field == 9) helpFile = "AIDE5";
+    if (isKey(app, scan::F1) && field == kW) helpFile = "AIDE1";
+    if (isKey(app, scan::F1) && field == kM) helpFile = "AIDE2";
+    if (isKey(app, scan::F2) && field == kM) helpFile = "AIDE3";
+    if (isKey(app, scan::F1) && field == kIcl) helpFile = "AIDE4";
+    if (isKey(app, scan::F2) && field == kIcl) helpFile = "AIDE5";
     if (helpFile) {
         showHelpFile(app, helpFile);
         sc.keyCode = kBackFromHelpScreen;
@@ -217,8 +217,8 @@ void moveHighlight(App& app) {
     }
     const Moves& m = kMoves.at(static_cast<size_t>(sc.selectedField));
     switch (code) {
-        case scan::Home: sc.selectedField = 1; break;
-        case scan::End: sc.selectedField = 9; break;
+        case scan::Home: sc.selectedField = kDuration; break;
+        case scan::End: sc.selectedField = kIcl; break;
         case scan::Left: sc.selectedField = m.left; break;
         case scan::Right: sc.selectedField = m.right; break;
         case scan::Up: sc.selectedField = m.up; break;

@@ -114,12 +114,12 @@ TEST(Units, ImperialRatesArePerUnitOfBodySurface) {
 }
 
 TEST(Units, UnitNamesAreCodePage437) {
-    EXPECT_STREQ(UnitNames[2].first, "\xF8" "C");
-    EXPECT_STREQ(UnitNames[2].second, "\xF8" "F");
-    EXPECT_STREQ(UnitNames[6].second, "Btu/h ft\xFD");
-    EXPECT_STREQ(UnitNames[3].second, "fpm");
-    EXPECT_STREQ(UnitNames[4].second, "psi");
-    EXPECT_STREQ(UnitNames[7].first, "Clo");
+    EXPECT_STREQ(UnitNames[kTemperature].first, "\xF8" "C");
+    EXPECT_STREQ(UnitNames[kTemperature].second, "\xF8" "F");
+    EXPECT_STREQ(UnitNames[kPower].second, "Btu/h ft\xFD");
+    EXPECT_STREQ(UnitNames[kAirVelocity].second, "fpm");
+    EXPECT_STREQ(UnitNames[kVapourPressure].second, "psi");
+    EXPECT_STREQ(UnitNames[kClothing].first, "Clo");
 }
 
 }  // namespace
