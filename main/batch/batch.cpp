@@ -175,12 +175,12 @@ ReportWritten reportAsF6(Session& session, FieldEntry& entry, const std::string&
 // What F11 answers on the situation: every sequence checked and prepared as
 // before F6 (the notes as reportAsF6 writes them), then the plan of the
 // sequences asked for, which must be among those checked.
-std::vector<std::string> planAsF11(Session& app, FieldEntry& entry, const PlanRequest& r,
+std::vector<std::string> planAsF11(Session& session, FieldEntry& entry, const PlanRequest& r,
                                    const std::string& notesFile) {
-    writePrivateFile(notesFile, correctionLines(app, prepareEverySequence(app.situation, entry)));
+    writePrivateFile(notesFile, correctionLines(session, prepareEverySequence(session.situation, entry)));
     for (int q : {r.workSequence, r.restSequence})
-        if (q > lastSequenceOf(app.situation)) throw ProgramError(&LanguageTexts::planNoSequence, std::to_string(q));
-    return planText(app.situation, r, languageOf(app.setup), app.situation.units,
+        if (q > lastSequenceOf(session.situation)) throw ProgramError(&LanguageTexts::planNoSequence, std::to_string(q));
+    return planText(session.situation, r, languageOf(session.setup), session.situation.units,
                     ChildWait{{}, kEngineTimeLimitSeconds});
 }
 
@@ -189,25 +189,25 @@ std::vector<std::string> planAsF11(Session& app, FieldEntry& entry, const PlanRe
 // join the command's folder at once, while its text report waits in the
 // working folder for the parent, which delivers the text reports in order.
 // Ends the process: status 0, or 1 with the reason it failed.
-[[noreturn]] void reportInWorker(Session& app, const Job& job, const std::string& commandFolder) {
+[[noreturn]] void reportInWorker(Session& session, const Job& job, const std::string& commandFolder) {
     std::string failure;
     try {
-        app.situation = situationOfFile(job.file, job.name, app.situation, app.labels);
-        app.lastSituationName = job.name;
+        session.situation = situationOfFile(job.file, job.name, session.situation, session.labels);
+        session.lastSituationName = job.name;
         // The first sequence on the screen, as F8 leaves it.
-        FieldEntry entry = entryOfSequence(app.situation, 1);
+        FieldEntry entry = entryOfSequence(session.situation, 1);
         const std::string run = job.folder + kRunFolder;
         if (::chdir(run.c_str()) != 0) throw FileError(std::strerror(errno), run);
         if (job.plan) {
             std::string lines;
-            for (const std::string& paragraph : planAsF11(app, entry, *job.plan, job.folder + kNotes)) lines += paragraph + "\n";
+            for (const std::string& paragraph : planAsF11(session, entry, *job.plan, job.folder + kNotes)) lines += paragraph + "\n";
             writePrivateFile(job.folder + kPlan, lines);
         } else {
-            for (const std::string& name : reportAsF6(app, entry, job.folder + kNotes).assessment)
+            for (const std::string& name : reportAsF6(session, entry, job.folder + kNotes).assessment)
                 writeWholeFile(commandFolder + "/" + name, readWholeFile(name));
         }
     } catch (const ProgramError& e) {
-        failure = e.in(languageOf(app.setup));
+        failure = e.in(languageOf(session.setup));
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (const TerminationRequest& request) {
@@ -222,7 +222,7 @@ std::vector<std::string> planAsF11(Session& app, FieldEntry& entry, const PlanRe
 }
 
 // Starts the job's worker; a job whose worker cannot start has ended at once.
-void startWorker(Session& app, Job& job, const std::string& commandFolder) {
+void startWorker(Session& session, Job& job, const std::string& commandFolder) {
     std::error_code error;
     std::filesystem::create_directories(job.folder + kRunFolder, error);
     if (error) {
@@ -232,7 +232,7 @@ void startWorker(Session& app, Job& job, const std::string& commandFolder) {
     }
     std::fflush(nullptr);
     const pid_t pid = ::fork();
-    if (pid == 0) reportInWorker(app, job, commandFolder);
+    if (pid == 0) reportInWorker(session, job, commandFolder);
     if (pid < 0) {
         job.startFailure = std::strerror(errno);
         job.ended = true;
@@ -329,7 +329,7 @@ bool sameNameRuns(const std::vector<Job>& jobs, const Job& job) {
 // reports in the order of the jobs as soon as all before them are
 // delivered. Returns true when every file got its reports. A termination
 // signal throws TerminationRequest.
-bool runAndDeliver(Session& app, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
+bool runAndDeliver(Session& session, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
     const LanguageTexts& language = languageOf(asked);
     const std::string commandFolder = std::filesystem::current_path();
     bool allReported = true;
@@ -337,7 +337,7 @@ bool runAndDeliver(Session& app, std::vector<Job>& jobs, const Setup& asked, siz
     while (delivered < jobs.size()) {
         while (running < cores && started < jobs.size() && !sameNameRuns(jobs, jobs[started])) {
             Job& job = jobs[started++];
-            startWorker(app, job, commandFolder);
+            startWorker(session, job, commandFolder);
             if (!job.ended) ++running;
         }
         int status = 0;
@@ -373,9 +373,9 @@ bool runAndDeliver(Session& app, std::vector<Job>& jobs, const Setup& asked, siz
 }
 
 // runAndDeliver, and whatever way it is left, no worker stays behind.
-bool runJobs(Session& app, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
+bool runJobs(Session& session, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
     try {
-        return runAndDeliver(app, jobs, asked, cores);
+        return runAndDeliver(session, jobs, asked, cores);
     } catch (...) {
         stopWorkers(jobs);
         throw;
@@ -384,11 +384,11 @@ bool runJobs(Session& app, std::vector<Job>& jobs, const Setup& asked, size_t co
 
 // The setup with the request's changes, the labels of its language and the
 // situation of a fresh start.
-void startWithoutWindow(Session& app, const BatchRequest& request) {
+void startWithoutWindow(Session& session, const BatchRequest& request) {
     Setup setup = readSetup();
     if (request.units) setup.units = *request.units;
     if (!request.languageCode.empty()) setup.languageSuffix = "." + request.languageCode;
-    startSession(app, setup);
+    startSession(session, setup);
     // Once here rather than in every worker; a plan writes no PDF.
     if (!request.plan) loadAssessmentFonts();
 }
@@ -459,13 +459,13 @@ int runBatchReports(const std::vector<std::string>& arguments) {
         std::fprintf(stderr, "%s\n", utf8OfCp437(refusalText(request.planRequest, *refusal, language)).c_str());
         return 2;
     }
-    Session app;
+    Session session;
     std::vector<Job> jobs;
     std::string scratch;
     // The reports are written here as a window's F6 writes them: not while one works in this folder.
     FolderLock lock;
     try {
-        startWithoutWindow(app, request);
+        startWithoutWindow(session, request);
         if (!lock.take()) throw ProgramError(&LanguageTexts::folderBusy);
         scratch = makeScratchFolder();
         for (size_t i = 0; i < request.files.size(); ++i) {
@@ -477,7 +477,7 @@ int runBatchReports(const std::vector<std::string>& arguments) {
             jobs.push_back(job);
         }
     } catch (const ProgramError& e) {
-        std::fprintf(stderr, "%s\n", utf8OfCp437(e.in(languageOf(app.setup))).c_str());
+        std::fprintf(stderr, "%s\n", utf8OfCp437(e.in(languageOf(session.setup))).c_str());
         return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", utf8OfCp437(e.what()).c_str());
@@ -485,12 +485,12 @@ int runBatchReports(const std::vector<std::string>& arguments) {
     }
     // Each job writes its report to a file of its own folder; the reports
     // reach the destination the setup asked for in the order of the files.
-    const Setup asked = app.setup;
-    app.setup.reportDestination = kReportToFile;
+    const Setup asked = session.setup;
+    session.setup.reportDestination = kReportToFile;
     int status = 1;
     int signal = 0;
     try {
-        status = runJobs(app, jobs, asked, usableCores()) ? 0 : 1;
+        status = runJobs(session, jobs, asked, usableCores()) ? 0 : 1;
     } catch (const TerminationRequest& request) {
         signal = request.signal;
     } catch (const std::exception& e) {
