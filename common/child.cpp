@@ -11,7 +11,9 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "fileerror.h"
 #include "files.h"
@@ -218,5 +220,31 @@ std::string findOnPath(const std::string& name) {
         if (::access(candidate.c_str(), X_OK) == 0) return candidate;
         if (end == std::string::npos) return "";
         start = end + 1;
+    }
+}
+
+pid_t startWorkerProcess(const std::function<int()>& work) {
+    // What the caller buffered is not written twice.
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(work());
+    return pid;
+}
+
+EndedWorker waitForWorker() {
+    for (;;) {
+        int status = 0;
+        const pid_t pid = ::waitpid(-1, &status, 0);
+        stopIfTerminationRequested();
+        if (pid >= 0) return {pid, status};
+        if (errno != EINTR) throw FileError(std::strerror(errno), "waitpid");
+    }
+}
+
+void stopWorkerProcesses(const std::vector<pid_t>& workers) {
+    for (pid_t pid : workers) ::kill(pid, SIGTERM);
+    for (pid_t pid : workers) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
     }
 }

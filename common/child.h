@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -47,3 +49,24 @@ ChildResult runProgram(const std::string& path, const std::vector<std::string>& 
 
 // The first executable of that name in the folders of PATH; "" when none.
 std::string findOnPath(const std::string& name);
+
+// Workers: processes of this program that each run a function of it, several
+// at a time (zel --report runs one per situation file).
+
+// Starts a worker (fork) that runs `work` and ends at once with the status
+// it returns, without running the caller's exit handlers. Returns its
+// process id, or -1 when it cannot start (errno says why).
+pid_t startWorkerProcess(const std::function<int()>& work);
+
+// A worker that ended, and its wait status (waitpid).
+struct EndedWorker {
+    pid_t pid;
+    int waitStatus;
+};
+
+// Waits until one of the workers of this process ends. A termination signal
+// (termination.h) throws TerminationRequest; FileError when the wait fails.
+EndedWorker waitForWorker();
+
+// Asks each worker (SIGTERM) to end, then waits for each.
+void stopWorkerProcesses(const std::vector<pid_t>& workers);

@@ -1,7 +1,6 @@
 #include "batch/batch.h"
 
 #include <sched.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <strings.h>
 #include <sys/wait.h>
@@ -14,6 +13,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "child.h"
 #include "fileerror.h"
 #include "files.h"
 #include "folderlock.h"
@@ -188,8 +188,8 @@ std::vector<std::string> planAsF11(Session& session, FieldEntry& entry, const Pl
 // folder, then reported in the job's working folder; its assessment files
 // join the command's folder at once, while its text report waits in the
 // working folder for the parent, which delivers the text reports in order.
-// Ends the process: status 0, or 1 with the reason it failed.
-[[noreturn]] void reportInWorker(Session& session, const Job& job, const std::string& commandFolder) {
+// Returns the worker's status: 0, or 1 with the reason it failed.
+int reportInWorker(Session& session, const Job& job, const std::string& commandFolder) {
     std::string failure;
     try {
         session.situation = situationOfFile(job.file, job.name, session.situation, session.labels);
@@ -211,14 +211,14 @@ std::vector<std::string> planAsF11(Session& session, FieldEntry& entry, const Pl
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (const TerminationRequest& request) {
-        ::_exit(128 + request.signal);
+        return 128 + request.signal;
     }
-    if (failure.empty()) ::_exit(0);
+    if (failure.empty()) return 0;
     try {
         writePrivateFile(job.folder + kFailure, failure);
     } catch (const std::exception&) {
     }
-    ::_exit(1);
+    return 1;
 }
 
 // Starts the job's worker; a job whose worker cannot start has ended at once.
@@ -230,9 +230,7 @@ void startWorker(Session& session, Job& job, const std::string& commandFolder) {
         job.ended = true;
         return;
     }
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) reportInWorker(session, job, commandFolder);
+    const pid_t pid = startWorkerProcess([&] { return reportInWorker(session, job, commandFolder); });
     if (pid < 0) {
         job.startFailure = std::strerror(errno);
         job.ended = true;
@@ -310,11 +308,11 @@ std::string makeScratchFolder() {
 }
 
 // Every worker still running ended and waited for.
-void stopWorkers(std::vector<Job>& jobs) {
-    for (Job& job : jobs)
-        if (job.pid > 0 && !job.ended) ::kill(job.pid, SIGTERM);
-    for (Job& job : jobs)
-        if (job.pid > 0 && !job.ended) ::waitpid(job.pid, &job.waitStatus, 0);
+void stopWorkers(const std::vector<Job>& jobs) {
+    std::vector<pid_t> running;
+    for (const Job& job : jobs)
+        if (job.pid > 0 && !job.ended) running.push_back(job.pid);
+    stopWorkerProcesses(running);
 }
 
 // True while an earlier job of a situation of the same name runs: its
@@ -340,17 +338,15 @@ bool runAndDeliver(Session& session, std::vector<Job>& jobs, const Setup& asked,
             startWorker(session, job, commandFolder);
             if (!job.ended) ++running;
         }
-        int status = 0;
-        const pid_t pid = running > 0 ? ::waitpid(-1, &status, 0) : 0;
-        stopIfTerminationRequested();
-        if (pid < 0) {
-            if (errno == EINTR) continue;
-            throw FileError(std::strerror(errno), "waitpid");
-        }
+        EndedWorker ended{0, 0};
+        if (running > 0)
+            ended = waitForWorker();
+        else
+            stopIfTerminationRequested();
         for (Job& job : jobs) {
-            if (pid == 0 || job.pid != pid) continue;
+            if (ended.pid == 0 || job.pid != ended.pid) continue;
             job.ended = true;
-            job.waitStatus = status;
+            job.waitStatus = ended.waitStatus;
             --running;
         }
         for (; delivered < jobs.size() && jobs[delivered].ended; ++delivered) {
