@@ -7,6 +7,7 @@
 
 namespace {
 
+// The series' column of the minute: the CSV's first column, once for both workers.
 constexpr int kMinuteColumn = 1;
 constexpr const char* kWorkers[2] = {"non-acclimatised", "acclimatised"};
 
@@ -60,7 +61,8 @@ std::string seriesCsvText(const std::array<MinuteSeries, 2>& series, const std::
     for (size_t t = 0; t < minutes; ++t) {
         out += std::to_string(t + 1) + "," + std::to_string(sequenceOfMinute[t]);
         for (const MinuteSeries& s : series)
-            for (int c = 2; c <= kSeriesColumns; ++c) {
+            for (int c = 1; c <= kSeriesColumns; ++c) {
+                if (c == kMinuteColumn) continue;
                 out += ',';
                 out += decimalText(s.rows[t][static_cast<size_t>(c - 1)]);
             }
