@@ -15,7 +15,7 @@ constexpr Range kUnlimited{-kInfinity, kInfinity};
 // The fixed limits, field by field, SI; ±infinity where a field has no
 // fixed bound. tg and tr are offsets from ta.
 constexpr std::array<Range, kFieldCount> kFieldLimits = {{
-    kUnlimited,          // seqNo
+    kUnlimited,          // sequence number
     {1, 1000},           // duration, min
     {15, 50},            // ta, °C
     {0, 60},             // tg, °C above ta
