@@ -210,6 +210,21 @@ TEST(SendReport, AReportThatDoesNotFitLeavesTheFileAsItWas) {
     EXPECT_EQ(readFile("OUTPUT.PRN"), "an earlier report\r\n\f");
 }
 
+// The report leaves its first sequence on the screen, in the display units.
+TEST(RunAndPrintReport, LeavesTheFirstSequenceShown) {
+    for (int16_t units : {kUnitsSI, kUnitsImperial}) {
+        SCOPED_TRACE(units);
+        Rig rig;
+        rig.start(3, 1, units);
+        hotJob(rig.app.situation, 2);
+        rig.app.screen.entry = entryOfSequence(rig.app.situation, 2);
+        rig.queue("y\r");
+        runAndPrintReport(rig.app);
+        EXPECT_EQ(rig.app.screen.entry.sequence, 1);
+        EXPECT_EQ(rig.text(kTa), units == kUnitsSI ? "35" : "95");
+    }
+}
+
 TEST(RunAndPrintReport, OnlyYesRunsAndPrintsAndARefusedRunPrintsNothing) {
     struct Case {
         const char* typed;
