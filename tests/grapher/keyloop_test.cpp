@@ -1,5 +1,8 @@
 #include "keyloop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <memory>
 
 #include "display.h"
@@ -11,6 +14,7 @@
 #include "axes.h"
 #include "chartdraw.h"
 #include "scripted.h"
+#include "pdfWords.h"
 #include "series.h"
 
 namespace {
@@ -295,6 +299,36 @@ TEST_F(KeyLoop, HotRunNotesTheMinuteTreLeavesTheModelsRange) {
     run();  // at the print prompt: the chart of the hardcopy keeps the note alone
     ASSERT_EQ(chart().texts.size(), 1u);
     EXPECT_EQ(chart().texts[0].colour, 12);
+}
+
+// Tre up to 39.6 °C: the axis 36.5 ... 40 in 7 divisions of 0.5. Read back from
+// the hardcopy, the value axis is 40.0, 39.5 ... 36.5 evenly spaced, the
+// time axis 0, 20 ... 120: each label its gridline's value.
+TEST_F(KeyLoop, HardcopyTickLabelsAreTheGridlineValues) {
+    prepareRun(120);
+    rig::writeFile("ZEL-N.G57", series(120, [](int i, int c) { return c == 55 ? 36.8 + 0.0233 * i : typicalValue(i, c); }));
+    g = Grapher{};
+    startGrapher(g);
+    screen = std::make_unique<ChartScreen>(display, keyboard);
+    prepareTimeAxis(g);
+    drawChart(g, *screen);
+    rig::writeFile("chart.pdf", chartPdf(screen->kit()));
+
+    const std::vector<rig::PdfWord> words = rig::pdfWords("chart.pdf");
+    const auto axes = rig::valueAxes(words, 1);
+    ASSERT_EQ(axes.size(), 1u);
+    std::vector<std::string> texts;
+    for (const rig::AxisNumber& n : axes[0]) texts.push_back(n.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"40.0", "39.5", "39.0", "38.5", "38.0", "37.5", "37.0", "36.5"}));
+    const double gap = axes[0][1].y - axes[0][0].y;
+    for (size_t i = 1; i < axes[0].size(); ++i) EXPECT_NEAR(axes[0][i].y - axes[0][i - 1].y, gap, 0.05) << texts[i];
+
+    // Under the plot, the time axis's numbers from left to right.
+    std::vector<std::string> times;
+    double value;
+    for (const rig::PdfWord& w : words)
+        if (w.yMid() > axes[0].back().y + 1 && rig::isNumber(w.text, value)) times.push_back(w.text);
+    EXPECT_EQ(times, (std::vector<std::string>{"0", "20", "40", "60", "80", "100", "120"}));
 }
 
 TEST_F(KeyLoop, ARefusedValueRangeIsFittedToTheRowsDrawn) {
