@@ -66,7 +66,9 @@ inline bool isNumber(const std::string& text, double& value) {
 // The numbers written one under another and right-aligned at one x, as a
 // value axis writes them: the groups of at least three numbers on a page
 // whose right edges agree within a tenth of a point, each group from the top
-// down and split where the gap between two numbers passes twice the first gap.
+// down, split where the numbers stop being evenly spaced (within half a
+// point), and kept when its numbers fall from the top down. The axes from the top
+// of the page down.
 struct AxisNumber {
     std::string text;
     double value, y;
@@ -88,7 +90,7 @@ inline std::vector<std::vector<AxisNumber>> valueAxes(const std::vector<PdfWord>
         std::sort(column.begin(), column.end(), [](const AxisNumber& a, const AxisNumber& b) { return a.y < b.y; });
         std::vector<AxisNumber> axis;
         for (const AxisNumber& n : column) {
-            if (axis.size() >= 2 && n.y - axis.back().y > 2 * (axis[1].y - axis[0].y)) {
+            if (axis.size() >= 2 && std::fabs((n.y - axis.back().y) - (axis[1].y - axis[0].y)) > 0.5) {
                 if (axis.size() >= 3) axes.push_back(axis);
                 axis.clear();
             }
@@ -96,6 +98,14 @@ inline std::vector<std::vector<AxisNumber>> valueAxes(const std::vector<PdfWord>
         }
         if (axis.size() >= 3) axes.push_back(axis);
     }
+    // A value axis's numbers fall from the top down.
+    axes.erase(std::remove_if(axes.begin(), axes.end(),
+                              [](const std::vector<AxisNumber>& axis) {
+                                  for (size_t i = 1; i < axis.size(); ++i)
+                                      if (!(axis[i].value < axis[i - 1].value)) return true;
+                                  return false;
+                              }),
+               axes.end());
     std::sort(axes.begin(), axes.end(), [](const auto& a, const auto& b) { return a.front().y < b.front().y; });
     return axes;
 }
