@@ -553,11 +553,13 @@ bool crosses(const std::vector<std::pair<double, double>>& points, const Box& bo
 }
 
 // Where a limit's name goes: just above its line at the left end of the
-// plotting area, or else at the right end, or else just under the line, at
-// the first of these places where it meets no curve and no name placed
-// before; at the first place when it meets something everywhere.
-Box placeLimitName(double width, double lineY, double x0, double x1, const std::vector<std::vector<std::pair<double, double>>>& curves,
+// plotting area (x0 .. x1, y0 .. y1), or else at the right end, or else just
+// under the line, at the first of these places inside the area where it
+// meets no curve and no name placed before; at the first place when it
+// meets something everywhere.
+Box placeLimitName(double width, double lineY, const Box& area, const std::vector<std::vector<std::pair<double, double>>>& curves,
                    const std::vector<Box>& taken) {
+    const double x0 = area.left, x1 = area.right;
     const double ascent = 6.5, descent = 2;
     const Box places[] = {
         {x0 + 4, lineY - 3 - ascent, x0 + 4 + width, lineY - 3 + descent},
@@ -566,7 +568,7 @@ Box placeLimitName(double width, double lineY, double x0, double x1, const std::
         {x1 - 4 - width, lineY + 9 - ascent, x1 - 4, lineY + 9 + descent},
     };
     for (const Box& place : places) {
-        bool free = true;
+        bool free = place.top >= area.top && place.bottom <= area.bottom;
         for (const auto& curve : curves) free = free && !crosses(curve, place);
         for (const Box& t : taken) free = free && !place.meets(t);
         if (free) return place;
@@ -669,7 +671,7 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
         cairo_restore(cr);
         useFont(cr, kSmall - 0.5);
         setColour(cr, 0x333333);
-        names.push_back(placeLimitName(widthOf(cr, l.text), mapY(l.value), x0, x1, curves, names));
+        names.push_back(placeLimitName(widthOf(cr, l.text), mapY(l.value), {x0, y0, x1, y1}, curves, names));
         show(cr, l.text, names.back().left, names.back().bottom - 2);
     }
 
