@@ -7,6 +7,7 @@
 // letter is a hexadecimal digit: "Dur\x82" "e".
 const LanguageTexts kLanguages[] = {
     {"EN", "Water loss (g)", "Time (min)", "non-acclimatised worker", "acclimatised worker",
+     "tre passes 39.2 \xF8" "C, beyond the model's range, at minute {}",
      "Globe: the diameter must be positive", "Globe: no mean radiant temperature for these readings",
      "Engine: {}", "Engine: ended with status {}", "Engine output: {}",
      "Grapher: {}", "Grapher: ended with status {}",
@@ -52,6 +53,7 @@ const LanguageTexts kLanguages[] = {
      "No sequence {} with a duration in this situation",
      "Type a whole number from {} to {}."},
     {"FR", "Perte hydrique (g)", "Temps (min)", "sujet non acclimat\x82", "sujet acclimat\x82",
+     "tre d\x82passe 39,2 \xF8" "C, hors du domaine du mod\x8Ale, \x85 la minute {}",
      "Globe : le diam\x8Atre doit \x88tre positif",
      "Globe : pas de temp\x82rature moyenne de rayonnement pour ces mesures",
      "Moteur : {}", "Moteur : termin\x82 avec le code {}", "Sorties du moteur : {}",
@@ -127,7 +129,10 @@ std::string messageText(const LanguageTexts& language, Message message, const st
 }
 
 std::string messageText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details) {
-    std::string text = language.*message;
+    return withDetails(language.*message, details);
+}
+
+std::string withDetails(std::string text, std::initializer_list<std::string> details) {
     size_t at = 0;
     for (const std::string& detail : details) {
         at = text.find("{}", at);

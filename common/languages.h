@@ -18,6 +18,9 @@ struct LanguageTexts {
     // Grapher: the worker of a hardcopy, in its footer.
     const char* nonAcclimatisedWorker;
     const char* acclimatisedWorker;
+    // Grapher: the note under the rectal-temperature chart of a worker whose
+    // tre passes the range of the model's results; detail: the minute.
+    const char* treBeyondRange;
 
     // Messages of the main program; "{}" stands for the detail given.
     const char* globeDiameterNotPositive;
@@ -140,6 +143,8 @@ const LanguageTexts& languageTexts(const std::string& code);
 using Message = const char* LanguageTexts::*;
 std::string messageText(const LanguageTexts& language, Message message, const std::string& detail = "");
 std::string messageText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details);
+// The same for a text taken from the list earlier.
+std::string withDetails(std::string text, std::initializer_list<std::string> details);
 
 // Whether a typed answer to a yes/no question is yes: "Y" or the language's
 // yes letter, in either case.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "axisticks.h"
 #include "font.h"
 
 namespace {
@@ -24,7 +25,6 @@ constexpr KitPalette kPaperPalette = {
 };
 
 constexpr const char* kFontFamily = "DejaVu Sans";
-constexpr int kMaxDecimals = 4;
 
 // Chart layout, in fractions of the chart's width and height.
 constexpr double kPlotLeft = 0.105, kPlotRight = 0.955, kPlotTop = 0.135, kPlotBottom = 0.845;
@@ -54,14 +54,6 @@ void showText(cairo_t* cr, const std::string& bytes, double x, double baseline, 
 void useFont(cairo_t* cr, double size, bool bold = false) {
     cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
-}
-
-// A round step (1, 2, 2.5 or 5 times a power of ten) of at least raw.
-double roundStep(double raw) {
-    double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (m * magnitude >= raw * (1 - 1e-9)) return m * magnitude;
-    return 10 * magnitude;
 }
 
 AxisScale fittedScale(const Chart& chart, int axis) {
@@ -142,12 +134,12 @@ void drawAxes(cairo_t* cr, const Chart& chart, const PlotArea& p, const KitPalet
     double xStep = (p.x.upper - p.x.lower) / p.x.divisions;
     for (int i = 0; i <= p.x.divisions; ++i) {
         double x = p.x0 + (p.x1 - p.x0) * i / p.x.divisions;
-        showText(cr, divisionNumber(p.x.lower + i * xStep, xStep), x, p.y1 + 18 * k, Anchor::Centre);
+        showText(cr, tickLabel(p.x.lower + i * xStep, xStep), x, p.y1 + 18 * k, Anchor::Centre);
     }
     double yStep = (p.y.upper - p.y.lower) / p.y.divisions;
     for (int i = 0; i <= p.y.divisions; ++i) {
         double y = p.y1 - (p.y1 - p.y0) * i / p.y.divisions;
-        showText(cr, divisionNumber(p.y.lower + i * yStep, yStep), p.x0 - 7 * k, y + 4 * k, Anchor::Right);
+        showText(cr, tickLabel(p.y.lower + i * yStep, yStep), p.x0 - 7 * k, y + 4 * k, Anchor::Right);
     }
 
     useFont(cr, 13 * k);
@@ -227,24 +219,6 @@ AxisScale shownScale(const Chart& chart, int axis) {
     const ChartAxis& a = chart.axes[static_cast<size_t>(axis)];
     if (!a.rangeSet) return fittedScale(chart, axis);
     return AxisScale{a.lower, a.upper, a.divisions};
-}
-
-std::string divisionNumber(double value, double step) {
-    // Enough decimals for a round step; for another step about three
-    // significant digits of it.
-    double size = std::fabs(step) > 0 ? std::fabs(step) : 1;
-    int most = std::clamp(2 - static_cast<int>(std::floor(std::log10(size))), 0, kMaxDecimals);
-    int decimals = 0;
-    for (; decimals < most; ++decimals) {
-        double scaled = size * std::pow(10.0, decimals);
-        if (std::fabs(scaled - std::round(scaled)) <= 1e-5 * scaled && std::round(scaled) >= 1) break;
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string s = text;
-    // No "-0" or "-0.0" for a value that rounds to zero.
-    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    return s;
 }
 
 void drawCharts(cairo_t* cr, const ChartKit& kit, const KitPalette& palette) {

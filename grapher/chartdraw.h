@@ -34,11 +34,6 @@ struct AxisScale {
 };
 AxisScale shownScale(const Chart& chart, int axis);
 
-// The number written at a division: as many decimals as the division step
-// needs (at most 4), so 36.6, 36.8 ... 38.0 or 0, 60 ... 360.
-std::string divisionNumber(double value, double step);
-
-
 // Draws every open chart, older first, on a surface in screen units.
 void drawCharts(cairo_t* cr, const ChartKit& kit, const KitPalette& palette);
 

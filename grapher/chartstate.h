@@ -8,13 +8,18 @@
 
 // The grapher's one chart state: what was loaded from the minute series, the
 // chart settings kept between drawings, and the key loop's counters. The
-// plotted column is one of kColumnTre, kColumnSweatOutput, kColumnWaterLoss.
+// plotted column is one of kColumnTre, kColumnSweatOutput, kColumnWaterLoss:
+// the rectal temperature, sweat and water-loss charts in the key loop's
+// order (the sweat chart shows SWp, series.h).
 
 struct GrapherLabels {
     std::string waterLoss = kLanguages[0].waterLossLabel;
     std::string time = kLanguages[0].timeLabel;
     // The worker of a hardcopy's footer, by the run's flag: N, Y.
     std::string workers[2] = {kLanguages[0].nonAcclimatisedWorker, kLanguages[0].acclimatisedWorker};
+    // Under the rectal-temperature chart when tre leaves the model's range;
+    // "{}" takes the minute.
+    std::string treBeyondRange = kLanguages[0].treBeyondRange;
 };
 
 struct ChartSettings {

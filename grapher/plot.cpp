@@ -2,12 +2,19 @@
 
 #include "axes.h"
 #include "grasubpg.h"
+#include "languages.h"
+#include "series.h"
 
 namespace {
 
 constexpr int kFrameColour = kLightGrey;
 constexpr int kCurveColour = kWhite;
 constexpr int kTextColour = kWhite;
+constexpr int kNoteColour = 12;  // light red
+// The note on tre beyond the model's range: on the line between the title and
+// the plotting area, from the area's left edge, clear of the curve, the
+// title and the kit's status lines at the bottom.
+constexpr double kNoteX = 10.5, kNoteY = 9.3;
 
 std::string padded(std::string text, size_t width) {
     if (text.size() < width) text.resize(width, ' ');
@@ -63,4 +70,9 @@ void drawChart(Grapher& g, ChartScreen& screen) {
     bool printing = c.printFlag != 0;
     screen.addText(10, 0, printing ? "" : kKeyHelpLeft);
     screen.addText(65, 0, printing ? "" : kKeyHelpRight);
+
+    if (int minute = firstMinuteBeyondTreRange(g)) {
+        screen.setTextColour(kNoteColour);
+        screen.addText(kNoteX, kNoteY, withDetails(g.labels.treBeyondRange, {std::to_string(minute)}));
+    }
 }

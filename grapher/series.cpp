@@ -9,7 +9,8 @@
 
 GrapherLabels labelsFor(const std::string& languageCode) {
     const LanguageTexts& language = languageTexts(languageCode);
-    return {language.waterLossLabel, language.timeLabel, {language.nonAcclimatisedWorker, language.acclimatisedWorker}};
+    return {language.waterLossLabel, language.timeLabel, {language.nonAcclimatisedWorker, language.acclimatisedWorker},
+            language.treBeyondRange};
 }
 
 std::string readLanguageCode() {
@@ -41,9 +42,19 @@ void fillTimeArray(Grapher& g) {
     for (int k = 1; k <= g.n; ++k) g.time[static_cast<size_t>(k)] = static_cast<float>(k);
 }
 
+int seriesColumnOf(int plottedColumn) { return plottedColumn == kColumnSweatOutput ? kColumnSWp : plottedColumn; }
+
 void loadSeries(Grapher& g) {
     MinuteSeriesReader in(g.seriesFile);
-    for (int i = 1; i <= g.n; ++i) g.value[static_cast<size_t>(i)] = columnValue(in.readRow(), g.plottedColumn);
+    const int column = seriesColumnOf(g.plottedColumn);
+    for (int i = 1; i <= g.n; ++i) g.value[static_cast<size_t>(i)] = columnValue(in.readRow(), column);
+}
+
+int firstMinuteBeyondTreRange(const Grapher& g) {
+    if (g.plottedColumn != kColumnTre) return 0;
+    for (int k = 1; k <= g.n; ++k)
+        if (beyondTreRange(g.value[static_cast<size_t>(k)])) return k;
+    return 0;
 }
 
 void startGrapher(Grapher& g) {

@@ -28,10 +28,21 @@ std::string hardcopyFooter(const Grapher& g, const Date& date);
 // Slot k of the time array = k for k = 1 .. n: row k is drawn at minute k.
 void fillTimeArray(Grapher& g);
 
+// The column of the minute series that a plotted column's chart shows: the
+// sweat chart, titled "SWp", shows the predicted sweat rate SWp (column 47),
+// never above SWmax; column 56, the sweat output, adds the respiratory
+// evaporation Eres to it. The other charts show their own column.
+int seriesColumnOf(int plottedColumn);
+
 // Reads the series file: the 57 column names, then n rows of 57 numbers,
-// putting the plotted column of row i into value slot i. FileError when the
+// putting the shown column of row i into value slot i. FileError when the
 // file is missing, ends too early or holds text where a number belongs.
 void loadSeries(Grapher& g);
+
+// On the rectal-temperature chart, the first minute whose tre lies beyond the
+// model's range (exchange/minuteseries.h); 0 when none does, and on the
+// other charts.
+int firstMinuteBeyondTreRange(const Grapher& g);
 
 // The whole start-up before the first drawing: labels, hand-off file, time
 // array, the rectal temperature column loaded, automatic scale.

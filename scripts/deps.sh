@@ -17,7 +17,7 @@ test=(
   "${run[@]}"
   libgtest-dev libgmock-dev libx11-dev
   xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick ghostscript poppler-utils
-  man-db strace
+  man-db strace python3
 )
 bench=("${test[@]}" libbenchmark-dev time)
 # The clang runtime package of the distribution's default clang.

@@ -16,9 +16,16 @@
 inline constexpr int kSeriesColumns = 57;
 
 // Column numbers (from 1) that the programs read back.
+inline constexpr int kColumnSWp = 47;          // predicted sweat rate SWp, W/m²
 inline constexpr int kColumnTre = 55;          // rectal temperature, °C
 inline constexpr int kColumnSweatOutput = 56;  // sweat output of the minute, SWp + Eres, W/m²
 inline constexpr int kColumnWaterLoss = 57;    // cumulated water loss, g
+
+// The rectal temperature (°C, a 32-bit constant, 39.20000076) above which a
+// minute lies beyond the range of the model's results: the results pages
+// write ">39.2" there, and the charts and the CSV mark such minutes.
+inline constexpr float kTreRangeLimit = 39.2f;
+inline bool beyondTreRange(float tre) { return tre > kTreRangeLimit; }
 
 // One column: its name as written in the header, what it holds (English) and
 // its unit in code page 437 ("\xF8" "C" for °C, "m\xFD" for m²); an empty unit

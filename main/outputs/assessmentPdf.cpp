@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "axisticks.h"
 #include "font.h"
 #include "model/units.h"
 #include "outputs/report.h"
@@ -55,6 +56,7 @@ struct PdfTexts {
     const char* lossLimit50;
     const char* sequenceMarks;
     const char* page;  // printf: page, pages
+    const char* treBeyondRange;  // printf: the worker, the minute tre passes 39.2 °C
 };
 
 constexpr PdfTexts kEnglish = {
@@ -87,6 +89,7 @@ constexpr PdfTexts kEnglish = {
     "7.5 %% of body mass (%s g)",
     "Sequence boundaries are marked on the time axis; minutes 1 to %d are drawn.",
     "Page %d of %d",
+    "%s: tre passes 39.2 °C, beyond the model's range, at minute %d",
 };
 
 constexpr PdfTexts kFrench = {
@@ -119,6 +122,7 @@ constexpr PdfTexts kFrench = {
     "7,5 %% de la masse corporelle (%s g)",
     "Les limites des séquences sont marquées sur l'axe du temps ; minutes 1 à %d.",
     "Page %d sur %d",
+    "%s : tre dépasse 39,2 °C, hors du domaine du modèle, à la minute %d",
 };
 
 // The texts of a language; English for one they have no row for.
@@ -477,28 +481,11 @@ void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& la
     doc.y += 4;
 }
 
-// A round step (1, 2, 2.5 or 5 times a power of ten) of at least raw.
-double roundStep(double raw) {
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 2.5, 5.0})
-        if (m * magnitude >= raw * (1 - 1e-9)) return m * magnitude;
-    return 10 * magnitude;
-}
-
 // Minutes per division of the time axis: a step a hygienist reads at once.
 double timeStep(int minutes) {
     for (double step : {5.0, 10.0, 15.0, 30.0, 60.0, 120.0})
         if (minutes / step <= 9) return step;
     return 240;
-}
-
-std::string tickText(double value, double step) {
-    const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string s = text;
-    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    return s;
 }
 
 // The acclimatised worker's curve is dashed: where both workers' curves
@@ -518,14 +505,18 @@ struct ChartSpec {
     int column;          // of the minute series
     bool fromZero;       // the value axis starts at 0
     std::vector<Limit> limits;
+    std::vector<std::string> notes;  // lines under the chart
 };
 
-// One chart in the box: both workers' curves of the column over minutes
-// 1 .. n, the limits as dashed lines, the sequence boundaries on the time axis.
-void drawChart(cairo_t* cr, double x, double top, double width, double height, const ChartSpec& plotted,
-               const Assessment& a, const PdfTexts& t) {
+// The value axis of a chart: from lo to hi in divisions of step, round
+// values that hold every value of both workers' column and the limits.
+struct ValueAxis {
+    double lo, hi, step;
+    int divisions() const { return static_cast<int>(std::lround((hi - lo) / step)); }
+};
+
+ValueAxis valueAxisOf(const ChartSpec& plotted, const Assessment& a) {
     const size_t column = static_cast<size_t>(plotted.column - 1);
-    const int minutes = static_cast<int>(a.sequenceOfMinute.size());
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     for (const MinuteSeries& s : a.series)
         for (const auto& row : s.rows) {
@@ -539,14 +530,71 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
     if (plotted.fromZero || !(lo <= hi)) lo = std::min(0.0, std::isfinite(lo) ? lo : 0.0);
     if (!(hi > lo)) hi = lo + 1;
     const double step = roundStep((hi - lo) / 6);
-    lo = std::floor(lo / step) * step;
-    hi = std::ceil(hi / step + 1e-9) * step;
+    return {std::floor(lo / step) * step, std::ceil(hi / step + 1e-9) * step, step};
+}
+
+// A text's box on the page, in points.
+struct Box {
+    double left, top, right, bottom;
+    bool meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+// Whether a polyline, points (x, y) in page points, passes through the box
+// (each segment taken as its bounding box, which errs on the safe side).
+bool crosses(const std::vector<std::pair<double, double>>& points, const Box& box) {
+    for (size_t k = 0; k + 1 < points.size(); ++k) {
+        const auto [xa, ya] = points[k];
+        const auto [xb, yb] = points[k + 1];
+        if (box.meets({std::min(xa, xb), std::min(ya, yb) - 0.7, std::max(xa, xb), std::max(ya, yb) + 0.7})) return true;
+    }
+    return points.size() == 1 && box.meets({points[0].first, points[0].second, points[0].first, points[0].second});
+}
+
+// Where a limit's name goes: just above its line at the left end of the
+// plotting area (x0 .. x1, y0 .. y1), or else at the right end, or else just
+// under the line, at the first of these places inside the area where it
+// meets no curve and no name placed before; at the first place when it
+// meets something everywhere.
+Box placeLimitName(double width, double lineY, const Box& area, const std::vector<std::vector<std::pair<double, double>>>& curves,
+                   const std::vector<Box>& taken) {
+    const double x0 = area.left, x1 = area.right;
+    const double ascent = 6.5, descent = 2;
+    const Box places[] = {
+        {x0 + 4, lineY - 3 - ascent, x0 + 4 + width, lineY - 3 + descent},
+        {x1 - 4 - width, lineY - 3 - ascent, x1 - 4, lineY - 3 + descent},
+        {x0 + 4, lineY + 9 - ascent, x0 + 4 + width, lineY + 9 + descent},
+        {x1 - 4 - width, lineY + 9 - ascent, x1 - 4, lineY + 9 + descent},
+    };
+    for (const Box& place : places) {
+        bool free = place.top >= area.top && place.bottom <= area.bottom;
+        for (const auto& curve : curves) free = free && !crosses(curve, place);
+        for (const Box& t : taken) free = free && !place.meets(t);
+        if (free) return place;
+    }
+    return places[0];
+}
+
+// One chart in the box: both workers' curves of the column over minutes
+// 1 .. n, the limits as dashed lines, the sequence boundaries on the time
+// axis, and the chart's notes in lines under its time axis.
+void drawChart(cairo_t* cr, double x, double top, double width, double height, const ChartSpec& plotted,
+               const Assessment& a, const PdfTexts& t) {
+    const size_t column = static_cast<size_t>(plotted.column - 1);
+    const int minutes = static_cast<int>(a.sequenceOfMinute.size());
+    const ValueAxis v = valueAxisOf(plotted, a);
     const double tStep = timeStep(std::max(minutes, 1));
     const double tHi = std::max(1.0, std::ceil(minutes / tStep)) * tStep;
 
-    const double x0 = x + 46, x1 = x + width - 8, y0 = top + 30, y1 = top + height - 30;
-    auto mapX = [&](double v) { return x0 + v / tHi * (x1 - x0); };
-    auto mapY = [&](double v) { return y1 - (v - lo) / (hi - lo) * (y1 - y0); };
+    const double noteLine = kSmall + 2;
+    const double x0 = x + 46, x1 = x + width - 8, y0 = top + 30;
+    const double y1 = top + height - 30 - noteLine * static_cast<double>(plotted.notes.size());
+    auto mapX = [&](double m) { return x0 + m / tHi * (x1 - x0); };
+    auto mapY = [&](double value) { return y1 - (value - v.lo) / (v.hi - v.lo) * (y1 - y0); };
+    std::vector<std::vector<std::pair<double, double>>> curves(2);
+    for (size_t worker = 0; worker < 2; ++worker) {
+        const auto& rows = a.series[worker].rows;
+        for (size_t k = 0; k < rows.size(); ++k) curves[worker].push_back({mapX(static_cast<double>(k + 1)), mapY(rows[k][column])});
+    }
 
     useFont(cr, kBody + 0.5, true);
     setColour(cr, kInk);
@@ -565,25 +613,29 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
         lx -= 23 + 16;
     }
 
-    // Grid and value axis.
+    // Grid and value axis: each number its gridline's value.
     useFont(cr, kSmall - 0.5);
-    for (double v = lo; v <= hi + step / 2; v += step) {
-        line(cr, x0, mapY(v), x1, mapY(v), 0xE3E3E3, 0.5);
+    for (int i = 0; i <= v.divisions(); ++i) {
+        const double value = v.lo + i * v.step;
+        line(cr, x0, mapY(value), x1, mapY(value), 0xE3E3E3, 0.5);
         setColour(cr, kGrey);
-        show(cr, tickText(v, step), x0 - 5, mapY(v) + 3, Anchor::Right);
+        show(cr, tickLabel(value, v.step), x0 - 5, mapY(value) + 3, Anchor::Right);
     }
-    for (double m = 0; m <= tHi + tStep / 2; m += tStep) {
+    for (int i = 0; i * tStep <= tHi + tStep / 2; ++i) {
+        const double m = i * tStep;
         line(cr, mapX(m), y1, mapX(m), y1 + 3, kGrey, 0.6);
         setColour(cr, kGrey);
-        show(cr, tickText(m, tStep), mapX(m), y1 + 12, Anchor::Centre);
+        show(cr, tickLabel(m, tStep), mapX(m), y1 + 12, Anchor::Centre);
     }
     setColour(cr, kGrey);
     show(cr, t.time, x1, y1 + 24, Anchor::Right);
 
     // Sequence boundaries: a mark across the time axis and the number of
-    // each sequence over its span.
+    // each sequence over its span, left out where it would run into the
+    // number before it (sequences of a few minutes).
     useFont(cr, kSmall - 1);
     int start = 0;
+    double lastNumberEnd = -std::numeric_limits<double>::infinity();
     for (int m = 1; m <= minutes; ++m) {
         const bool ends = m == minutes || a.sequenceOfMinute[static_cast<size_t>(m)] != a.sequenceOfMinute[static_cast<size_t>(m - 1)];
         if (!ends) continue;
@@ -596,13 +648,19 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
             cairo_restore(cr);
             line(cr, bx, y1 - 4, bx, y1 + 6, kInk, 1);
         }
-        setColour(cr, kGrey);
-        show(cr, std::to_string(a.sequenceOfMinute[static_cast<size_t>(m - 1)]), (mapX(start) + mapX(m)) / 2, y0 - 3,
-             Anchor::Centre);
+        const std::string number = std::to_string(a.sequenceOfMinute[static_cast<size_t>(m - 1)]);
+        const double centre = (mapX(start) + mapX(m)) / 2, half = widthOf(cr, number) / 2;
+        if (centre - half >= lastNumberEnd + 2) {
+            setColour(cr, kGrey);
+            show(cr, number, centre, y0 - 3, Anchor::Centre);
+            lastNumberEnd = centre + half;
+        }
         start = m;
     }
 
-    // Limits, dashed, named at their right end.
+    // Limits, dashed, each named beside its line where the name is clear of
+    // the curves and of the other names.
+    std::vector<Box> names;
     for (const Limit& l : plotted.limits) {
         cairo_save(cr);
         const double dash[] = {5, 3};
@@ -611,7 +669,8 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
         cairo_restore(cr);
         useFont(cr, kSmall - 0.5);
         setColour(cr, 0x333333);
-        show(cr, l.text, x0 + 4, mapY(l.value) - 3);
+        names.push_back(placeLimitName(widthOf(cr, l.text), mapY(l.value), {x0, y0, x1, y1}, curves, names));
+        show(cr, l.text, names.back().left, names.back().bottom - 2);
     }
 
     // Curves: minute k at k.
@@ -619,17 +678,16 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     cairo_clip(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (int worker = 0; worker < 2; ++worker) {
-        const auto& rows = a.series[static_cast<size_t>(worker)].rows;
-        for (size_t k = 0; k < rows.size(); ++k) {
-            const double px = mapX(static_cast<double>(k + 1)), py = mapY(rows[k][column]);
-            if (k == 0) cairo_move_to(cr, px, py);
-            else cairo_line_to(cr, px, py);
+    for (size_t worker = 0; worker < 2; ++worker) {
+        const auto& points = curves[worker];
+        for (size_t k = 0; k < points.size(); ++k) {
+            if (k == 0) cairo_move_to(cr, points[k].first, points[k].second);
+            else cairo_line_to(cr, points[k].first, points[k].second);
         }
-        if (rows.size() == 1) cairo_close_path(cr);
+        if (points.size() == 1) cairo_close_path(cr);
         setColour(cr, kWorkerColours[worker]);
         cairo_set_line_width(cr, 1.4);
-        dashFor(cr, worker);
+        dashFor(cr, static_cast<int>(worker));
         cairo_stroke(cr);
     }
     cairo_restore(cr);
@@ -638,6 +696,28 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
     cairo_set_line_width(cr, 0.7);
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     cairo_stroke(cr);
+
+    useFont(cr, kSmall);
+    setColour(cr, kMark);
+    for (size_t i = 0; i < plotted.notes.size(); ++i)
+        show(cr, plotted.notes[i], x0, y1 + 24 + noteLine * static_cast<double>(i + 1));
+}
+
+// Under the rectal-temperature chart, a line for each worker whose tre
+// passes 39.2 °C, beyond the model's range: the first minute it does.
+std::vector<std::string> treRangeNotes(const Assessment& a, const PdfTexts& t) {
+    std::vector<std::string> notes;
+    for (size_t worker = 0; worker < 2; ++worker) {
+        const auto& rows = a.series[worker].rows;
+        for (size_t k = 0; k < rows.size(); ++k)
+            if (beyondTreRange(columnValue(rows[k], kColumnTre))) {
+                char text[256];
+                std::snprintf(text, sizeof text, t.treBeyondRange, t.workers[worker], static_cast<int>(k + 1));
+                notes.push_back(text);
+                break;
+            }
+    }
+    return notes;
 }
 
 void charts(Document& doc, const Assessment& a, const PdfTexts& t) {
@@ -646,11 +726,13 @@ void charts(Document& doc, const Assessment& a, const PdfTexts& t) {
     doc.heading(t.chartsHeading);
     const float dmax50 = a.results.runResults[0][5], dmax95 = a.results.runResults[0][6];
     auto grams = [](float g) { return trimmed(printForm(round0(g))); };
+    // The sweat chart plots SWp, the quantity its title names (never above
+    // SWmax); the sweat output of column 56 adds the respiratory Eres.
     const std::vector<ChartSpec> plots = {
-        {t.chartTre, kColumnTre, false, {{kTreLimit, t.treLimit}}},
-        {t.chartSweat, kColumnSweatOutput, true, {}},
+        {t.chartTre, kColumnTre, false, {{kTreLimit, t.treLimit}}, treRangeNotes(a, t)},
+        {t.chartSweat, kColumnSWp, true, {}, {}},
         {t.chartLoss, kColumnWaterLoss, true,
-         {{dmax95, formatted(t.lossLimit95, grams(dmax95))}, {dmax50, formatted(t.lossLimit50, grams(dmax50))}}},
+         {{dmax95, formatted(t.lossLimit95, grams(dmax95))}, {dmax50, formatted(t.lossLimit50, grams(dmax50))}}, {}},
     };
     const double height = (kBottom - doc.y - 22) / 3;
     for (const ChartSpec& plotted : plots) {

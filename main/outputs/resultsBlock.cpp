@@ -1,14 +1,8 @@
 #include "outputs/resultsBlock.h"
 
+#include "exchange/minuteseries.h"
 #include "model/units.h"
 #include "printform.h"
-
-namespace {
-
-// A rectal temperature above this is shown as " >39.2", °C.
-constexpr float kTreShownLimit = 39.2f;
-
-}  // namespace
 
 ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& labels) {
     const size_t k = static_cast<size_t>(run), q = static_cast<size_t>(s);
@@ -19,7 +13,7 @@ ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& l
     };
     ResultTexts t;
     t.waterLoss = printForm(round0(loss));
-    t.tre = tre > kTreShownLimit ? " >39.2" : stringForm(round1(tre));
+    t.tre = beyondTreRange(tre) ? " >39.2" : stringForm(round1(tre));
     t.dlimtre = limitText(tre > kTreLimit, res[kDlimtre]);
     t.loss50 = limitText(loss > res[kDmax50], res[kDlimloss50]);
     t.loss95 = limitText(loss > res[kDmax95], res[kDlimloss95]);

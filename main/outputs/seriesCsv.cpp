@@ -47,6 +47,7 @@ std::string seriesCsvHeader() {
     for (int worker = 0; worker < 2; ++worker)
         for (int c = 1; c <= kSeriesColumns; ++c)
             if (c != kMinuteColumn) header += "," + headerCell(worker, c);
+    for (const char* worker : kWorkers) header += "," + std::string(worker) + " beyond the model's range (1 when tre > 39.2 °C)";
     return header;
 }
 
@@ -66,6 +67,7 @@ std::string seriesCsvText(const std::array<MinuteSeries, 2>& series, const std::
                 out += ',';
                 out += decimalText(s.rows[t][static_cast<size_t>(c - 1)]);
             }
+        for (const MinuteSeries& s : series) out += beyondTreRange(columnValue(s.rows[t], kColumnTre)) ? ",1" : ",0";
         out += "\r\n";
     }
     return out;

@@ -10,7 +10,9 @@
 // comma separated, one header line of English names with units, then one row
 // a minute: minute, sequence number, the 56 other columns of the
 // non-acclimatised worker's series, then those of the acclimatised worker's,
-// each named by its meaning and unit from the column table.
+// each named by its meaning and unit from the column table; last, for each
+// worker, 1 where the minute lies beyond the range of the model's results
+// (tre above 39.2 °C, exchange/minuteseries.h), else 0.
 // Numbers keep the series' digits, with a dot, a zero before it, no padding.
 
 // One minute series: row t - 1 holds minute t (exchange/minuteseries.h).

@@ -356,6 +356,52 @@ e2e_type_sequence() {
 
 # e2e_keep FILE...: keeps screenshots as build artefacts, in the folder
 # "screenshots" beside the programs' folder (or $E2E_SHOTS).
+# The grapher started by zel (F5): e2e_grapher_window waits for its window and
+# sends the keys there; e2e_back_to_zel ends it with F12 and goes back to
+# zel's data-entry screen.
+E2E_ZEL_WINDOW=""
+e2e_grapher_window() {
+    E2E_ZEL_WINDOW=$E2E_WINDOW
+    E2E_WINDOW=$(e2e_find_window grafzel 20) || e2e_fail "no grapher window"
+    xdotool windowfocus --sync "$E2E_WINDOW"
+}
+e2e_back_to_zel() {
+    e2e_keys F12
+    e2e_until 10 bash -c "! xdotool search --onlyvisible --name '^grafzel\$' >/dev/null" || e2e_fail "grafzel did not end"
+    E2E_WINDOW=$E2E_ZEL_WINDOW
+    xdotool windowfocus --sync "$E2E_WINDOW"
+    e2e_wait_text 'F10 Quit'
+}
+
+# e2e_wait_chart FILE: the grapher window's picture once it is drawn and
+# holds still.
+e2e_chart_settled() {
+    e2e_screenshot .chart.png || return 1
+    [ -e .chart.before.png ] &&
+        [ "$(compare -metric AE .chart.png .chart.before.png null: 2>&1 || true)" = 0 ] &&
+        [ "$(convert .chart.png -format '%[fx:maxima]' info:)" != 0 ] && return 0
+    mv .chart.png .chart.before.png
+    return 1
+}
+e2e_wait_chart() {
+    rm -f .chart.before.png
+    e2e_until 20 e2e_chart_settled || e2e_fail "the chart never settled"
+    mv .chart.png "$1"
+}
+
+# e2e_grapher_hardcopy PDF PROMPT-PNG: F10 for the grapher, then, once the
+# chart without key help and the kit's prompt stand (kept as PROMPT-PNG), F10
+# at the prompt (the kit drops keys typed before it); waits for the PDF.
+e2e_grapher_hardcopy() {
+    e2e_screenshot .before-print.png
+    e2e_keys F10
+    e2e_until 20 bash -c 'import -window "$1" .prompt.png && ! cmp -s <(convert .prompt.png rgb:-) <(convert .before-print.png rgb:-)' \
+        _ "$E2E_WINDOW" || e2e_fail "F10 did not change the chart"
+    e2e_wait_chart "$2"
+    e2e_keys F10
+    e2e_wait_file "$1" '' 20
+}
+
 e2e_keep() {
     local shots=${E2E_SHOTS:-$ZEL_BIN/../screenshots}
     mkdir -p "$shots"

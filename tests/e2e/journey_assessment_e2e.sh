@@ -100,7 +100,7 @@ rows = list(csv.reader(open('FOUNDRY.CSV', encoding='utf-8', newline='')))
 header, rows = rows[0], rows[1:]
 assert header[:2] == ['minute (min)', 'sequence'], header[:3]
 assert 'non-acclimatised rectal temperature (°C)' in header and 'acclimatised cumulated water loss (g)' in header
-assert len(header) == 2 + 2 * 56 and len(rows) == 180, (len(header), len(rows))
+assert len(header) == 2 + 2 * 56 + 2 and len(rows) == 180, (len(header), len(rows))
 for flag, offset in (('N', 2), ('Y', 58)):
     series = [line.split(',') for line in open('ZEL-%s.G57' % flag, encoding='cp437').read().splitlines()[1:]]
     for row, g57 in zip(rows, series):

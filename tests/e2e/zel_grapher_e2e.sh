@@ -15,35 +15,6 @@ printf '#!/bin/sh\necho "$@" >> "%s/jobs"\n' "$PWD/spool" >spool/lp
 chmod +x spool/lp
 export PATH="$PWD/spool:$PATH"
 
-zel_window=""
-# grapher_window: waits for the grapher's window and sends the keys there.
-grapher_window() {
-    zel_window=$E2E_WINDOW
-    E2E_WINDOW=$(e2e_find_window grafzel 20) || e2e_fail "no grapher window"
-    xdotool windowfocus --sync "$E2E_WINDOW"
-}
-# back_to_zel: F12 ends the grapher; zel's data-entry screen comes back.
-back_to_zel() {
-    e2e_keys F12
-    e2e_until 10 bash -c "! xdotool search --onlyvisible --name '^grafzel\$' >/dev/null" || e2e_fail "grafzel did not end"
-    E2E_WINDOW=$zel_window
-    xdotool windowfocus --sync "$E2E_WINDOW"
-    e2e_wait_text 'F10 Quit'
-}
-# wait_chart FILE: the window's picture once it is drawn and holds still.
-picture_settled() {
-    e2e_screenshot .chart.png || return 1
-    [ -e .chart.before.png ] &&
-        [ "$(compare -metric AE .chart.png .chart.before.png null: 2>&1 || true)" = 0 ] &&
-        [ "$(convert .chart.png -format '%[fx:maxima]' info:)" != 0 ] && return 0
-    mv .chart.png .chart.before.png
-    return 1
-}
-wait_chart() {
-    rm -f .chart.before.png
-    e2e_until 20 picture_settled || e2e_fail "the chart never settled"
-    mv .chart.png "$1"
-}
 differ() {
     local n
     n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
@@ -80,12 +51,12 @@ e2e_wait_file QQ.TMP
 [ "$(cat QQ.TMP)" = $'ZEL-N.G57, 120 \r\nNew situation\r\n\r' ] || e2e_fail "QQ.TMP holds $(cat -A QQ.TMP)"
 cmp -s <(awk -F, 'NR > 1 { print $55 }' ZEL-N.G57) <(awk -F, 'NR > 1 { print $55 }' ZEL-Y.G57) &&
     e2e_fail "the two runs have the same rectal temperature: the situation does not tell them apart"
-grapher_window
-wait_chart tre-N.png
+e2e_grapher_window
+e2e_wait_chart tre-N.png
 e2e_keys Next
-wait_chart sweat-N.png
+e2e_wait_chart sweat-N.png
 e2e_keys Next
-wait_chart loss-N.png
+e2e_wait_chart loss-N.png
 differ tre-N.png sweat-N.png || e2e_fail "PgDn did not change the chart"
 differ sweat-N.png loss-N.png || e2e_fail "the second PgDn did not change the chart"
 
@@ -106,18 +77,13 @@ e2e_keys Return
 e2e_wait_text '^Upper Limit on the X axis \(RET =  120  \) :\?$'
 e2e_keys Return Return Return
 unset E2E_CANVAS
-wait_chart range-N.png
+e2e_wait_chart range-N.png
 differ loss-N.png range-N.png || e2e_fail "the chosen range did not change the chart"
 
 # F10 for the grapher, F10 at the kit's prompt: the hardcopy, with the range.
 # The kit drops keys typed before its prompt: the second F10 waits for the
 # chart without its key help, with the prompt.
-e2e_keys F10
-e2e_until 20 bash -c 'import -window "$1" .prompt.png && ! cmp -s <(convert .prompt.png rgb:-) <(convert "$2" rgb:-)' \
-    _ "$E2E_WINDOW" range-N.png || e2e_fail "F10 did not change the chart"
-wait_chart prompt-N.png
-e2e_keys F10
-e2e_wait_file GRAF0001.PDF '' 20
+e2e_grapher_hardcopy GRAF0001.PDF prompt-N.png
 e2e_wait_file spool/jobs 'GRAF0001.PDF' 20
 [ "$(head -c 5 GRAF0001.PDF)" = "%PDF-" ] || e2e_fail "GRAF0001.PDF is no PDF"
 printed=$(gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=txtwrite -sOutputFile=- GRAF0001.PDF)
@@ -127,8 +93,8 @@ grep -qE '\b120\b' <<<"$printed" || e2e_fail "the hardcopy's time axis does not 
 grep -qE "New situation +- +non-acclimatised worker +- +$(date +%Y-%m-%d) +- +ZEL, grafzel" <<<"$printed" ||
     e2e_fail "the hardcopy's footer does not identify it: $printed"
 e2e_keys space
-wait_chart after-print-N.png
-back_to_zel
+e2e_wait_chart after-print-N.png
+e2e_back_to_zel
 cp .screen.png zel-after-grapher.png
 
 # F5, answer Y: the acclimatised worker's rectal temperature.
@@ -137,10 +103,10 @@ e2e_wait_text 'Plot which worker' 60
 e2e_type "Y"
 e2e_keys Return
 e2e_wait_file QQ.TMP '^ZEL-Y.G57, 120 '
-grapher_window
-wait_chart tre-Y.png
+e2e_grapher_window
+e2e_wait_chart tre-Y.png
 differ tre-N.png tre-Y.png || e2e_fail "the acclimatised run shows the same chart"
-back_to_zel
+e2e_back_to_zel
 
 # Any other answer writes and starts nothing.
 before=$(stat -c %Y.%s QQ.TMP)

@@ -8,29 +8,6 @@
 
 #include <string>
 
-TEST(ChartDraw, DivisionNumbersShowTheDecimalsTheStepNeeds) {
-    struct Case {
-        double value, step;
-        const char* text;
-    } cases[] = {
-        {36.6, 0.2, "36.6"},
-        {38, 0.2, "38.0"},
-        {36.5, 0.5, "36.5"},
-        {0, 60, "0"},
-        {360, 60, "360"},
-        {1020, 102, "1020"},
-        // Limits stored as 32-bit floats come in slightly off.
-        {36.599998474121094, (38 - 36.599998474121094) / 7, "36.6"},
-        {36.900001525878906, (40.2f - 36.900001525878906) / 3, "36.9"},
-        {0.25, 0.25, "0.25"},
-        {-0.00001, 0.5, "0.0"},
-        {2600 / 6.0 * 5, 2600 / 6.0, "2167"},
-        {37.1, 1.1 / 3, "37.100"},
-        {0.0125, 0.0125, "0.0125"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(divisionNumber(c.value, c.step), c.text) << c.value << " step " << c.step;
-}
-
 TEST(ChartDraw, AxisWithoutAcceptedRangeIsFittedToTheCurves) {
     ChartKit kit;
     kit.openChart(0, 0, 100, 100);

@@ -36,10 +36,12 @@ protected:
         return text;
     }
 
-    // Rectal temperature, sweat rate and water loss that rise with time.
+    // Rectal temperature, sweat rate and water loss that rise with time; the
+    // sweat output (column 56) is SWp (column 47) and 5 W/m² of Eres.
     static double typicalValue(int i, int c) {
         if (c == 55) return 36.8 + 0.01 * i;
-        if (c == 56) return 2.0 * i;
+        if (c == 47) return 2.0 * i;
+        if (c == 56) return 2.0 * i + 5;
         if (c == 57) return 10.0 * i;
         return c + i / 1000.0;
     }

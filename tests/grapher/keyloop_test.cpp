@@ -1,5 +1,8 @@
 #include "keyloop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <memory>
 
 #include "display.h"
@@ -11,6 +14,7 @@
 #include "axes.h"
 #include "chartdraw.h"
 #include "scripted.h"
+#include "pdfWords.h"
 #include "series.h"
 
 namespace {
@@ -71,9 +75,10 @@ TEST_F(KeyLoop, PageKeysCycleThroughTheThreeQuantities) {
         int key;
         int column;
         const char* title;
+        int shown;  // the column of the minute series drawn: SWp for the sweat chart
     } steps[] = {
-        {scan::PgUp, 57, loss}, {scan::PgUp, 56, swp}, {scan::PgUp, 55, tre},
-        {scan::PgDn, 56, swp},  {scan::PgDn, 57, loss}, {scan::PgDn, 55, tre},
+        {scan::PgUp, 57, loss, 57}, {scan::PgUp, 56, swp, 47}, {scan::PgUp, 55, tre, 55},
+        {scan::PgDn, 56, swp, 47},  {scan::PgDn, 57, loss, 57}, {scan::PgDn, 55, tre, 55},
     };
     for (const Step& s : steps) {
         press(s.key);
@@ -81,7 +86,7 @@ TEST_F(KeyLoop, PageKeysCycleThroughTheThreeQuantities) {
         EXPECT_EQ(g.plottedColumn, s.column);
         EXPECT_EQ(title(), s.title);
         EXPECT_EQ(drawings(), 1u);  // the page keys close the old chart first
-        EXPECT_EQ(g.value[59], static_cast<float>(typicalValue(59, s.column)));
+        EXPECT_EQ(g.value[59], static_cast<float>(typicalValue(59, s.shown)));
     }
 }
 
@@ -246,6 +251,84 @@ TEST_F(KeyLoop, ChartHoldsTheKitCallsOfTheDrawingSequence) {
     EXPECT_EQ(c.texts[1].text, kKeyHelpRight);
     EXPECT_EQ(c.texts[1].x, 65);
     EXPECT_EQ(c.texts[1].colour, 15);
+}
+
+// A hot run: tre rises 0.05 °C a minute and passes 39.2 °C at minute 49. The
+// rectal-temperature chart says so in a note on the line between its title
+// and its plotting area, on the screen and on the hardcopy; the other charts
+// do not.
+TEST_F(KeyLoop, HotRunNotesTheMinuteTreLeavesTheModelsRange) {
+    for (const char* language : {"EN", "FR"}) {
+        prepareRun(100, language);
+        rig::writeFile("ZEL-N.G57", series(100, [](int i, int c) { return c == 55 ? 36.8 + 0.05 * i : typicalValue(i, c); }));
+        g = Grapher{};
+        startGrapher(g);
+        screen = std::make_unique<ChartScreen>(display, keyboard);
+        prepareTimeAxis(g);
+        drawChart(g, *screen);
+        ASSERT_EQ(chart().texts.size(), 3u);
+        const ChartText& note = chart().texts[2];
+        EXPECT_EQ(note.text, std::string(language) == "EN"
+                                 ? "tre passes 39.2 \xF8" "C, beyond the model's range, at minute 49"
+                                 : "tre d\x82passe 39,2 \xF8" "C, hors du domaine du mod\x8Ale, \x85 la minute 49");
+        EXPECT_EQ(note.colour, 12);
+    }
+
+    // Drawn clear of the title above it and of the curve and frame below it.
+    ScreenImage image;
+    image.render(screen->kit(), {});
+    const int plotTop = 65, titleBottom = 47;
+    int notePixels = 0;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const uint32_t rgb = image.pixel(x, y);
+            const bool reddish = (rgb >> 16 & 0xFF) > 0xC0 && (rgb >> 8 & 0xFF) < 0x90 && (rgb & 0xFF) < 0x90;
+            if (!reddish) continue;
+            ++notePixels;
+            EXPECT_GT(y, titleBottom) << x;
+            EXPECT_LT(y, plotTop) << x;
+        }
+    EXPECT_GT(notePixels, 50);
+
+    press(scan::PgDn);
+    run();
+    EXPECT_EQ(title(), "SWp (W/m2)");
+    EXPECT_EQ(chart().texts.size(), 2u);  // the key help alone
+    press(scan::PgUp);
+    press(scan::F10);
+    run();  // at the print prompt: the chart of the hardcopy keeps the note alone
+    ASSERT_EQ(chart().texts.size(), 1u);
+    EXPECT_EQ(chart().texts[0].colour, 12);
+}
+
+// Tre up to 39.6 °C: the axis 36.5 ... 40 in 7 divisions of 0.5. Read back from
+// the hardcopy, the value axis is 40.0, 39.5 ... 36.5 evenly spaced, the
+// time axis 0, 20 ... 120: each label its gridline's value.
+TEST_F(KeyLoop, HardcopyTickLabelsAreTheGridlineValues) {
+    prepareRun(120);
+    rig::writeFile("ZEL-N.G57", series(120, [](int i, int c) { return c == 55 ? 36.8 + 0.0233 * i : typicalValue(i, c); }));
+    g = Grapher{};
+    startGrapher(g);
+    screen = std::make_unique<ChartScreen>(display, keyboard);
+    prepareTimeAxis(g);
+    drawChart(g, *screen);
+    rig::writeFile("chart.pdf", chartPdf(screen->kit()));
+
+    const std::vector<rig::PdfWord> words = rig::pdfWords("chart.pdf");
+    const auto axes = rig::valueAxes(words, 1);
+    ASSERT_EQ(axes.size(), 1u);
+    std::vector<std::string> texts;
+    for (const rig::AxisNumber& n : axes[0]) texts.push_back(n.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"40.0", "39.5", "39.0", "38.5", "38.0", "37.5", "37.0", "36.5"}));
+    const double gap = axes[0][1].y - axes[0][0].y;
+    for (size_t i = 1; i < axes[0].size(); ++i) EXPECT_NEAR(axes[0][i].y - axes[0][i - 1].y, gap, 0.05) << texts[i];
+
+    // Under the plot, the time axis's numbers from left to right.
+    std::vector<std::string> times;
+    double value;
+    for (const rig::PdfWord& w : words)
+        if (w.yMid() > axes[0].back().y + 1 && rig::isNumber(w.text, value)) times.push_back(w.text);
+    EXPECT_EQ(times, (std::vector<std::string>{"0", "20", "40", "60", "80", "100", "120"}));
 }
 
 TEST_F(KeyLoop, ARefusedValueRangeIsFittedToTheRowsDrawn) {

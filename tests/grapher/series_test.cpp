@@ -1,6 +1,7 @@
 #include "series.h"
 
 #include <cmath>
+#include <functional>
 
 #include "fileerror.h"
 #include "grapherfolder.h"
@@ -86,19 +87,48 @@ TEST_F(Series, HandOffLinesAfterTheTwoItemsIdentifyTheHardcopy) {
     }
 }
 
-TEST_F(Series, LoadReadsExactlyNRowsOfThePlottedColumn) {
+// The sweat chart, titled SWp, loads SWp (column 47), not the sweat output
+// of column 56 (SWp + Eres), which passes SWmax.
+TEST_F(Series, LoadReadsExactlyNRowsOfTheColumnTheChartShows) {
     rig::writeFile("ZEL-N.G57", series(90, typicalValue));
-    for (int column : {55, 56, 57}) {
+    struct Case {
+        int plotted, shown;
+    } cases[] = {{55, 55}, {56, 47}, {57, 57}};
+    for (const Case& c : cases) {
         Grapher g;
         g.seriesFile = "zel-n.g57";  // found whatever the case
         g.n = 60;
-        g.plottedColumn = column;
+        g.plottedColumn = c.plotted;
         g.value[61] = -1;  // beyond n: never touched
         loadSeries(g);
         EXPECT_EQ(g.value[0], 0);
-        EXPECT_EQ(g.value[1], static_cast<float>(typicalValue(1, column)));
-        EXPECT_EQ(g.value[60], static_cast<float>(typicalValue(60, column)));
+        EXPECT_EQ(g.value[1], static_cast<float>(typicalValue(1, c.shown))) << c.plotted;
+        EXPECT_EQ(g.value[60], static_cast<float>(typicalValue(60, c.shown))) << c.plotted;
         EXPECT_EQ(g.value[61], -1);
+    }
+}
+
+// The first minute whose tre passes 39.2 °C (a 32-bit 39.2 itself is within),
+// on the rectal-temperature chart only.
+TEST_F(Series, FirstMinuteBeyondTheModelsRange) {
+    struct Case {
+        std::function<double(int)> tre;
+        int plotted, minute;
+    } cases[] = {
+        {[](int i) { return 36.8 + 0.01 * i; }, 55, 0},
+        {[](int i) { return i < 20 ? 39.2 : 39.21; }, 55, 20},
+        {[](int i) { return i == 7 || i == 30 ? 40.0 : 37.0; }, 55, 7},
+        {[](int i) { return i == 7 ? 40.0 : 37.0; }, 56, 0},
+        {[](int i) { return i == 61 ? 40.0 : 37.0; }, 55, 0},  // beyond the n rows read
+    };
+    for (const Case& c : cases) {
+        rig::writeFile("ZEL-N.G57", series(61, [&](int i, int col) { return col == 55 ? c.tre(i) : typicalValue(i, col); }));
+        Grapher g;
+        g.seriesFile = "ZEL-N.G57";
+        g.n = 60;
+        g.plottedColumn = c.plotted;
+        loadSeries(g);
+        EXPECT_EQ(firstMinuteBeyondTreRange(g), c.minute) << "case with minute " << c.minute;
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <cmath>
 
+#include "pdfWords.h"
 #include "scratchFolder.h"
 
 using rig::writeFile;
@@ -25,7 +27,8 @@ std::string output(const std::string& command) {
 // Two sequences of a hot job: pouring (outside ISO 7730: ta, tr, PMV) for
 // 20 minutes, then a rest at 120 W (outside ISO 7933: M) for 10, with minute
 // series of both workers rising at different rates.
-Assessment hotJob(const std::string& language, int16_t units = kUnitsSI) {
+// treRise: the rectal temperature's rise a minute of each worker.
+Assessment hotJob(const std::string& language, int16_t units = kUnitsSI, std::array<float, 2> treRise = {0.05f, 0.035f}) {
     Assessment a;
     Situation& s = a.situation;
     s.units = units;
@@ -51,8 +54,9 @@ Assessment hotJob(const std::string& language, int16_t units = kUnitsSI) {
         for (int t = 1; t <= 30; ++t) {
             SeriesRow row{};
             row[0] = static_cast<float>(t);
-            row[kColumnTre - 1] = 36.8f + t * (worker == 0 ? 0.05f : 0.035f);
-            row[kColumnSweatOutput - 1] = 100.0f + t * (worker == 0 ? 6 : 8);
+            row[kColumnTre - 1] = 36.8f + t * treRise[static_cast<size_t>(worker)];
+            row[kColumnSWp - 1] = 100.0f + t * (worker == 0 ? 6 : 8);
+            row[kColumnSweatOutput - 1] = row[kColumnSWp - 1] + 5;  // and Eres
             row[kColumnWaterLoss - 1] = t * (worker == 0 ? 30.0f : 31.7f);
             a.series[static_cast<size_t>(worker)].rows.push_back(row);
         }
@@ -66,23 +70,50 @@ Assessment hotJob(const std::string& language, int16_t units = kUnitsSI) {
 
 LabelTable labelsOf(const std::string& suffix) { return readLabels(suffix); }
 
-// Pixels of a colour (within a small distance) on a page rendered at 50 dpi.
-int pixelsOf(const std::string& pdf, int page, uint32_t rgb) {
-    output("pdftoppm -r 50 -f " + std::to_string(page) + " -l " + std::to_string(page) + " -singlefile " + pdf + " page");
-    std::ifstream in("page.ppm", std::ios::binary);
-    std::string magic;
-    int width = 0, height = 0, depth = 0;
-    in >> magic >> width >> height >> depth;
-    in.get();
-    std::vector<unsigned char> px(static_cast<size_t>(width) * height * 3);
-    in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
-    int count = 0;
-    for (size_t i = 0; i + 2 < px.size(); i += 3) {
-        const int r = px[i], g = px[i + 1], b = px[i + 2];
-        count += std::abs(r - int(rgb >> 16 & 0xFF)) < 40 && std::abs(g - int(rgb >> 8 & 0xFF)) < 40 &&
-                 std::abs(b - int(rgb & 0xFF)) < 40;
+// A page rendered at dpi dots per inch.
+struct PageImage {
+    int width = 0, height = 0;
+    double dotsPerPoint = 1;
+    std::vector<unsigned char> rgb;
+
+    PageImage(const std::string& pdf, int page, int dpi) : dotsPerPoint(dpi / 72.0) {
+        output("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " + std::to_string(page) +
+               " -singlefile " + pdf + " page");
+        std::ifstream in("page.ppm", std::ios::binary);
+        std::string magic;
+        int depth = 0;
+        in >> magic >> width >> height >> depth;
+        in.get();
+        rgb.resize(static_cast<size_t>(width) * height * 3);
+        in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
     }
-    return count;
+    // Pixels of a colour (each component within distance) in the box given in points.
+    int pixelsOf(uint32_t colour, double left = 0, double top = 0, double right = 1e9, double bottom = 1e9, int distance = 40) const {
+        int count = 0;
+        const int x0 = std::max(0, static_cast<int>(left * dotsPerPoint)), y0 = std::max(0, static_cast<int>(top * dotsPerPoint));
+        const int x1 = std::min(width, static_cast<int>(std::ceil(right * dotsPerPoint)));
+        const int y1 = std::min(height, static_cast<int>(std::ceil(bottom * dotsPerPoint)));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const unsigned char* px = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+                count += std::abs(px[0] - int(colour >> 16 & 0xFF)) < distance && std::abs(px[1] - int(colour >> 8 & 0xFF)) < distance &&
+                         std::abs(px[2] - int(colour & 0xFF)) < distance;
+            }
+        return count;
+    }
+};
+
+int pixelsOf(const std::string& pdf, int page, uint32_t rgb) { return PageImage(pdf, page, 50).pixelsOf(rgb); }
+
+int pageCount(const std::string& pdf) {
+    const std::string info = output("pdfinfo " + pdf);
+    return std::stoi(info.substr(info.find("Pages:") + 6));
+}
+
+std::vector<std::string> textsOf(const std::vector<rig::AxisNumber>& axis) {
+    std::vector<std::string> texts;
+    for (const rig::AxisNumber& n : axis) texts.push_back(n.text);
+    return texts;
 }
 
 }  // namespace
@@ -138,4 +169,80 @@ TEST(AssessmentPdf, FrenchTextsAndImperialUnits) {
     // Values in the display units: 38 °C as 100.4 °F, 0.5 m/s as 98.4 fpm.
     EXPECT_NE(text.find("100.4"), std::string::npos);
     EXPECT_NE(text.find("98.4"), std::string::npos);
+}
+
+// Read back from the PDF text, the rectal-temperature axis: each number is
+// its gridline's value with the decimals of the step (0.5: one; 2.5: one,
+// so 37.5 is no rounded "38"), and the numbers stand evenly spaced.
+TEST(AssessmentPdf, ChartNumbersAreTheirGridlinesValues) {
+    rig::ScratchFolder folder;
+    struct Case {
+        std::array<float, 2> treRise;
+        std::vector<std::string> treAxis;
+    } cases[] = {
+        {{0.085f, 0.035f}, {"39.5", "39.0", "38.5", "38.0", "37.5", "37.0", "36.5"}},
+        {{0.43f, 0.035f}, {"50.0", "47.5", "45.0", "42.5", "40.0", "37.5", "35.0"}},
+    };
+    for (const Case& c : cases) {
+        writeFile("a.pdf", assessmentPdf(hotJob("EN", kUnitsSI, c.treRise), labelsOf(".EN")));
+        const auto axes = rig::valueAxes(rig::pdfWords("a.pdf"), pageCount("a.pdf"));
+        ASSERT_EQ(axes.size(), 3u);  // rectal temperature, sweat rate, water loss
+        EXPECT_EQ(textsOf(axes[0]), c.treAxis);
+        for (const auto& axis : axes)
+            for (size_t i = 2; i < axis.size(); ++i) EXPECT_NEAR(axis[i].y - axis[i - 1].y, axis[1].y - axis[0].y, 0.05) << axis[i].text;
+    }
+}
+
+// A worker whose tre passes 39.2 °C: a line under the rectal-temperature
+// chart for each worker says at which minute, in the reader's language; the
+// minute is the first whose tre lies above 39.2.
+TEST(AssessmentPdf, TheMinuteEachWorkerLeavesTheModelsRange) {
+    rig::ScratchFolder folder;
+    struct Case {
+        const char* language;
+        std::array<float, 2> treRise;
+        std::vector<std::string> notes, absent;
+    } cases[] = {
+        {"EN", {0.43f, 0.13f},
+         {"Non-acclimatised worker: tre passes 39.2 °C, beyond the model's range, at minute 6",
+          "Acclimatised worker: tre passes 39.2 °C, beyond the model's range, at minute 19"}, {}},
+        {"FR", {0.43f, 0.035f}, {"Sujet non acclimaté : tre dépasse 39,2 °C, hors du domaine du modèle, à la minute 6"},
+         {"Sujet acclimaté : tre"}},
+        {"EN", {0.05f, 0.035f}, {}, {"beyond the model's range"}},
+    };
+    for (const Case& c : cases) {
+        writeFile("a.pdf", assessmentPdf(hotJob(c.language, kUnitsSI, c.treRise), labelsOf("." + std::string(c.language))));
+        const std::string text = output("pdftotext -layout a.pdf -");
+        for (const std::string& note : c.notes) EXPECT_NE(text.find(note), std::string::npos) << "no '" << note << "' in\n" << text;
+        for (const std::string& no : c.absent) EXPECT_EQ(text.find(no), std::string::npos) << no;
+    }
+}
+
+// On the charts page no word stands over another or over a curve: the name
+// of the 38 °C limit leaves its place at the left end of the line where a
+// steep curve runs through it (tre 38.1 °C at minute 3).
+TEST(AssessmentPdf, NoTextOfTheChartsOverAnotherOrOverACurve) {
+    rig::ScratchFolder folder;
+    for (std::array<float, 2> rise : {std::array<float, 2>{0.05f, 0.035f}, {0.43f, 0.13f}}) {
+        writeFile("a.pdf", assessmentPdf(hotJob("EN", kUnitsSI, rise), labelsOf(".EN")));
+        const int page = pageCount("a.pdf");
+        std::vector<rig::PdfWord> words;
+        for (const rig::PdfWord& w : rig::pdfWords("a.pdf"))
+            if (w.page == page) words.push_back(w);
+        const PageImage image("a.pdf", page, 144);
+        bool limitNamed = false;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const rig::PdfWord& w = words[i];
+            limitNamed = limitNamed || w.text == "limit";
+            // Close to the curves' colours: the notes' dark red is farther.
+            for (uint32_t colour : kWorkerColours)
+                EXPECT_EQ(image.pixelsOf(colour, w.xMin, w.yMin, w.xMax, w.yMax, 20), 0) << "a curve over '" << w.text << "'";
+            for (size_t j = i + 1; j < words.size(); ++j) {
+                const rig::PdfWord& o = words[j];
+                const bool overlap = w.xMin < o.xMax - 0.2 && o.xMin < w.xMax - 0.2 && w.yMin < o.yMax - 0.2 && o.yMin < w.yMax - 0.2;
+                EXPECT_FALSE(overlap) << "'" << w.text << "' over '" << o.text << "'";
+            }
+        }
+        EXPECT_TRUE(limitNamed);
+    }
 }

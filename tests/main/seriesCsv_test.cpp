@@ -46,6 +46,13 @@ std::vector<std::string> csvCellsOf(const std::string& line) {
     return cells;
 }
 
+// The cell of the row in the column of that name.
+std::string cellNamed(const std::vector<std::string>& header, const std::vector<std::string>& row, const std::string& name) {
+    const auto column = std::find(header.begin(), header.end(), name);
+    if (column == header.end()) return "no column " + name;
+    return row.at(static_cast<size_t>(column - header.begin()));
+}
+
 }  // namespace
 
 TEST(SeriesCsv, NumbersKeepTheirDigitsWithAZeroBeforeThePoint) {
@@ -71,7 +78,7 @@ TEST(SeriesCsv, EachMinuteBelongsToItsSequence) {
 TEST(SeriesCsv, HeaderNamesEveryColumnOfBothWorkersWithItsUnit) {
     // Meanings and units of the column table; a cell with a comma quoted.
     const std::vector<std::string> header = csvCellsOf(seriesCsvHeader());
-    ASSERT_EQ(header.size(), 2u + 2 * 56);
+    ASSERT_EQ(header.size(), 2u + 2 * 56 + 2);
     EXPECT_EQ(header[0], "minute (min)");
     EXPECT_EQ(header[1], "sequence");
     EXPECT_EQ(header[2], "non-acclimatised air temperature (°C)");
@@ -83,7 +90,9 @@ TEST(SeriesCsv, HeaderNamesEveryColumnOfBothWorkersWithItsUnit) {
     EXPECT_EQ(header[58], "acclimatised air temperature (°C)");
     EXPECT_EQ(header[58 + 15], "acclimatised static clothing insulation (m²·K/W)");
     EXPECT_EQ(header[58 + 16], "acclimatised clothing area factor");  // a pure number has no unit
-    EXPECT_EQ(header.back(), "acclimatised cumulated water loss (g)");
+    EXPECT_EQ(header[113], "acclimatised cumulated water loss (g)");
+    EXPECT_EQ(header[114], "non-acclimatised beyond the model's range (1 when tre > 39.2 °C)");
+    EXPECT_EQ(header[115], "acclimatised beyond the model's range (1 when tre > 39.2 °C)");
     for (int c = 2; c <= kSeriesColumns; ++c)
         EXPECT_NE(header[static_cast<size_t>(c)].find(kSeriesColumnTable[static_cast<size_t>(c - 1)].meaning), std::string::npos);
 }
@@ -102,11 +111,7 @@ TEST(SeriesCsv, RowsHoldTheMinuteSeriesOfBothWorkers) {
     const std::vector<std::string> header = csvCellsOf(lines[0]);
     const std::vector<std::string> first = csvCellsOf(lines[1]), last = csvCellsOf(lines[3]);
     ASSERT_EQ(first.size(), header.size());
-    auto cell = [&header](const std::vector<std::string>& row, const std::string& name) {
-        const auto column = std::find(header.begin(), header.end(), name);
-        if (column == header.end()) return "no column " + name;
-        return row.at(static_cast<size_t>(column - header.begin()));
-    };
+    auto cell = [&header](const std::vector<std::string>& row, const std::string& name) { return cellNamed(header, row, name); };
     EXPECT_EQ(cell(first, "minute (min)"), "1");
     EXPECT_EQ(cell(first, "sequence"), "1");
     EXPECT_EQ(cell(first, "non-acclimatised air temperature (°C)"), "0.0775");
@@ -116,6 +121,34 @@ TEST(SeriesCsv, RowsHoldTheMinuteSeriesOfBothWorkers) {
     EXPECT_EQ(cell(last, "sequence"), "2");
     EXPECT_EQ(cell(last, "non-acclimatised cumulated water loss (g)"), "3.057");
     EXPECT_EQ(cell(last, "acclimatised cumulated water loss (g)"), "3.057");
+}
+
+// The two last columns flag, for each worker, the minutes whose tre lies
+// beyond the model's range: above the 32-bit 39.2, as the results pages'
+// ">39.2"; the columns before them keep their values.
+TEST(SeriesCsv, MinutesBeyondTheModelsRangeAreFlaggedForEachWorker) {
+    const float tre[2][5] = {{38.5f, 39.2f, 39.21f, 40, 39.1f}, {37, 37, 38, 39.3f, 49.7f}};
+    std::array<MinuteSeries, 2> series;
+    for (int worker = 0; worker < 2; ++worker)
+        for (float t : tre[worker]) {
+            SeriesRow row{};
+            row[kColumnTre - 1] = t;
+            series[static_cast<size_t>(worker)].rows.push_back(row);
+        }
+    const std::vector<std::string> lines = linesOf(seriesCsvText(series, {1, 1, 1, 2, 2}));
+    ASSERT_EQ(lines.size(), 6u);
+    const std::vector<std::string> header = csvCellsOf(lines[0]);
+    const char* flags[5][2] = {{"0", "0"}, {"0", "0"}, {"1", "0"}, {"1", "1"}, {"0", "1"}};
+    for (size_t t = 0; t < 5; ++t) {
+        const std::vector<std::string> cells = csvCellsOf(lines[t + 1]);
+        ASSERT_EQ(cells.size(), header.size());
+        EXPECT_EQ(cellNamed(header, cells, "non-acclimatised rectal temperature (°C)"), decimalText(tre[0][t]));
+        EXPECT_EQ(cellNamed(header, cells, "acclimatised rectal temperature (°C)"), decimalText(tre[1][t]));
+        EXPECT_EQ(cellNamed(header, cells, "non-acclimatised beyond the model's range (1 when tre > 39.2 °C)"), flags[t][0])
+            << "minute " << t + 1;
+        EXPECT_EQ(cellNamed(header, cells, "acclimatised beyond the model's range (1 when tre > 39.2 °C)"), flags[t][1])
+            << "minute " << t + 1;
+    }
 }
 
 TEST(SeriesCsv, ASeriesThatDoesNotMatchTheSituationIsRefused) {
