@@ -88,7 +88,7 @@ Unit unitOfField(int field) {
     return kUnitOfField.at(static_cast<size_t>(field));
 }
 
-const std::array<std::pair<const char*, const char*>, 8> UnitNames = {{
+const std::array<std::pair<const char*, const char*>, kUnitCount> UnitNames = {{
     {"", ""},
     {"min", "min"},
     {"\xF8" "C", "\xF8" "F"},

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -54,7 +55,8 @@ enum Unit : int {
 };
 
 // Unit names (SI, imperial) by Unit. Code page 437 bytes.
-extern const std::array<std::pair<const char*, const char*>, 8> UnitNames;
+inline constexpr size_t kUnitCount = kClothing + 1;
+extern const std::array<std::pair<const char*, const char*>, kUnitCount> UnitNames;
 
 // The name of unit u in the unit system `units` ("" for kNoUnit).
 const char* unitName(Unit u, int16_t units);

@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kDot = 46;
 constexpr int kMaxTypedLength = 6;
-constexpr int kPalettePositions = 15;
 
 // Marks the key loop puts in place of the key code: help mode was just
 // entered, or an assistant or help screen was shown and the data-entry

@@ -1,6 +1,6 @@
 #include "screens/profile.h"
 
-const std::array<PaletteColour, 16> PaletteTable = {{
+const std::array<PaletteColour, kPalettePositions + 1> PaletteTable = {{
     {0, 0, 0},
     {60, 0, 0},  {60, 10, 10}, {60, 20, 20}, {60, 30, 20}, {60, 40, 20},
     {0, 0, 60},  {10, 10, 60}, {20, 20, 60}, {30, 20, 60}, {40, 20, 60},

@@ -12,4 +12,7 @@ static_assert(kScreenFields == kFieldCount);
 struct PaletteColour {
     int red, green, blue;
 };
-extern const std::array<PaletteColour, 16> PaletteTable;  // entry 0 unused
+// The positions "+" and "-" step through, 1..kPalettePositions; 0 is the
+// palette of the profile.
+inline constexpr int kPalettePositions = 15;
+extern const std::array<PaletteColour, kPalettePositions + 1> PaletteTable;  // entry 0 unused
