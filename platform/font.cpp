@@ -245,6 +245,41 @@ void appendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
+namespace {
+
+// The length of a well-formed UTF-8 sequence at s[i] and its code point in
+// *cp; 0 for a byte that starts none (overlong forms and surrogates
+// included).
+size_t utf8Sequence(const std::string& s, size_t i, uint32_t* cp) {
+    const uint8_t c = static_cast<uint8_t>(s[i]);
+    const size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    uint32_t v = n == 1 ? c : c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        const uint8_t b = static_cast<uint8_t>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        v = v << 6 | (b & 0x3F);
+    }
+    static const uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (v < kSmallest[n] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return 0;
+    *cp = v;
+    return n;
+}
+
+}  // namespace
+
+std::string cp437OfUtf8(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        uint32_t cp = 0;
+        const size_t n = utf8Sequence(utf8, i, &cp);
+        const int byte = n == 0 || cp < 0x20 || cp == 0x7F ? -1 : cp < 0x80 ? static_cast<int>(cp) : unicodeToCp437(cp);
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+        i += n == 0 ? 1 : n;
+    }
+    return out;
+}
+
 std::string utf8OfCp437(const std::string& bytes) {
     std::string out;
     for (char c : bytes) {

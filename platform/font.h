@@ -22,6 +22,11 @@ extern const std::array<uint16_t, 256> Cp437ToUnicode;
 int unicodeToCp437(uint32_t codePoint);
 // Appends a code point of the Basic Multilingual Plane as UTF-8.
 void appendUtf8(std::string& out, uint32_t codePoint);
+// A UTF-8 text (a file name, an argument) in code page 437, for a file of
+// the suite: each character the code page has becomes its byte (é 0x82),
+// every other character, control character and byte that is no UTF-8
+// becomes "?".
+std::string cp437OfUtf8(const std::string& utf8);
 // Code-page-437 text as UTF-8, for a terminal: ASCII bytes stay as they are.
 std::string utf8OfCp437(const std::string& bytes);
 // The same with control bytes as spaces, for Cairo's text (charts, PDF).
