@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "codepage.h"
+
 // Texts in code page 437 (in French: \x82 é, \x85 à, \x8A è, \x88 ê,
 // \x93 ô, \x90 É). A string literal ends after such a byte when the next
 // letter is a hexadecimal digit: "Dur\x82" "e".
@@ -15,7 +17,8 @@ const LanguageTexts kLanguages[] = {
      "More than 20 sequences: {}", "Not a situation file: {}", "Save failed, the earlier file is kept: {}",
      "Save failed: {}",
      "No situation files here. Examples: {}",
-     "No display: {} needs a graphical session (DISPLAY is not set)", "Another ZEL is working in this folder",
+     "No display: {} needs a graphical session (DISPLAY is not set)", "No display: cannot open {}",
+     "Another ZEL is working in this folder",
      "Press a key to end.", "Simulating {} minutes ...", "Esc cancels the run", "Run cancelled",
      "Engine did not finish within 60 s", "Printing cancelled", "Printer did not finish within 60 s",
      "Unsaved changes written to RECOVER.SUR", "Unsaved changes lost, RECOVER.SUR not written: {}",
@@ -64,6 +67,7 @@ const LanguageTexts kLanguages[] = {
      "Non \x82" "crit, l'ancien fichier est gard\x82 : {}", "Non \x82" "crit : {}",
      "Aucun fichier de situation ici. Exemples : {}",
      "Pas d'\x82" "cran : {} demande une session graphique (DISPLAY n'est pas d\x82" "fini)",
+     "Pas d'\x82" "cran : impossible d'ouvrir {}",
      "Un autre ZEL travaille dans ce dossier", "Appuyer sur une touche pour terminer.",
      "Simulation de {} minutes ...", "\x90" "chap annule la simulation", "Simulation annul\x82" "e",
      "Le moteur n'a pas termin\x82 en 60 s", "Impression annul\x82" "e", "L'imprimante n'a pas termin\x82 en 60 s",
@@ -124,14 +128,6 @@ const LanguageTexts& languageTexts(const std::string& code) {
     return kLanguages[0];
 }
 
-std::string messageText(const LanguageTexts& language, Message message, const std::string& detail) {
-    return messageText(language, message, {detail});
-}
-
-std::string messageText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details) {
-    return withDetails(language.*message, details);
-}
-
 std::string withDetails(std::string text, std::initializer_list<std::string> details) {
     size_t at = 0;
     for (const std::string& detail : details) {
@@ -141,6 +137,22 @@ std::string withDetails(std::string text, std::initializer_list<std::string> det
         at += detail.size();
     }
     return text;
+}
+
+std::string messageText(const LanguageTexts& language, Message message, const std::string& detail) {
+    return messageText(language, message, {detail});
+}
+
+std::string messageText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details) {
+    return withDetails(language.*message, details);
+}
+
+std::string terminalText(const LanguageTexts& language, Message message, const std::string& detail) {
+    return terminalText(language, message, {detail});
+}
+
+std::string terminalText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details) {
+    return withDetails(utf8OfCp437(language.*message), details);
 }
 
 bool isYes(const LanguageTexts& language, const std::string& answer) {

@@ -41,6 +41,7 @@ struct LanguageTexts {
     // Messages of the window programs about their start, their runs of
     // other programs and their end.
     const char* noDisplay;          // detail: the program's name; said on standard error
+    const char* displayNotOpened;   // detail: the display named ("DISPLAY=:99"); said on standard error
     const char* folderBusy;         // another main program works in the folder
     const char* pressKeyToEnd;      // under a message that ends the program
     const char* simulating;         // detail: the minutes simulated
@@ -146,6 +147,12 @@ std::string messageText(const LanguageTexts& language, Message message, std::ini
 // The same for a text taken from the list earlier.
 std::string withDetails(std::string text, std::initializer_list<std::string> details);
 
+// The same message for the terminal: its text in UTF-8, the details (file
+// names, arguments as typed) as their own bytes, so that UTF-8 names pass
+// through as they are.
+std::string terminalText(const LanguageTexts& language, Message message, const std::string& detail = "");
+std::string terminalText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details);
+
 // Whether a typed answer to a yes/no question is yes: "Y" or the language's
 // yes letter, in either case.
 bool isYes(const LanguageTexts& language, const std::string& answer);
@@ -156,6 +163,7 @@ class ProgramError : public std::runtime_error {
 public:
     explicit ProgramError(Message message, const std::string& detail = "");
     std::string in(const LanguageTexts& language) const { return messageText(language, message_, detail_); }
+    std::string terminalIn(const LanguageTexts& language) const { return terminalText(language, message_, detail_); }
 
 private:
     Message message_;
