@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -406,6 +407,12 @@ void ReplacementFile::commit() {
 }
 
 void writeWholeFile(const std::string& name, const std::string& bytes) { ReplacementFile(name, bytes).commit(); }
+
+void writeFilesTogether(const std::vector<NamedBytes>& files) {
+    std::deque<ReplacementFile> written;
+    for (const NamedBytes& f : files) written.emplace_back(f.name, f.bytes);
+    for (ReplacementFile& f : written) f.commit();
+}
 
 void appendToFile(const std::string& name, const std::string& bytes) {
     std::string dir, base;

@@ -68,6 +68,15 @@ void removeDeadTemporaries(const std::string& folder);
 // the earlier file.
 void writeWholeFile(const std::string& name, const std::string& bytes);
 
+// Files that belong together (a report and its minute series): each
+// written whole as a ReplacementFile, then all put in place, so that a file
+// that cannot be written leaves every earlier one as it was. The FileError
+// names the file that failed.
+struct NamedBytes {
+    std::string name, bytes;
+};
+void writeFilesTogether(const std::vector<NamedBytes>& files);
+
 // Appends bytes to the file (created when absent); an existing file without
 // write permission is refused as "File is read-only", whoever runs. When the bytes cannot all
 // be written the file is cut back to its earlier length (removed when it was

@@ -203,8 +203,10 @@ int reportInWorker(Session& session, const Job& job, const std::string& commandF
             for (const std::string& paragraph : planAsF11(session, entry, *job.plan, job.folder + kNotes)) lines += paragraph + "\n";
             writePrivateFile(job.folder + kPlan, lines);
         } else {
+            std::vector<NamedBytes> assessment;
             for (const std::string& name : reportAsF6(session, entry, job.folder + kNotes).assessment)
-                writeWholeFile(commandFolder + "/" + name, readWholeFile(name));
+                assessment.push_back({commandFolder + "/" + name, readWholeFile(name)});
+            writeFilesTogether(assessment);
         }
     } catch (const ProgramError& e) {
         failure = e.in(languageOf(session.setup));
@@ -300,9 +302,13 @@ std::string scratchPlace() {
     return "/tmp";
 }
 
-// A folder of the command's own for the private folders of its files.
+// A folder of the command's own for the private folders of its files,
+// named as the temporaries of this process are; the folders of commands
+// that were killed before they could remove theirs go first.
 std::string makeScratchFolder() {
-    std::string pattern = std::filesystem::absolute(scratchPlace()) / "zel-report.XXXXXX";
+    const std::string place = std::filesystem::absolute(scratchPlace());
+    removeDeadTemporaries(place);
+    std::string pattern = place + "/" + temporaryPrefix() + "XXXXXX";
     if (!::mkdtemp(pattern.data())) throw FileError(std::strerror(errno), pattern);
     return pattern;
 }

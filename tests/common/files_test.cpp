@@ -167,6 +167,23 @@ TEST_F(FilesFolder, ReplacementFilesTakeTheirPlacesOnlyWhenCommitted) {
     EXPECT_EQ(listing(), "ZEL-N.ASC\nZEL-N.G57\n") << "a temporary file stays behind";
 }
 
+TEST_F(FilesFolder, FilesWrittenTogetherAllStayAsTheyWereWhenOneCannotBeWritten) {
+    write("FOUNDRY.PDF", "old report");
+    write("FOUNDRY.CSV", "old series");
+    {
+        FileSizeLimit limit(100);
+        EXPECT_EQ(messageOf([] {
+                      writeFilesTogether({{"FOUNDRY.PDF", "new report"}, {"FOUNDRY.CSV", std::string(1000, 's')}});
+                  }),
+                  "File too large: FOUNDRY.CSV");
+    }
+    EXPECT_EQ(read("FOUNDRY.PDF"), "old report");
+    EXPECT_EQ(read("FOUNDRY.CSV"), "old series");
+    EXPECT_EQ(listing(), "FOUNDRY.CSV\nFOUNDRY.PDF\n");
+    writeFilesTogether({{"FOUNDRY.PDF", "new report"}, {"FOUNDRY.CSV", "new series"}});
+    EXPECT_EQ(read("FOUNDRY.PDF") + read("FOUNDRY.CSV"), "new reportnew series");
+}
+
 TEST_F(FilesFolder, OnlyRegularFilesAreWrittenOrAppendedTo) {
     ASSERT_EQ(::mkfifo("PIPE.PRN", 0644), 0);
     ASSERT_EQ(::symlink("/dev/null", "DEVICE.PRN"), 0);
