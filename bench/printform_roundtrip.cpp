@@ -2,16 +2,15 @@
 // value read: the two texts must be the same. The 7-digit print form cannot
 // tell every float apart (a float needs up to 9 digits), so the value read
 // back may be another float, but one of the same print form — everywhere in
-// the ranges the files hold: every field's limits (at most 1000 min, 810 W,
-// 110 °C, ...), the engine's input bounds (at most 10000) and what the engine
-// writes, all within 10^7 in magnitude. Beyond them, the run lists every
-// float whose text drifts, and fails if any lies within them.
+// the magnitudes the files hold (isHeldValue, printform.h): every field's
+// limits (at most 1000 min, 810 W, 110 °C, ...), the engine's input bounds
+// (at most 10000). Beyond them, the run lists every float whose text
+// drifts, and fails if any lies within them.
 //
 // Not a test (it runs for about a minute on every thread of the machine):
 //   build/bin/printform_roundtrip
 #include <algorithm>
 #include <atomic>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -25,17 +24,6 @@
 #include "printform.h"
 
 namespace {
-
-// The magnitudes the files of the suite hold, and where the proof applies:
-// zero, and the normal floats up to 10^7. (Below the smallest normal float,
-// 1.17549435E-38, a file holds no meaningful value: the situation reader
-// refuses such a value, as one beyond 10^7.)
-constexpr float kLargestHeld = 1e7f;
-
-bool isHeld(float x) {
-    const float a = std::fabs(x);
-    return a == 0 || (a >= FLT_MIN && a <= kLargestHeld);
-}
 
 float floatOfBits(uint32_t bits) {
     float x;
@@ -67,7 +55,7 @@ int main() {
                     const float x = floatOfBits(bits);
                     const std::string printed = printForm(x);
                     ++mine;
-                    if (isHeld(x)) ++mineHeld;
+                    if (isHeldValue(x)) ++mineHeld;
                     if (printedAgain(printed) == printed) continue;
                     std::lock_guard<std::mutex> lock(found);
                     drifting.push_back(bits);
@@ -84,7 +72,7 @@ int main() {
     for (uint32_t bits : drifting) {
         const float x = floatOfBits(bits);
         const std::string printed = printForm(x);
-        const bool inside = isHeld(x);
+        const bool inside = isHeldValue(x);
         failures += inside;
         std::printf("%s %.9g prints \"%s\", reads back as one that prints \"%s\"\n",
                     inside ? "FAIL within the files' ranges:" : "beyond them:", x, printed.c_str(),

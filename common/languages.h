@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // The languages of the suite and the texts of the programs that are not in
 // the label and help files: one row of kLanguages per language, shared by
@@ -34,6 +35,9 @@ struct LanguageTexts {
     const char* nameRefused;         // detail: the typed name
     const char* tooManySequences;    // detail: the file name
     const char* notASituationFile;   // detail: the file name
+    const char* sequenceCountRefused;  // the file name, its line, the value read
+    const char* unitFlagRefused;       // the file name, its line, the value read
+    const char* titleCleaned;          // a loaded title lost control characters or a byte-order mark
     const char* saveFailed;          // detail: the file error; an earlier file of the name is kept
     const char* saveFailedNoEarlier;  // detail: the file error; there was no file of the name
     const char* noSituationFiles;    // detail: the folder of the examples
@@ -162,10 +166,11 @@ bool isYes(const LanguageTexts& language, const std::string& answer);
 class ProgramError : public std::runtime_error {
 public:
     explicit ProgramError(Message message, const std::string& detail = "");
-    std::string in(const LanguageTexts& language) const { return messageText(language, message_, detail_); }
-    std::string terminalIn(const LanguageTexts& language) const { return terminalText(language, message_, detail_); }
+    ProgramError(Message message, std::vector<std::string> details);
+    std::string in(const LanguageTexts& language) const;
+    std::string terminalIn(const LanguageTexts& language) const;
 
 private:
     Message message_;
-    std::string detail_;
+    std::vector<std::string> details_;
 };

@@ -26,7 +26,8 @@ const Message kWithDetail[] = {
 const std::pair<Message, size_t> kWithDetails[] = {
     {&LanguageTexts::correctionRaised, 3}, {&LanguageTexts::correctionLimited, 3},
     {&LanguageTexts::correctionSetTo, 3},  {&LanguageTexts::correctionRounded, 3},
-    {&LanguageTexts::correctionLimits, 2},
+    {&LanguageTexts::correctionLimits, 2}, {&LanguageTexts::sequenceCountRefused, 3},
+    {&LanguageTexts::unitFlagRefused, 3},
 };
 
 size_t placesIn(const std::string& text) {
@@ -36,7 +37,7 @@ size_t placesIn(const std::string& text) {
 }
 const Message kWithoutDetail[] = {
     &LanguageTexts::waterLossLabel, &LanguageTexts::timeLabel, &LanguageTexts::globeDiameterNotPositive,
-    &LanguageTexts::globeWithoutMeanRadiant, &LanguageTexts::folderBusy, &LanguageTexts::pressKeyToEnd,
+    &LanguageTexts::globeWithoutMeanRadiant, &LanguageTexts::folderBusy, &LanguageTexts::titleCleaned, &LanguageTexts::pressKeyToEnd,
     &LanguageTexts::escCancelsRun, &LanguageTexts::runCancelled, &LanguageTexts::engineTimedOut,
     &LanguageTexts::printingCancelled, &LanguageTexts::printerTimedOut, &LanguageTexts::recoveryWritten,
     &LanguageTexts::engineNotFound, &LanguageTexts::grapherNotFound, &LanguageTexts::yesLetter,
