@@ -165,7 +165,8 @@ NamedSessions namedSessions() {
 void startVideo() {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     const NamedSessions named = namedSessions();
-    if (!(chosen && *chosen) && !named.drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, named.drivers.c_str());
+    if (!(chosen && *chosen) && !named.drivers.empty())
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, named.drivers.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
     if (!(chosen && *chosen) && !named.variables.empty()) throw DisplayNotOpened(named.variables);
     throw std::runtime_error(std::string("no window: ") + SDL_GetError());
