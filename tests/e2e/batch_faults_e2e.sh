@@ -4,7 +4,9 @@
 # killed with SIGKILL at random moments leave no temporary in the folder
 # after the next run, no PDF without its CSV, no worker alive a second after
 # the command's death, and no scratch folder the next command does not
-# remove. E2E_KILLS kills of each kind (4 by default, a few seconds).
+# remove. Names come back as the user typed them: UTF-8 on the terminal,
+# code page 437 in OUTPUT.PRN. E2E_KILLS kills of each kind (4 by default,
+# a few seconds).
 source "$E2E_HARNESS"
 e2e_begin
 
@@ -21,6 +23,19 @@ batch() {
     env -u DISPLAY "$ZEL_BIN/zel" --report "$@" 2>batch.err || status=$?
 }
 temporaries() { find . -name '.zel-tmp-*' -o -name '.zel.tmp*'; }
+
+# UTF-8 names: their own bytes on standard error, in code page 437 (é 0x82)
+# in the text report.
+: >"é-empty.SUR"
+cp OFFICE.SUR "été.SUR"
+batch "é-empty.SUR" "été.SUR"
+[ "$status" -eq 1 ] && [ "$(cat batch.err)" = "é-empty.SUR: Input past end of file: é-empty.SUR" ] ||
+    e2e_fail "UTF-8 names: status $status, $(cat batch.err)"
+LC_ALL=C grep -q $'File : \x82t\x82' OUTPUT.PRN || e2e_fail "the report does not name \x82t\x82"
+batch --plan '１,2' OFFICE.SUR
+[ "$(head -n 1 batch.err)" = "--plan takes a work and a rest sequence such as 1,2, not １,2" ] ||
+    e2e_fail "--plan echoed: $(head -n 1 batch.err)"
+rm -f "é-empty.SUR" "été.SUR" été.PDF été.CSV OUTPUT.PRN
 
 # A named pipe at OUTPUT.PRN: refused within a second, without a reader
 # and with one; the assessment pair of the run is whole.
