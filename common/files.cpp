@@ -14,6 +14,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <vector>
@@ -275,7 +276,16 @@ pid_t ownerOfTemporary(const std::string& entry, const std::string& host) {
     return pid;
 }
 
-bool processIsDead(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+// Gone, or ended and not yet reaped (a zombie: the orphans of a killed
+// command wait for the system's first process to reap them).
+bool processIsDead(pid_t pid) {
+    if (::kill(pid, 0) != 0) return errno == ESRCH;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const size_t close = line.rfind(')');  // the command name may hold blanks and parentheses
+    return close != std::string::npos && close + 2 < line.size() && (line[close + 2] == 'Z' || line[close + 2] == 'X');
+}
 
 // Each folder a process writes to is cleared of dead processes' leftovers
 // once, before its first temporary there.

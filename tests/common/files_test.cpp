@@ -239,8 +239,8 @@ TEST_F(FilesFolder, AKilledWriterLeavesNothingTheNextWriterDoesNotRemove) {
     EXPECT_EQ(listing(), "");
 
     // Where the file system names its temporaries, a dead process's file
-    // and scratch folder go with the next write in the folder; those of a
-    // live process stay.
+    // and scratch folder go with the next write in the folder, also while
+    // it is a zombie not yet reaped; those of a live process stay.
     const pid_t dead = ::fork();
     if (dead == 0) {
         rig::writeFile(temporaryPrefix() + "abc123", "partial");
@@ -248,10 +248,12 @@ TEST_F(FilesFolder, AKilledWriterLeavesNothingTheNextWriterDoesNotRemove) {
         rig::writeFile(temporaryPrefix() + "def456/1.PDF", "partial");
         ::_exit(0);
     }
-    ASSERT_EQ(::waitpid(dead, &status, 0), dead);
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(dead), &ended, WEXITED | WNOWAIT), 0);
     const std::string live = temporaryPrefix() + "ghi789";
     write(live, "being written");
     write(".zel-tmp-other_machine-" + std::to_string(dead) + "-abc123", "not ours to judge");
     writeWholeFile("NEXT.SUR", "x");
     EXPECT_EQ(listing(), ".zel-tmp-other_machine-" + std::to_string(dead) + "-abc123\n" + live + "\nNEXT.SUR\n");
+    ::waitpid(dead, &status, 0);
 }
