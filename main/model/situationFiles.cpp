@@ -65,14 +65,11 @@ std::string numberText(double v) {
 
 std::string titleOfLine(const std::string& line) {
     std::string title;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line.compare(i, 3, kByteOrderMark) == 0) {
-            i += 2;
-            continue;
-        }
-        const unsigned char c = static_cast<unsigned char>(line[i]);
-        if (c >= 0x20 && c != 0x7F) title += line[i];
-    }
+    for (char c : line)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) title += c;
+    // Until none is left: taking out one mark, or a control character
+    // above, may join the bytes around it into another.
+    for (size_t at; (at = title.find(kByteOrderMark)) != std::string::npos;) title.erase(at, 3);
     return title;
 }
 

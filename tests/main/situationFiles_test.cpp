@@ -108,6 +108,8 @@ TEST(SituationFromText, TitleLosesControlCharactersAndByteOrderMarks) {
         {"\xEF\xBB\xBF" "Foundry", "Foundry"},
         {std::string("Kiln\0B\x7F\tnorth\x1B", 14), "KilnBnorth"},
         {"Four \x82t\xEF\xBB\xBF\xE9", "Four \x82t\xE9"},
+        // Marks that taking out a control character or another mark forms.
+        {std::string("A\xEF\xBB\0\xBF" "B\xEF\xEF\xBB\xBF\xBB\xBF" "C", 13), "ABC"},
     };
     for (const Case& c : cases) {
         const std::string bytes = c.line + "\r\n" + rest;
