@@ -7,7 +7,7 @@
 // (at most 10000). Beyond them, the run lists every float whose text
 // drifts, and fails if any lies within them.
 //
-// Not a test (it runs for about a minute on every thread of the machine):
+// Not a test (it runs for a minute or two on every thread of the machine):
 //   build/bin/printform_roundtrip
 #include <algorithm>
 #include <atomic>
