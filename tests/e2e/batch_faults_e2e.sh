@@ -55,26 +55,35 @@ rm OUTPUT.PRN OFFICE.PDF OFFICE.CSV
 
 # A disk that holds the new PDF but not the new CSV (a tmpfs of its own, in
 # a user and mount namespace): both earlier files byte for byte.
-mkdir full
-printf 'earlier report' >full/FOUNDRY.PDF
-printf 'earlier series' >full/FOUNDRY.CSV
-cp FOUNDRY.SUR SETUP.DAT full/
-status=0
-unshare -Urm bash -c '
-    cp -a full kept && mount -t tmpfs -o size=120k tmpfs full && cp -a kept/. full/ && cd full &&
-        env -u DISPLAY "$0" --report FOUNDRY.SUR 2>../full.err; status=$?
-    cmp FOUNDRY.PDF ../kept/FOUNDRY.PDF && cmp FOUNDRY.CSV ../kept/FOUNDRY.CSV || exit 9
-    [ -z "$(find . -name ".zel-tmp-*")" ] || exit 8
-    exit $status' "$ZEL_BIN/zel" || status=$?
-[ "$status" -eq 1 ] || e2e_fail "full disk: status $status (9: an earlier file changed, 8: a temporary left): $(cat full.err)"
-grep -q '^FOUNDRY.SUR: Disk full: .*FOUNDRY.CSV$' full.err || e2e_fail "full disk said: $(cat full.err)"
-rm -rf full kept
+full_disk_keeps_the_pair() {
+    mkdir full
+    printf 'earlier report' >full/FOUNDRY.PDF
+    printf 'earlier series' >full/FOUNDRY.CSV
+    cp FOUNDRY.SUR SETUP.DAT full/
+    status=0
+    unshare -Urm bash -c '
+        cp -a full kept && mount -t tmpfs -o size=120k tmpfs full && cp -a kept/. full/ && cd full &&
+            env -u DISPLAY "$0" --report FOUNDRY.SUR 2>../full.err; status=$?
+        cmp FOUNDRY.PDF ../kept/FOUNDRY.PDF && cmp FOUNDRY.CSV ../kept/FOUNDRY.CSV || exit 9
+        [ -z "$(find . -name ".zel-tmp-*")" ] || exit 8
+        exit $status' "$ZEL_BIN/zel" || status=$?
+    [ "$status" -eq 1 ] ||
+        e2e_fail "full disk: status $status (9: an earlier file changed, 8: a temporary left): $(cat full.err)"
+    grep -q '^FOUNDRY.SUR: Disk full: .*FOUNDRY.CSV$' full.err || e2e_fail "full disk said: $(cat full.err)"
+    rm -rf full kept
+}
+if unshare -Urm true 2>/dev/null; then
+    full_disk_keeps_the_pair
+else
+    echo "e2e: no user namespaces here: the full disk between the two files is not tried" >&2
+fi
 
 # Many files, so that the command runs long enough to be killed.
 for i in $(seq 1 30); do cp ROADWORK.SUR "R$i.SUR"; cp FOUNDRY.SUR "F$i.SUR"; done
 files=(R*.SUR F*.SUR)
 pause() { sleep "0.0$((RANDOM % 9))$((RANDOM % 10))"; }
-workers_of() { pgrep -P "$1" || true; }
+# The children of a process (the command is one thread).
+workers_of() { tr ' ' '\n' <"/proc/$1/task/$1/children" 2>/dev/null | grep . || true; }
 # Every situation's assessment files come as a pair or not at all.
 pairs_whole() {
     local f
