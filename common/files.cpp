@@ -310,6 +310,13 @@ std::string unusedTemporaryName(const std::string& dir) {
     }
 }
 
+// An anonymous file is linked by its name in /proc (linkat with
+// AT_EMPTY_PATH needs a privilege): without /proc, named temporaries.
+bool anonymousFilesCanBeLinked() {
+    static const bool can = ::access("/proc/self/fd", F_OK) == 0;
+    return can;
+}
+
 // Links an anonymous file (O_TMPFILE) into the folder under a new name.
 bool linkAnonymousFile(int fd, const std::string& path) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -372,7 +379,7 @@ ReplacementFile::ReplacementFile(const std::string& name, const std::string& byt
     removeDeadTemporariesOnce(folder);
     // An anonymous file where the file system has them: nothing shows in
     // the folder until commit(). A named temporary otherwise.
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    int fd = anonymousFilesCanBeLinked() ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
     if (fd < 0) {
         std::string tmpl = joinPath(folder, temporaryPrefix() + "XXXXXX");
         fd = ::mkstemp(tmpl.data());
