@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,8 +227,16 @@ std::string findOnPath(const std::string& name) {
 pid_t startWorkerProcess(const std::function<int()>& work) {
     // What the caller buffered is not written twice.
     std::fflush(nullptr);
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(work());
+    if (pid == 0) {
+        // A worker does not outlive its parent: killed with it, even by
+        // SIGKILL, it writes nothing more (PR_SET_PDEATHSIG; a parent gone
+        // before the call is seen in getppid).
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(1);
+        ::_exit(work());
+    }
     return pid;
 }
 

@@ -54,8 +54,9 @@ std::string findOnPath(const std::string& name);
 // at a time (zel --report runs one per situation file).
 
 // Starts a worker (fork) that runs `work` and ends at once with the status
-// it returns, without running the caller's exit handlers. Returns its
-// process id, or -1 when it cannot start (errno says why).
+// it returns, without running the caller's exit handlers; it is killed when
+// the caller dies. Returns its process id, or -1 when it cannot start
+// (errno says why).
 pid_t startWorkerProcess(const std::function<int()>& work);
 
 // A worker that ended, and its wait status (waitpid).

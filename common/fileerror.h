@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +14,11 @@ inline constexpr const char* kOverflow = "Overflow";
 inline constexpr const char* kIllegalFunctionCall = "Illegal function call";
 inline constexpr const char* kBadFileName = "Bad file name";
 inline constexpr const char* kFileReadOnly = "File is read-only";
+// An entry that is no regular file where a file is read, written or appended
+// to (a folder says the system's "Is a directory").
+inline constexpr const char* kIsNamedPipe = "Is a named pipe, not a file";
+inline constexpr const char* kIsDevice = "Is a device, not a file";
+inline constexpr const char* kIsSocket = "Is a socket, not a file";
 
 // A file or device error: the system's message and the name of the file.
 class FileError : public std::runtime_error {
@@ -31,3 +38,7 @@ private:
 // the cases they have always named (a full disk, a missing file), the
 // system's message (strerror) for every other cause.
 FileError fileErrorOf(int error, const std::string& file);
+
+// The error of an entry that is no regular file (its st_mode): a folder,
+// a named pipe, a device or a socket.
+FileError notRegularFileError(mode_t mode, const std::string& file);

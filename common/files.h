@@ -8,7 +8,10 @@
 // The name as it stands in the folder, whatever its case; "" when absent.
 std::string findFileIgnoringCase(const std::string& name);
 
-// The whole file; FileError "File not found" when there is none.
+// The whole file; FileError "File not found" when there is none. Only
+// regular files are read, written and appended to: anything else under the
+// name (a named pipe, a device, a socket, a folder) is refused at once with
+// what it is, never waited on.
 std::string readWholeFile(const std::string& name);
 
 // Read-only files (setup, labels, help): the current folder first, then the
@@ -24,10 +27,13 @@ std::vector<std::string> dataFolders();
 // the folder they are installed in when neither exists.
 std::string examplesFolder();
 
-// A file written whole under a temporary name in the folder of the file it
+// A file written whole as a temporary in the folder of the file it
 // replaces and flushed to disk; commit() renames it into place and flushes
 // the folder. Destroyed before commit(), it leaves the earlier file as it
-// was. A replaced file keeps its permission bits; a symbolic link is
+// was. The temporary is an anonymous file where the file system has them,
+// invisible until commit(); elsewhere it is named after the machine and the
+// process, and the first temporary a process makes in a folder removes
+// those that dead processes of the machine left there. A replaced file keeps its permission bits; a symbolic link is
 // followed and the file it names is replaced in its own folder; a new file
 // gets the permissions of the umask. FileError when the file cannot be
 // written ("Disk full" for a full disk, the system's message otherwise) and
@@ -44,15 +50,35 @@ private:
     std::string name_;    // as the caller named it, for messages
     std::string target_;  // the path the new file takes
     std::string other_;   // an earlier file of the name in another case, removed on commit
-    std::string temp_;    // "" once renamed
+    std::string temp_;    // the named temporary; "" once renamed
+    int anonymous_ = -1;  // the anonymous file until commit()
 };
+
+// The start of the names of this process's temporaries (files and scratch
+// folders), ".zel-tmp-HOST-PID-": six letters or digits complete a name.
+std::string temporaryPrefix();
+
+// Removes the temporaries, files and folders with all they hold, that dead
+// processes of this machine left in the folder (a process killed between
+// writing a file and renaming it, or during a batch).
+void removeDeadTemporaries(const std::string& folder);
 
 // Creates or replaces the file (an existing one of any case) with bytes, as
 // one ReplacementFile committed at once, so a failed write never destroys
 // the earlier file.
 void writeWholeFile(const std::string& name, const std::string& bytes);
 
-// Appends bytes to the file (created when absent). When the bytes cannot all
+// Files that belong together (a report and its minute series): each
+// written whole as a ReplacementFile, then all put in place, so that a file
+// that cannot be written leaves every earlier one as it was. The FileError
+// names the file that failed.
+struct NamedBytes {
+    std::string name, bytes;
+};
+void writeFilesTogether(const std::vector<NamedBytes>& files);
+
+// Appends bytes to the file (created when absent); an existing file without
+// write permission is refused as "File is read-only", whoever runs. When the bytes cannot all
 // be written the file is cut back to its earlier length (removed when it was
 // new): it holds all of them or none. FileError as above.
 void appendToFile(const std::string& name, const std::string& bytes);

@@ -1,6 +1,9 @@
 #include "languages.h"
 
 #include <iterator>
+#include <utility>
+
+#include "codepage.h"
 
 // Texts in code page 437 (in French: \x82 é, \x85 à, \x8A è, \x88 ê,
 // \x93 ô, \x90 É). A string literal ends after such a byte when the next
@@ -12,10 +15,14 @@ const LanguageTexts kLanguages[] = {
      "Engine: {}", "Engine: ended with status {}", "Engine output: {}",
      "Grapher: {}", "Grapher: ended with status {}",
      "Negative duration in sequence {}: nothing was run", "Name refused (a name in this folder, no path): {}",
-     "More than 20 sequences: {}", "Not a situation file: {}", "Save failed, the earlier file is kept: {}",
+     "More than 20 sequences: {}", "Not a situation file: {}",
+     "{}, line {}: the number of sequences is a whole number from 1 to 20, not {}",
+     "{}, line {}: the unit flag is 0 (SI) or 1 (imperial), not {}",
+     "Control characters and byte-order marks dropped from the title", "Save failed, the earlier file is kept: {}",
      "Save failed: {}",
      "No situation files here. Examples: {}",
-     "No display: {} needs a graphical session (DISPLAY is not set)", "Another ZEL is working in this folder",
+     "No display: {} needs a graphical session (DISPLAY is not set)", "No display: cannot open {}",
+     "Another ZEL is working in this folder",
      "Press a key to end.", "Simulating {} minutes ...", "Esc cancels the run", "Run cancelled",
      "Engine did not finish within 60 s", "Printing cancelled", "Printer did not finish within 60 s",
      "Unsaved changes written to RECOVER.SUR", "Unsaved changes lost, RECOVER.SUR not written: {}",
@@ -61,9 +68,13 @@ const LanguageTexts kLanguages[] = {
      "Dur\x82" "e n\x82gative \x85 la s\x82quence {} : rien n'a \x82t\x82 simul\x82",
      "Nom refus\x82 (un nom de ce dossier, sans chemin) : {}",
      "Plus de 20 s\x82quences : {}", "Pas un fichier de situation : {}",
+     "{}, ligne {} : le nombre de s\x82quences est un nombre entier de 1 \x85 20, pas {}",
+     "{}, ligne {} : l'indicateur d'unit\x82s est 0 (SI) ou 1 (imp\x82rial), pas {}",
+     "Caract\x8Ares de contr\x93le et marques d'ordre d'octets retir\x82s du titre",
      "Non \x82" "crit, l'ancien fichier est gard\x82 : {}", "Non \x82" "crit : {}",
      "Aucun fichier de situation ici. Exemples : {}",
      "Pas d'\x82" "cran : {} demande une session graphique (DISPLAY n'est pas d\x82" "fini)",
+     "Pas d'\x82" "cran : impossible d'ouvrir {}",
      "Un autre ZEL travaille dans ce dossier", "Appuyer sur une touche pour terminer.",
      "Simulation de {} minutes ...", "\x90" "chap annule la simulation", "Simulation annul\x82" "e",
      "Le moteur n'a pas termin\x82 en 60 s", "Impression annul\x82" "e", "L'imprimante n'a pas termin\x82 en 60 s",
@@ -124,15 +135,10 @@ const LanguageTexts& languageTexts(const std::string& code) {
     return kLanguages[0];
 }
 
-std::string messageText(const LanguageTexts& language, Message message, const std::string& detail) {
-    return messageText(language, message, {detail});
-}
+namespace {
 
-std::string messageText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details) {
-    return withDetails(language.*message, details);
-}
-
-std::string withDetails(std::string text, std::initializer_list<std::string> details) {
+// The text with each "{}" in turn replaced by the details.
+std::string filledIn(std::string text, const std::vector<std::string>& details) {
     size_t at = 0;
     for (const std::string& detail : details) {
         at = text.find("{}", at);
@@ -143,10 +149,41 @@ std::string withDetails(std::string text, std::initializer_list<std::string> det
     return text;
 }
 
+}  // namespace
+
+std::string withDetails(std::string text, std::initializer_list<std::string> details) {
+    return filledIn(std::move(text), std::vector<std::string>(details));
+}
+
+std::string messageText(const LanguageTexts& language, Message message, const std::string& detail) {
+    return messageText(language, message, {detail});
+}
+
+std::string messageText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details) {
+    return withDetails(language.*message, details);
+}
+
+std::string terminalText(const LanguageTexts& language, Message message, const std::string& detail) {
+    return terminalText(language, message, {detail});
+}
+
+std::string terminalText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details) {
+    return withDetails(utf8OfCp437(language.*message), details);
+}
+
 bool isYes(const LanguageTexts& language, const std::string& answer) {
     const std::string upper = upperCase(answer);
     return upper == "Y" || upper == language.yesLetter;
 }
 
 ProgramError::ProgramError(Message message, const std::string& detail)
-    : std::runtime_error(messageText(kLanguages[0], message, detail)), message_(message), detail_(detail) {}
+    : ProgramError(message, std::vector<std::string>{detail}) {}
+
+ProgramError::ProgramError(Message message, std::vector<std::string> details)
+    : std::runtime_error(filledIn(kLanguages[0].*message, details)), message_(message), details_(std::move(details)) {}
+
+std::string ProgramError::in(const LanguageTexts& language) const { return filledIn(language.*message_, details_); }
+
+std::string ProgramError::terminalIn(const LanguageTexts& language) const {
+    return filledIn(utf8OfCp437(language.*message_), details_);
+}

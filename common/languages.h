@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // The languages of the suite and the texts of the programs that are not in
 // the label and help files: one row of kLanguages per language, shared by
@@ -34,6 +35,9 @@ struct LanguageTexts {
     const char* nameRefused;         // detail: the typed name
     const char* tooManySequences;    // detail: the file name
     const char* notASituationFile;   // detail: the file name
+    const char* sequenceCountRefused;  // the file name, its line, the value read
+    const char* unitFlagRefused;       // the file name, its line, the value read
+    const char* titleCleaned;          // a loaded title lost control characters or a byte-order mark
     const char* saveFailed;          // detail: the file error; an earlier file of the name is kept
     const char* saveFailedNoEarlier;  // detail: the file error; there was no file of the name
     const char* noSituationFiles;    // detail: the folder of the examples
@@ -41,6 +45,7 @@ struct LanguageTexts {
     // Messages of the window programs about their start, their runs of
     // other programs and their end.
     const char* noDisplay;          // detail: the program's name; said on standard error
+    const char* displayNotOpened;   // detail: the display named ("DISPLAY=:99"); said on standard error
     const char* folderBusy;         // another main program works in the folder
     const char* pressKeyToEnd;      // under a message that ends the program
     const char* simulating;         // detail: the minutes simulated
@@ -146,6 +151,12 @@ std::string messageText(const LanguageTexts& language, Message message, std::ini
 // The same for a text taken from the list earlier.
 std::string withDetails(std::string text, std::initializer_list<std::string> details);
 
+// The same message for the terminal: its text in UTF-8, the details (file
+// names, arguments as typed) as their own bytes, so that UTF-8 names pass
+// through as they are.
+std::string terminalText(const LanguageTexts& language, Message message, const std::string& detail = "");
+std::string terminalText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details);
+
 // Whether a typed answer to a yes/no question is yes: "Y" or the language's
 // yes letter, in either case.
 bool isYes(const LanguageTexts& language, const std::string& answer);
@@ -155,9 +166,11 @@ bool isYes(const LanguageTexts& language, const std::string& answer);
 class ProgramError : public std::runtime_error {
 public:
     explicit ProgramError(Message message, const std::string& detail = "");
-    std::string in(const LanguageTexts& language) const { return messageText(language, message_, detail_); }
+    ProgramError(Message message, std::vector<std::string> details);
+    std::string in(const LanguageTexts& language) const;
+    std::string terminalIn(const LanguageTexts& language) const;
 
 private:
     Message message_;
-    std::string detail_;
+    std::vector<std::string> details_;
 };

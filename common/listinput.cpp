@@ -64,6 +64,17 @@ void ListReader::skipLeadingBlanks() {
     if (pos_ >= bytes_.size()) fail(kInputPastEnd);
 }
 
+int ListReader::lineOfNextValue() const {
+    size_t start = pos_;
+    while (start < bytes_.size() && (isBlank(bytes_[start]) || isLineEnd(bytes_[start]))) ++start;
+    int line = 1;
+    for (size_t k = 0; k < start; ++k) {
+        if (bytes_[k] == '\r' && k + 1 < start && bytes_[k + 1] == '\n') ++k;
+        if (isLineEnd(bytes_[k])) ++line;
+    }
+    return line;
+}
+
 // After a value: blanks, then one comma or one line end (CR, CR LF or LF).
 void ListReader::skipSeparator() {
     while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;

@@ -24,6 +24,9 @@ public:
     std::string readLine();  // the rest of the line up to CR; LF skipped
 
     bool atEnd() const;  // nothing but blanks and line ends remain
+    // The line (from 1) of the value the next read takes, for a message
+    // about a value that was read: call it before the read.
+    int lineOfNextValue() const;
     const std::string& name() const { return name_; }
 
 private:

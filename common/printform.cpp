@@ -171,6 +171,11 @@ std::string stringForm(float x) {
     return s;
 }
 
+bool isHeldValue(float x) {
+    const float a = std::fabs(x);
+    return a == 0 || (a >= std::numeric_limits<float>::min() && a <= kLargestHeldValue);
+}
+
 std::string fieldText(float x) {
     std::string s = stringForm(x);
     if (s[0] == ' ') s.erase(0, 1);

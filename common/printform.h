@@ -16,3 +16,12 @@ std::string stringForm(float x);
 
 // The string form without the sign position: "37.5", ".1", "-3.5".
 std::string fieldText(float x);
+
+// The magnitudes the files of the suite hold: zero, and the normal floats
+// (from 1.17549435E-38) up to 10^7, far above every limit of a field or of
+// the engine's inputs (at most 10^4). Within them the print form of every
+// float reads back as a float of the same print form; beyond them 7 digits
+// are too few at places ("1E+28" reads back as the float that prints
+// "9.999999E+27"). bench/printform_roundtrip proves both over every float.
+inline constexpr float kLargestHeldValue = 1e7f;
+bool isHeldValue(float x);

@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
     if (std::optional<int> status = answerArguments(argc, argv, grafzelUsage())) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
-        std::fprintf(stderr, "%s\n",
-                     utf8OfCp437(messageText(setupLanguage(), &LanguageTexts::noDisplay, "grafzel")).c_str());
+        std::fprintf(stderr, "%s\n", terminalText(setupLanguage(), &LanguageTexts::noDisplay, "grafzel").c_str());
         return 1;
     }
     try {
@@ -43,6 +42,9 @@ int main(int argc, char** argv) {
         Keyboard keyboard(backend, display);
         runGrapher(display, keyboard);
         releaseFontCaches();
+    } catch (const DisplayNotOpened& e) {
+        std::fprintf(stderr, "%s\n", terminalText(setupLanguage(), &LanguageTexts::displayNotOpened, e.display()).c_str());
+        return 1;
     } catch (const TerminationRequest& request) {
         endBySignal(request.signal);
     } catch (const std::exception& e) {

@@ -23,9 +23,11 @@ int main(int argc, char** argv) {
     if (std::optional<int> status = answerArguments(argc, argv, withBatchReports(zelUsage()))) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
-        std::fprintf(stderr, "%s\n", utf8OfCp437(messageText(setupLanguage(), &LanguageTexts::noDisplay, "zel")).c_str());
+        std::fprintf(stderr, "%s\n", terminalText(setupLanguage(), &LanguageTexts::noDisplay, "zel").c_str());
         return 1;
     }
+    // The window opens before the folder's lock is taken (runProgram): a
+    // display that cannot be opened leaves the folder free.
     try {
         SdlBackend backend("zel", scanKey(scan::F10));
         Display display(backend);
@@ -34,6 +36,9 @@ int main(int argc, char** argv) {
         app.display = &display;
         app.keyboard = &keyboard;
         return runProgram(app);
+    } catch (const DisplayNotOpened& e) {
+        std::fprintf(stderr, "%s\n", terminalText(setupLanguage(), &LanguageTexts::displayNotOpened, e.display()).c_str());
+        return 1;
     } catch (const TerminationRequest& request) {
         endBySignal(request.signal);
     } catch (const std::exception& e) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "codepage.h"
+
 // A code-page-437 bitmap font of 8-pixel-wide glyphs: row r of glyph c is
 // rows[c][r], bit 7 the leftmost pixel.
 struct Font {
@@ -15,14 +17,3 @@ struct Font {
 // console fonts through their Unicode tables; FileError when no font file
 // can be read.
 const Font& fontOfHeight(int height);
-
-// Unicode code point of each code-page-437 byte (0x00 and 0xFF are blanks).
-extern const std::array<uint16_t, 256> Cp437ToUnicode;
-// The code-page-437 byte of a code point; -1 when the code page lacks it.
-int unicodeToCp437(uint32_t codePoint);
-// Appends a code point of the Basic Multilingual Plane as UTF-8.
-void appendUtf8(std::string& out, uint32_t codePoint);
-// Code-page-437 text as UTF-8, for a terminal: ASCII bytes stay as they are.
-std::string utf8OfCp437(const std::string& bytes);
-// The same with control bytes as spaces, for Cairo's text (charts, PDF).
-std::string utf8FromCp437(const std::string& bytes);

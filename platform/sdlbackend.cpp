@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "font.h"
@@ -137,6 +139,41 @@ SDL_Window* openFittingWindow(const std::string& title) {
 
 }  // namespace
 
+namespace {
+
+// The graphical sessions the environment names: their variables as set
+// ("DISPLAY=:99") and SDL's drivers for them, in SDL's order.
+struct NamedSessions {
+    std::string variables, drivers;
+};
+
+NamedSessions namedSessions() {
+    NamedSessions named;
+    const std::pair<const char*, const char*> sessions[] = {{"DISPLAY", "x11"}, {"WAYLAND_DISPLAY", "wayland"}};
+    for (const auto& [variable, driver] : sessions) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        named.variables += (named.variables.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+        named.drivers += (named.drivers.empty() ? "" : ",") + std::string(driver);
+    }
+    return named;
+}
+
+// Starts SDL's video on the session the environment names. SDL would fall
+// back to an invisible off-screen window when it cannot be opened; only an
+// explicit SDL_VIDEODRIVER (as tests set) chooses the driver itself.
+void startVideo() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const NamedSessions named = namedSessions();
+    if (!(chosen && *chosen) && !named.drivers.empty())
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, named.drivers.c_str(), SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    if (!(chosen && *chosen) && !named.variables.empty()) throw DisplayNotOpened(named.variables);
+    throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+}
+
+}  // namespace
+
 bool displayAvailable() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
         const char* value = std::getenv(name);
@@ -173,7 +210,7 @@ SdlBackend::SdlBackend(const std::string& title, Key quitKey) : quitKey_(std::mo
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    startVideo();
     window_ = openFittingWindow(title);
     if (!window_) {
         std::string error = SDL_GetError();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,19 @@ std::vector<Key> keysOfText(const std::string& utf8);
 // do). Without one SDL would fall back to an invisible off-screen window.
 bool displayAvailable();
 
+// The graphical session the environment names could not be opened (DISPLAY
+// set to a display that does not exist, or that refuses this user).
+class DisplayNotOpened : public std::runtime_error {
+public:
+    explicit DisplayNotOpened(const std::string& display)
+        : std::runtime_error("cannot open " + display), display_(display) {}
+    // The variables that named it, as set: "DISPLAY=:99".
+    const std::string& display() const { return display_; }
+
+private:
+    std::string display_;
+};
+
 // The real window: the frame scaled to the largest 4:3 picture that fits the
 // (resizable) window, nearest-neighbour, black around it. Typed characters
 // come from text input (UTF-8 turned into code page 437, so "+" and accented
@@ -34,8 +48,10 @@ bool displayAvailable();
 class SdlBackend : public Backend {
 public:
     // Opens the window titled with the program's name, at the place of
-    // firstWindowPlace (windowsize.h); std::runtime_error when no window can
-    // be opened.
+    // firstWindowPlace (windowsize.h), on the session DISPLAY or
+    // WAYLAND_DISPLAY names (never on SDL's invisible off-screen driver,
+    // unless SDL_VIDEODRIVER asks for it): DisplayNotOpened when that session
+    // cannot be opened, std::runtime_error when no window can be opened on it.
     SdlBackend(const std::string& title, Key quitKey);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;

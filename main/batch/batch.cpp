@@ -122,6 +122,12 @@ constexpr const char* kRunFolder = "/run";
 constexpr const char* kNotes = "/notes";
 constexpr const char* kFailure = "/failure";
 constexpr const char* kPlan = "/plan";  // the plan's answer, one paragraph a line
+constexpr const char* kTitleNote = "/title";  // the note of a title that lost bytes on loading
+
+// Why a job failed, as its worker said it (terminalTextOf), or why it could not start.
+struct WorkerFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // One situation file of the command and its private folder.
 struct Job {
@@ -134,6 +140,16 @@ struct Job {
     std::string startFailure;  // why no worker could be started for it
     std::optional<PlanRequest> plan;  // its plan instead of its reports
 };
+
+// A failure as the terminal shows it: the texts of the suite in UTF-8, the
+// names in them (of files, of arguments) as their own bytes. A file error
+// is the system's message and the name; a failure said by a worker comes
+// in that form already.
+std::string terminalTextOf(const std::exception& e, const LanguageTexts& language) {
+    if (const auto* own = dynamic_cast<const ProgramError*>(&e)) return own->terminalIn(language);
+    if (dynamic_cast<const FileError*>(&e) || dynamic_cast<const WorkerFailure*>(&e)) return e.what();
+    return utf8OfCp437(e.what());
+}
 
 // The name F8 would list the file under: without its folder and ".SUR".
 std::string situationNameOf(const std::string& file) {
@@ -192,7 +208,10 @@ std::vector<std::string> planAsF11(Session& session, FieldEntry& entry, const Pl
 int reportInWorker(Session& session, const Job& job, const std::string& commandFolder) {
     std::string failure;
     try {
-        session.situation = situationOfFile(job.file, job.name, session.situation, session.labels);
+        const LoadedSituation loaded = situationOfFile(job.file, job.name, session.situation, session.labels);
+        session.situation = loaded.situation;
+        if (loaded.titleCleaned)
+            writePrivateFile(job.folder + kTitleNote, terminalText(languageOf(session.setup), &LanguageTexts::titleCleaned));
         session.lastSituationName = job.name;
         // The first sequence on the screen, as F8 leaves it.
         FieldEntry entry = entryOfSequence(session.situation, 1);
@@ -203,13 +222,13 @@ int reportInWorker(Session& session, const Job& job, const std::string& commandF
             for (const std::string& paragraph : planAsF11(session, entry, *job.plan, job.folder + kNotes)) lines += paragraph + "\n";
             writePrivateFile(job.folder + kPlan, lines);
         } else {
+            std::vector<NamedBytes> assessment;
             for (const std::string& name : reportAsF6(session, entry, job.folder + kNotes).assessment)
-                writeWholeFile(commandFolder + "/" + name, readWholeFile(name));
+                assessment.push_back({commandFolder + "/" + name, readWholeFile(name)});
+            writeFilesTogether(assessment);
         }
-    } catch (const ProgramError& e) {
-        failure = e.in(languageOf(session.setup));
     } catch (const std::exception& e) {
-        failure = e.what();
+        failure = terminalTextOf(e, languageOf(session.setup));
     } catch (const TerminationRequest& request) {
         return 128 + request.signal;
     }
@@ -255,10 +274,10 @@ std::string endingOf(int waitStatus) {
 // The text report of a job that ended, sent to the destination the setup
 // asked for. Throws the reason the file failed.
 void deliverReport(const Job& job, const Setup& asked) {
-    if (!job.startFailure.empty()) throw std::runtime_error(job.startFailure);
+    if (!job.startFailure.empty()) throw WorkerFailure(job.startFailure);
     if (!WIFEXITED(job.waitStatus) || WEXITSTATUS(job.waitStatus) > 1)
         throw ProgramError(&LanguageTexts::reportEndedWith, endingOf(job.waitStatus));
-    if (WEXITSTATUS(job.waitStatus) == 1) throw std::runtime_error(readWholeFile(job.folder + kFailure));
+    if (WEXITSTATUS(job.waitStatus) == 1) throw WorkerFailure(readWholeFile(job.folder + kFailure));
     if (job.plan) {
         for (const std::string& line : linesOf(readWholeFile(job.folder + kPlan)))
             std::printf("%s: %s\n", job.file.c_str(), utf8OfCp437(line).c_str());
@@ -270,16 +289,19 @@ void deliverReport(const Job& job, const Setup& asked) {
     if (std::filesystem::exists(report)) sendReport(readWholeFile(report), asked, kReportFile, nullptr);
 }
 
-// One line on standard error: the file as given, ": " and the text.
+// One line on standard error: the file as given, ": " and the text, both
+// as the terminal shows them.
 void sayAbout(const std::string& file, const std::string& text) {
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), utf8OfCp437(text).c_str());
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), text.c_str());
 }
 
-// What the limit check of a job changed, one line each after the file's name.
+// What loading did to the job's title and what its limit check changed, one
+// line each after the file's name.
 void sayNotes(const Job& job) {
+    if (std::filesystem::exists(job.folder + kTitleNote)) sayAbout(job.file, readWholeFile(job.folder + kTitleNote));
     const std::string notes = job.folder + kNotes;
     if (!std::filesystem::exists(notes)) return;
-    for (const std::string& note : linesOf(readWholeFile(notes))) sayAbout(job.file, note);
+    for (const std::string& note : linesOf(readWholeFile(notes))) sayAbout(job.file, utf8OfCp437(note));
 }
 
 // The cores this process may run on.
@@ -300,9 +322,13 @@ std::string scratchPlace() {
     return "/tmp";
 }
 
-// A folder of the command's own for the private folders of its files.
+// A folder of the command's own for the private folders of its files,
+// named as the temporaries of this process are; the folders of commands
+// that were killed before they could remove theirs go first.
 std::string makeScratchFolder() {
-    std::string pattern = std::filesystem::absolute(scratchPlace()) / "zel-report.XXXXXX";
+    const std::string place = std::filesystem::absolute(scratchPlace());
+    removeDeadTemporaries(place);
+    std::string pattern = place + "/" + temporaryPrefix() + "XXXXXX";
     if (!::mkdtemp(pattern.data())) throw FileError(std::strerror(errno), pattern);
     return pattern;
 }
@@ -354,11 +380,8 @@ bool runAndDeliver(Session& session, std::vector<Job>& jobs, const Setup& asked,
             sayNotes(job);
             try {
                 deliverReport(job, asked);
-            } catch (const ProgramError& e) {
-                sayAbout(job.file, e.in(language));
-                allReported = false;
             } catch (const std::exception& e) {
-                sayAbout(job.file, e.what());
+                sayAbout(job.file, terminalTextOf(e, language));
                 allReported = false;
             }
             std::error_code ignored;
@@ -445,7 +468,7 @@ int runBatchReports(const std::vector<std::string>& arguments) {
     try {
         request = parseBatchArguments(arguments);
     } catch (const ProgramError& e) {
-        std::fprintf(stderr, "%s\n\n%s", utf8OfCp437(e.in(setupLanguage())).c_str(),
+        std::fprintf(stderr, "%s\n\n%s", e.terminalIn(setupLanguage()).c_str(),
                      usageText(withBatchReports(zelUsage())).c_str());
         return 2;
     }
@@ -472,11 +495,8 @@ int runBatchReports(const std::vector<std::string>& arguments) {
             if (request.plan) job.plan = request.planRequest;
             jobs.push_back(job);
         }
-    } catch (const ProgramError& e) {
-        std::fprintf(stderr, "%s\n", utf8OfCp437(e.in(languageOf(session.setup))).c_str());
-        return 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", utf8OfCp437(e.what()).c_str());
+        std::fprintf(stderr, "%s\n", terminalTextOf(e, languageOf(session.setup)).c_str());
         return 1;
     }
     // Each job writes its report to a file of its own folder; the reports
@@ -490,7 +510,7 @@ int runBatchReports(const std::vector<std::string>& arguments) {
     } catch (const TerminationRequest& request) {
         signal = request.signal;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", utf8OfCp437(e.what()).c_str());
+        std::fprintf(stderr, "%s\n", terminalTextOf(e, languageOf(asked)).c_str());
     }
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);

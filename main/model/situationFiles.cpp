@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "codepage.h"
 #include "fileerror.h"
 #include "files.h"
 #include "listinput.h"
@@ -44,13 +46,37 @@ void readSequences(ListReader& in, Situation& s, int16_t count, bool imperialFil
     for (int q = 1; q <= count; ++q) {
         for (int i = 0; i < kFieldCount; ++i) {
             const float x = in.readSingle();
+            // A value beyond every limit is no situation's: refused like one
+            // beyond what a float holds, before it could be shown or saved
+            // (its print form would not always read back as itself).
+            if (!isHeldValue(x)) throw FileError(kOverflow, in.name());
             // An imperial value is taken as its string form reads.
             s.value(i, q) = imperialFile ? siOfImperialFileValue(i, valueOfFieldText(stringForm(x))) : x;
         }
     }
 }
 
+// A number of the file as the message about it shows it.
+std::string numberText(double v) {
+    return std::fabs(v) <= std::numeric_limits<float>::max() ? fieldText(static_cast<float>(v)) : "1E+39";
+}
+
 }  // namespace
+
+std::string titleOfLine(const std::string& line) {
+    std::string title;
+    for (char c : line)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) title += c;
+    // Until none is left: taking out one mark, or a control character
+    // above, may join the bytes around it into another.
+    for (size_t at; (at = title.find(kByteOrderMark)) != std::string::npos;) title.erase(at, 3);
+    return title;
+}
+
+bool titleIsCleaned(const std::string& bytes) {
+    const std::string line = bytes.substr(0, bytes.find_first_of("\r\n"));
+    return titleOfLine(line) != line;
+}
 
 std::vector<std::string> situationNames() {
     std::vector<std::string> names;
@@ -94,12 +120,19 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
     s.globeMeasured.fill(false);  // a loaded sequence keeps its tr
     ListReader in(bytes, name);
     try {
-        s.situationTitle = in.readLine();
-        const int16_t count = in.readInteger();
-        const int16_t flag = in.readInteger();
-        if (count > kMaxSequences) throw SituationFileError(&LanguageTexts::tooManySequences, name);
-        if (count < 1 || (flag != 0 && flag != 1)) throw SituationFileError(&LanguageTexts::notASituationFile, name);
-        readSequences(in, s, count, flag == 1);
+        s.situationTitle = titleOfLine(in.readLine());
+        const int countLine = in.lineOfNextValue();
+        const double count = in.readNumber();
+        const int flagLine = in.lineOfNextValue();
+        const double flag = in.readNumber();
+        if (count > kMaxSequences && count == std::floor(count))
+            throw SituationFileError(&LanguageTexts::tooManySequences, name);
+        if (!(count >= 1 && count <= kMaxSequences && count == std::floor(count)))
+            throw SituationFileError(&LanguageTexts::sequenceCountRefused,
+                                     {name, std::to_string(countLine), numberText(count)});
+        if (flag != 0 && flag != 1)
+            throw SituationFileError(&LanguageTexts::unitFlagRefused, {name, std::to_string(flagLine), numberText(flag)});
+        readSequences(in, s, static_cast<int16_t>(count), flag == 1);
         s.sequenceCount = count;
     } catch (const FileError& e) {
         if (e.message() == kInputPastEnd) throw;
@@ -110,9 +143,11 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
 
 bool isAcceptableName(const std::string& name) { return name.find_first_of("/\\") == std::string::npos; }
 
-Situation situationOfFile(const std::string& file, const std::string& name, const Situation& current,
-                          const LabelTable& labels) {
-    Situation loaded = situationFromText(readWholeFile(file), file, current);
-    loaded.fileLabel = labels(lbl::kLoadedPrefix) + name;
+LoadedSituation situationOfFile(const std::string& file, const std::string& name, const Situation& current,
+                                const LabelTable& labels) {
+    const std::string bytes = readWholeFile(file);
+    LoadedSituation loaded{situationFromText(bytes, file, current), titleIsCleaned(bytes)};
+    // The screen and the report show the name in the programs' code page.
+    loaded.situation.fileLabel = labels(lbl::kLoadedPrefix) + cp437OfUtf8(name);
     return loaded;
 }

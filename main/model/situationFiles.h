@@ -22,6 +22,14 @@ struct SituationFileError : ProgramError {
 // ".SUR"), in name order.
 std::vector<std::string> situationNames();
 
+// The title a file's first line gives: its bytes without the control
+// characters (0x00-0x1F, 0x7F) and the byte-order marks of UTF-8 (EF BB BF,
+// which an editor may put before it), which no title shows.
+inline constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+std::string titleOfLine(const std::string& line);
+// Whether loading the file's bytes drops anything from its title.
+bool titleIsCleaned(const std::string& bytes);
+
 // The bytes of the file for the situation in the unit system `units`.
 std::string situationFileText(const Situation& s, int16_t units);
 
@@ -30,8 +38,11 @@ void dropTrailingEmptySequences(Situation& s);
 
 // The situation read from the bytes of a file, in the display unit system
 // of `current`, which it otherwise leaves as it is: every sequence beyond
-// the file's is 0, fileLabel is unchanged. FileError
-// or SituationFileError when the bytes are not a complete situation file.
+// the file's is 0, fileLabel is unchanged. FileError or SituationFileError
+// when the bytes are not a complete situation file: the number of sequences
+// must be a whole number from 1 to 20 and the unit flag 0 or 1 (refused with
+// the file's name, the line and the value), and every value must be one a
+// file holds (isHeldValue, printform.h).
 Situation situationFromText(const std::string& bytes, const std::string& name, const Situation& current);
 
 // A typed name is refused when it holds a path separator.
@@ -39,6 +50,11 @@ bool isAcceptableName(const std::string& name);
 
 // The situation file `file` (a path) read as F8 reads it, under its base
 // name `name`: situationFromText of its bytes, with its file label (label
-// 50) naming it. FileError or SituationFileError when it cannot be taken.
-Situation situationOfFile(const std::string& file, const std::string& name, const Situation& current,
-                          const LabelTable& labels);
+// 50) naming it, and whether its title lost bytes (titleIsCleaned), which
+// the user is told. FileError or SituationFileError when it cannot be taken.
+struct LoadedSituation {
+    Situation situation;
+    bool titleCleaned = false;
+};
+LoadedSituation situationOfFile(const std::string& file, const std::string& name, const Situation& current,
+                                const LabelTable& labels);

@@ -37,8 +37,8 @@ std::vector<std::string> writeAssessmentFiles(const Session& session) {
                                       languageOf(session.setup).code, today());
     const std::string base = assessmentBaseName(session.lastSituationName);
     const std::string pdf = base + ".PDF", csv = base + ".CSV";
-    writeWholeFile(csv, seriesCsvText(a.series, a.sequenceOfMinute));
-    writeWholeFile(pdf, assessmentPdf(a, session.labels));
+    // Both or neither: a PDF beside the minute series of another run would disagree with it.
+    writeFilesTogether({{pdf, assessmentPdf(a, session.labels)}, {csv, seriesCsvText(a.series, a.sequenceOfMinute)}});
     return {pdf, csv};
 }
 

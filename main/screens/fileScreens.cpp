@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "codepage.h"
 #include "console.h"
 #include "display.h"
 #include "fileerror.h"
@@ -93,11 +94,13 @@ bool mayReplace(App& app, const std::string& name) {
 
 }  // namespace
 
-void loadSituationFile(App& app, const std::string& file, const std::string& name) {
-    app.situation = situationOfFile(file, name, app.situation, app.labels);
+bool loadSituationFile(App& app, const std::string& file, const std::string& name) {
+    const LoadedSituation loaded = situationOfFile(file, name, app.situation, app.labels);
+    app.situation = loaded.situation;
     app.screen.entry = entryOfSequence(app.situation, 1);
     markSituationSaved(app);
     app.lastSituationName = name;
+    return loaded.titleCleaned;
 }
 
 void loadSituation(App& app) {
@@ -116,13 +119,15 @@ void loadSituation(App& app) {
         return;
     }
     const std::optional<std::string> name = chooseFileToLoad(app, names);
+    bool titleCleaned = false;
     if (name && !name->empty()) {
         checkName(*name);
-        loadSituationFile(app, *name + kSituationExtension, *name);
+        titleCleaned = loadSituationFile(app, *name + kSituationExtension, *name);
     } else if (name) {
         app.situation.fileLabel = app.labels(lbl::kLoadedPrefix);  // an empty name loads nothing
     }
     backToEntryScreen(app);
+    if (titleCleaned) showStatusMessage(app, messageText(languageOf(app.setup), &LanguageTexts::titleCleaned));
 }
 
 void saveSituation(App& app) {
@@ -151,6 +156,6 @@ void saveSituation(App& app) {
         markSituationSaved(app);
         app.lastSituationName = name;
     }
-    app.situation.fileLabel = "File : " + name;
+    app.situation.fileLabel = "File : " + cp437OfUtf8(name);
     backToEntryScreen(app);
 }

@@ -8,8 +8,9 @@ struct App;
 // Loading the situation file `file` (a path) under its base name `name`, as
 // F8 loads it: the situation replaced (situationFromText), its file label
 // (label 50) naming it, and counted as saved. A failure leaves the situation
-// as it was.
-void loadSituationFile(App& app, const std::string& file, const std::string& name);
+// as it was. True when its title lost control characters or a byte-order
+// mark on the way (the caller says so).
+bool loadSituationFile(App& app, const std::string& file, const std::string& name);
 
 // F8 and F9: the list of files, then loading by number or name, or saving
 // under a typed name; F8 in a folder without situation files says where the

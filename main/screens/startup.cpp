@@ -53,7 +53,7 @@ int runProgram(App& app) {
         const LanguageTexts& language = setupLanguage();
         const auto* own = dynamic_cast<const ProgramError*>(&e);
         const std::string message = own ? own->in(language) : e.what();
-        std::fprintf(stderr, "%s\n", utf8OfCp437(message).c_str());
+        std::fprintf(stderr, "%s\n", own ? own->terminalIn(language).c_str() : e.what());
         showEndingMessage(*app.display, *app.keyboard, message, messageText(language, &LanguageTexts::pressKeyToEnd));
         return 1;
     }

@@ -30,9 +30,9 @@ void keepUnsavedWork(const App& app) {
     std::string said;
     try {
         writeWholeFile(kRecoveryFile, situationSnapshot(app));
-        said = messageText(language, &LanguageTexts::recoveryWritten);
+        said = terminalText(language, &LanguageTexts::recoveryWritten);
     } catch (const FileError& e) {
-        said = messageText(language, &LanguageTexts::recoveryFailed, e.what());
+        said = terminalText(language, &LanguageTexts::recoveryFailed, e.what());
     }
-    std::fprintf(stderr, "%s\n", utf8OfCp437(said).c_str());
+    std::fprintf(stderr, "%s\n", said.c_str());
 }

@@ -15,7 +15,7 @@ const Message kWithDetail[] = {
     &LanguageTexts::grapherFailed,    &LanguageTexts::grapherEndedWith,  &LanguageTexts::negativeDuration,
     &LanguageTexts::nameRefused,      &LanguageTexts::tooManySequences,  &LanguageTexts::notASituationFile,
     &LanguageTexts::saveFailed,       &LanguageTexts::saveFailedNoEarlier, &LanguageTexts::noSituationFiles,
-    &LanguageTexts::noDisplay,        &LanguageTexts::simulating,
+    &LanguageTexts::noDisplay,        &LanguageTexts::displayNotOpened,  &LanguageTexts::simulating,
     &LanguageTexts::recoveryFailed,   &LanguageTexts::correctionInSequence, &LanguageTexts::correctionsMore,
     &LanguageTexts::reportNotWritten, &LanguageTexts::printerFailed,    &LanguageTexts::replaceFile,
     &LanguageTexts::unknownOption,    &LanguageTexts::optionNeedsValue,  &LanguageTexts::unitsRefused,
@@ -26,7 +26,8 @@ const Message kWithDetail[] = {
 const std::pair<Message, size_t> kWithDetails[] = {
     {&LanguageTexts::correctionRaised, 3}, {&LanguageTexts::correctionLimited, 3},
     {&LanguageTexts::correctionSetTo, 3},  {&LanguageTexts::correctionRounded, 3},
-    {&LanguageTexts::correctionLimits, 2},
+    {&LanguageTexts::correctionLimits, 2}, {&LanguageTexts::sequenceCountRefused, 3},
+    {&LanguageTexts::unitFlagRefused, 3},
 };
 
 size_t placesIn(const std::string& text) {
@@ -36,7 +37,7 @@ size_t placesIn(const std::string& text) {
 }
 const Message kWithoutDetail[] = {
     &LanguageTexts::waterLossLabel, &LanguageTexts::timeLabel, &LanguageTexts::globeDiameterNotPositive,
-    &LanguageTexts::globeWithoutMeanRadiant, &LanguageTexts::folderBusy, &LanguageTexts::pressKeyToEnd,
+    &LanguageTexts::globeWithoutMeanRadiant, &LanguageTexts::folderBusy, &LanguageTexts::titleCleaned, &LanguageTexts::pressKeyToEnd,
     &LanguageTexts::escCancelsRun, &LanguageTexts::runCancelled, &LanguageTexts::engineTimedOut,
     &LanguageTexts::printingCancelled, &LanguageTexts::printerTimedOut, &LanguageTexts::recoveryWritten,
     &LanguageTexts::engineNotFound, &LanguageTexts::grapherNotFound, &LanguageTexts::yesLetter,
@@ -114,6 +115,17 @@ TEST(Languages, DetailsFillTheirPlacesInTurn) {
     EXPECT_EQ(messageText(english, &LanguageTexts::correctionRaised, {"tr", "0", "35"}), "tr 0 raised to 35");
     EXPECT_EQ(messageText(english, &LanguageTexts::correctionLimits, {"{}", "M"}), "({} to M)");
     EXPECT_EQ(messageText(english, &LanguageTexts::correctionLimits, {"1"}), "(1 to {})");
+}
+
+// On the terminal the text is UTF-8 and a name its own bytes: "é" of the
+// French text is converted, the UTF-8 "é" and "１" of the names are not.
+TEST(Languages, TerminalTextKeepsNamesAsTheirOwnBytes) {
+    const LanguageTexts& french = languageTexts("FR");
+    const std::string name = "\xC3\xA9t\xC3\xA9-\xEF\xBC\x91.SUR";
+    EXPECT_EQ(terminalText(french, &LanguageTexts::notASituationFile, name),
+              "Pas un fichier de situation : " + name);
+    EXPECT_EQ(ProgramError(&LanguageTexts::tooManySequences, name).terminalIn(french),
+              "Plus de 20 s\xC3\xA9quences : " + name);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 # Signals end the window programs within a second. zel with unsaved changes
 # first writes them to RECOVER.SUR, which loads back as the same situation;
 # without changes it writes nothing. grafzel ends on SIGHUP. Neither starts
-# without a display.
+# without a display, nor on a display that cannot be opened, which leaves
+# the folder free for the batch command.
 source "$E2E_HARNESS"
 e2e_begin
 
@@ -72,3 +73,17 @@ for program in zel grafzel; do
     [ "$said" = "No display: $program needs a graphical session (DISPLAY is not set)" ] ||
         e2e_fail "$program without a display said: $said"
 done
+
+# A display that does not exist: the same at once, before the folder's lock.
+dead=99
+while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
+for program in zel grafzel; do
+    status=0
+    started=$SECONDS
+    said=$(DISPLAY=":$dead" WAYLAND_DISPLAY='' SDL_VIDEODRIVER='' timeout 10 "$ZEL_BIN/$program" 2>&1) || status=$?
+    [ "$status" -eq 1 ] && [ $((SECONDS - started)) -le 2 ] ||
+        e2e_fail "$program on DISPLAY=:$dead: status $status after $((SECONDS - started)) s"
+    [ "$said" = "No display: cannot open DISPLAY=:$dead" ] || e2e_fail "$program on DISPLAY=:$dead said: $said"
+done
+cp "$ZEL_SOURCE/examples/OFFICE.SUR" .
+env -u DISPLAY "$ZEL_BIN/zel" --report OFFICE.SUR 2>batch.err || e2e_fail "batch after the dead display: $(cat batch.err)"

@@ -47,7 +47,11 @@ inline void require(bool condition, const char* what) {
 }
 
 // A number a reader accepted: finite, and its print form (what a writer
-// writes of it) reads back as a value of the same print form.
+// writes of it) reads back as a value of the same print form. That is what
+// the 7-digit form guarantees, with exactly four exceptions over all floats
+// (bench/printform_roundtrip runs over every one): the floats that print as
+// 1E+28 and 1E-38, either sign, read back as ones that print 9.999999E+27 and
+// 9.999999E-39, because 7 digits are too few there to tell the floats apart.
 inline void requireSound(float v, const char* what) {
     require(std::isfinite(v), what);
     const std::string printed = printForm(v);
@@ -57,7 +61,8 @@ inline void requireSound(float v, const char* what) {
     } catch (const FileError&) {
         require(false, what);
     }
-    require(printForm(back) == printed, what);
+    const bool drifts = printed.substr(1) == "1E+28 " || printed.substr(1) == "1E-38 ";
+    require(printForm(back) == printed || drifts, what);
 }
 
 }  // namespace fuzz

@@ -98,6 +98,27 @@ TEST(SituationFromText, TitlesComeBackAsTheyWereWritten) {
     }
 }
 
+// Control characters and byte-order marks are no part of a title: loading
+// drops them (and says so), the rest of the title stays byte for byte.
+TEST(SituationFromText, TitleLosesControlCharactersAndByteOrderMarks) {
+    const std::string rest = " 1 , 0 \r\n 1 , 480 , 25 , 25 , 50 , .1 , 200 , 0 , 2 , .6 , 25 , 17.9 , 1.583 \r\n";
+    struct Case {
+        std::string line, title;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "Foundry", "Foundry"},
+        {std::string("Kiln\0B\x7F\tnorth\x1B", 14), "KilnBnorth"},
+        {"Four \x82t\xEF\xBB\xBF\xE9", "Four \x82t\xE9"},
+        // Marks that taking out a control character or another mark forms.
+        {std::string("A\xEF\xBB\0\xBF" "B\xEF\xEF\xBB\xBF\xBB\xBF" "C", 13), "ABC"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = c.line + "\r\n" + rest;
+        EXPECT_TRUE(titleIsCleaned(bytes)) << c.line;
+        EXPECT_EQ(situationFromText(bytes, "T.SUR", Situation{}).situationTitle, c.title);
+    }
+    EXPECT_FALSE(titleIsCleaned("Four \x82t\xE9 \"25 \xF8" "C\"\r\n" + rest));
+}
+
 TEST(SituationFromText, FilesThatAreNoSituationAreRefused) {
     Rig rig;
     rig.start();
@@ -116,8 +137,18 @@ TEST(SituationFromText, FilesThatAreNoSituationAreRefused) {
          "Not a situation file"},
         {"t\r\n 1 , 1 \r\n 1 , 480 , 77 , 77 , 50 , 1E+999 , 200 , 0 , 2 , .6 , 77 , 64 , .23 \r\n",
          "Not a situation file"},
-        {"t\r\n 1 , 2 \r\n" + seq, "Not a situation file"},
-        {"t\r\n 0 , 0 \r\n", "Not a situation file"},
+        {"t\r\n 1 , 2 \r\n" + seq, "X.SUR, line 2: the unit flag is 0 (SI) or 1 (imperial), not 2"},
+        {"t\r\n 1 , .5 \r\n" + seq, "X.SUR, line 2: the unit flag is 0 (SI) or 1 (imperial), not .5"},
+        {"t\r\n 1 \r\n -1 \r\n" + seq, "X.SUR, line 3: the unit flag is 0 (SI) or 1 (imperial), not -1"},
+        {"t\r\n 0 , 0 \r\n", "X.SUR, line 2: the number of sequences is a whole number from 1 to 20, not 0"},
+        {"t\r\n 1.5 , 0 \r\n" + seq + seq,
+         "X.SUR, line 2: the number of sequences is a whole number from 1 to 20, not 1.5"},
+        {"t\r\n\r\n 20.5 , 0 \r\n", "X.SUR, line 3: the number of sequences is a whole number from 1 to 20, not 20.5"},
+        // Beyond every limit, where 7 digits may not read back as themselves.
+        {"t\r\n 1 , 0 \r\n 1 , 480 , 1.00000002E+28 , 25 , 50 , .1 , 200 , 0 , 2 , .6 , 25 , 17.9 , 1.583 \r\n",
+         "Not a situation file"},
+        {"t\r\n 1 , 0 \r\n 1 , 480 , 25 , 25 , 1E-38 , .1 , 200 , 0 , 2 , .6 , 25 , 17.9 , 1.583 \r\n",
+         "Not a situation file"},
         {"PK\x03\x04\r\n\x01\x02\xFF\xFE\r\n", "Not a situation file"},
         {twentyOne, "More than 20 sequences"},
     };

@@ -48,11 +48,3 @@ TEST(Font, LookalikeGlyphsStayDistinct) {
     }
 }
 
-TEST(Font, CodePageMapsBothWays) {
-    EXPECT_EQ(Cp437ToUnicode[0xF8], 0x00B0);
-    EXPECT_EQ(Cp437ToUnicode[0x82], 0x00E9);
-    EXPECT_EQ(Cp437ToUnicode[0xCD], 0x2550);
-    for (int b = 1; b < 255; ++b) EXPECT_EQ(unicodeToCp437(Cp437ToUnicode[b]), b) << b;
-    EXPECT_EQ(unicodeToCp437(0x20AC), -1);  // euro sign: not in the code page
-    EXPECT_EQ(unicodeToCp437(' '), ' ');
-}
