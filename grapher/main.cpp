@@ -18,12 +18,20 @@
 
 namespace {
 
-// The texts of the setup file's language; the first language when it cannot be read.
-const LanguageTexts& setupLanguage() {
+// The message that the grapher cannot open its window, in the setup file's
+// language (the first language when the setup cannot be read); what stops
+// the texts when they cannot be read.
+std::string noDisplayMessage() {
     try {
-        return languageTexts(readLanguageCode());
-    } catch (const FileError&) {
-        return kLanguages[0];
+        std::string code;
+        try {
+            code = readLanguageCode();
+        } catch (const FileError&) {
+            code = firstLanguage().code;
+        }
+        return messageText(languageTexts(code), &LanguageTexts::noDisplay, "grafzel");
+    } catch (const FileError& e) {
+        return e.what();
     }
 }
 
@@ -33,8 +41,7 @@ int main(int argc, char** argv) {
     if (std::optional<int> status = answerArguments(argc, argv, grafzelUsage())) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
-        std::fprintf(stderr, "%s\n",
-                     utf8OfCp437(messageText(setupLanguage(), &LanguageTexts::noDisplay, "grafzel")).c_str());
+        std::fprintf(stderr, "%s\n", utf8OfCp437(noDisplayMessage()).c_str());
         return 1;
     }
     try {

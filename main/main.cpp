@@ -8,6 +8,7 @@
 #include "batch/batch.h"
 #include "commandline.h"
 #include "display.h"
+#include "fileerror.h"
 #include "font.h"
 #include "keyboard.h"
 #include "keys.h"
@@ -23,7 +24,13 @@ int main(int argc, char** argv) {
     if (std::optional<int> status = answerArguments(argc, argv, withBatchReports(zelUsage()))) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
-        std::fprintf(stderr, "%s\n", utf8OfCp437(messageText(setupLanguage(), &LanguageTexts::noDisplay, "zel")).c_str());
+        std::string said;
+        try {
+            said = messageText(setupLanguage(), &LanguageTexts::noDisplay, "zel");
+        } catch (const FileError& e) {
+            said = e.what();  // the texts themselves cannot be read
+        }
+        std::fprintf(stderr, "%s\n", utf8OfCp437(said).c_str());
         return 1;
     }
     try {

@@ -49,12 +49,18 @@ int runProgram(App& app) {
         if (!lock.take()) throw ProgramError(&LanguageTexts::folderBusy);
         startUp(app);
     } catch (const std::exception& e) {
-        // The setup may not have been read: the language of what can be read of it.
-        const LanguageTexts& language = setupLanguage();
-        const auto* own = dynamic_cast<const ProgramError*>(&e);
-        const std::string message = own ? own->in(language) : e.what();
+        // The setup may not have been read: the language of what can be read
+        // of it. When no texts can be read, the failure is said without the
+        // line under it.
+        std::string message = e.what(), prompt;
+        try {
+            const LanguageTexts& language = setupLanguage();
+            if (const auto* own = dynamic_cast<const ProgramError*>(&e)) message = own->in(language);
+            prompt = messageText(language, &LanguageTexts::pressKeyToEnd);
+        } catch (const FileError&) {
+        }
         std::fprintf(stderr, "%s\n", utf8OfCp437(message).c_str());
-        showEndingMessage(*app.display, *app.keyboard, message, messageText(language, &LanguageTexts::pressKeyToEnd));
+        showEndingMessage(*app.display, *app.keyboard, message, prompt);
         return 1;
     }
     try {
