@@ -40,7 +40,7 @@ head -n 1 FOUNDRY.CSV | grep -q '^minute (min),sequence,' || e2e_fail "CSV heade
 sed -n 2p FOUNDRY.CSV | grep -qE ',[0-9]+\.[0-9]+,' || e2e_fail "CSV row: $(sed -n 2p FOUNDRY.CSV)"
 
 # XX's texts without planWork.
-grep -v '^planWork ' TEXTS.XX >TEXTS.tmp && mv TEXTS.tmp TEXTS.XX
+grep -av '^planWork ' TEXTS.XX >TEXTS.tmp && mv TEXTS.tmp TEXTS.XX
 e2e_start zel
 E2E_CANVAS=640x400 e2e_wait_text 'No text planWork: TEXTS\.XX'
 e2e_keys space
