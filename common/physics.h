@@ -55,6 +55,8 @@ inline std::optional<double> meanRadiantFromGlobe(double tg, double ta, double V
 inline constexpr float kFpmPerMs = 196.8f;            // air velocity, ft/min per m/s
 inline constexpr float kBtuPerW = 0.316f;             // heat flow, Btu/(h·ft²) per W/m²
 inline constexpr float kPsiPerKPa = 0.145f;           // pressure, psi per kPa
+inline constexpr float kFahrenheitPerKelvin = 1.8f;   // a temperature difference, °F per K
+inline constexpr float kFahrenheitAtZeroCelsius = 32;  // °F of 0 °C
 inline constexpr float kCentimetresPerFoot = 30.48f;  // length, cm per ft
 
 // Passes after which a damped fixed-point iteration stops with its last

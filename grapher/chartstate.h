@@ -12,14 +12,16 @@
 // the rectal temperature, sweat and water-loss charts in the key loop's
 // order (the sweat chart shows SWp, series.h).
 
+// The texts of the setup's language (labelsFor); empty until the start.
 struct GrapherLabels {
-    std::string waterLoss = kLanguages[0].waterLossLabel;
-    std::string time = kLanguages[0].timeLabel;
+    std::string waterLoss;
+    std::string time;
     // The worker of a hardcopy's footer, by the run's flag: N, Y.
-    std::string workers[2] = {kLanguages[0].nonAcclimatisedWorker, kLanguages[0].acclimatisedWorker};
+    std::string workers[2];
     // Under the rectal-temperature chart when tre leaves the model's range;
     // "{}" takes the minute.
-    std::string treBeyondRange = kLanguages[0].treBeyondRange;
+    std::string treBeyondRange;
+    const LanguageTexts* language = nullptr;  // the hardcopy's messages
 };
 
 struct ChartSettings {

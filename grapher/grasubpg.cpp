@@ -24,7 +24,7 @@ void ChartScreen::closeCharts(bool wait, bool toText) {
             show();
             Key key = keyboard_.waitKey();
             if (!(key.extended() && key.code == scan::F10)) break;
-            std::string message = writeHardcopy(kit_, footer_, [this] { display_.keepAlive(); });
+            std::string message = writeHardcopy(kit_, footer_, language_ ? *language_ : firstLanguage(), [this] { display_.keepAlive(); });
             status_ = {message, kPrintPrompt};
         }
         status_.clear();

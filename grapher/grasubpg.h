@@ -4,6 +4,7 @@
 
 #include "chartdraw.h"
 #include "chartkit.h"
+#include "languages.h"
 
 class Display;
 class Keyboard;
@@ -41,8 +42,12 @@ public:
     // and asks again, another key goes on. With toText: the text screen again.
     void closeCharts(bool wait, bool toText);
 
-    // The footer of the hardcopies (not shown on the screen).
-    void setHardcopyFooter(const std::string& footer) { footer_ = footer; }
+    // The footer of the hardcopies (not shown on the screen) and the
+    // language of their messages.
+    void setHardcopyFooter(const std::string& footer, const LanguageTexts& language) {
+        footer_ = footer;
+        language_ = &language;
+    }
 
     // Shows the open charts when they changed since the last time.
     void update();
@@ -67,4 +72,5 @@ private:
     std::vector<std::string> status_;
     bool dirty_ = false;
     std::string footer_;
+    const LanguageTexts* language_ = nullptr;
 };

@@ -53,16 +53,17 @@ bool spool(const std::string& spooler, const std::string& file, const std::funct
 
 }  // namespace
 
-std::string writeHardcopy(const ChartKit& kit, const std::string& footer, const std::function<void()>& whileWaiting) {
+std::string writeHardcopy(const ChartKit& kit, const std::string& footer, const LanguageTexts& language,
+                          const std::function<void()>& whileWaiting) {
     std::string name = nextHardcopyName();
-    if (name.empty()) return "No hardcopy written: GRAF0001.PDF to GRAF9999.PDF all exist";
+    if (name.empty()) return messageText(language, &LanguageTexts::hardcopyAllTaken);
     try {
         writeWholeFile(name, chartPdf(kit, footer));
     } catch (const FileError& e) {
-        return "No hardcopy written: " + e.message() + " (" + name + ")";
+        return messageText(language, &LanguageTexts::hardcopyNotWritten, {e.message(), name});
     }
     std::string spooler = findSpooler();
-    if (spooler.empty()) return "Hardcopy written to " + name;
-    if (spool(spooler, name, whileWaiting)) return "Hardcopy written to " + name + " and sent to the printer";
-    return "Hardcopy written to " + name + "; the printer did not take it";
+    if (spooler.empty()) return messageText(language, &LanguageTexts::hardcopyWritten, name);
+    if (spool(spooler, name, whileWaiting)) return messageText(language, &LanguageTexts::hardcopyPrinted, name);
+    return messageText(language, &LanguageTexts::hardcopyNotPrinted, name);
 }

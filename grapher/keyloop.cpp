@@ -171,12 +171,19 @@ void runGrapher(Display& display, Keyboard& keyboard) {
     } catch (const FileError& e) {
         // Without its setup file the grapher says so in its window too; the
         // other files are the main program's, which says what went wrong.
-        if (e.file() == kSetupFile)
-            showEndingMessage(display, keyboard, e.what(), messageText(kLanguages[0], &LanguageTexts::pressKeyToEnd));
+        if (e.file() == kSetupFile || e.file() == kLanguageList || e.file().rfind(textsFileName(""), 0) == 0) {
+            std::string prompt;
+            try {
+                prompt = messageText(firstLanguage(), &LanguageTexts::pressKeyToEnd);
+            } catch (const FileError&) {
+                // no texts to ask for the key with
+            }
+            showEndingMessage(display, keyboard, e.what(), prompt);
+        }
         throw;
     }
     ChartScreen screen(display, keyboard);
-    screen.setHardcopyFooter(hardcopyFooter(g, today()));
+    screen.setHardcopyFooter(hardcopyFooter(g, today()), *g.labels.language);
     redraw(g, screen);
     g.loop = LoopState{};
     runKeyLoop(g, screen);

@@ -7,6 +7,7 @@
 #include "chartdraw.h"
 #include "commandline.h"
 #include "display.h"
+#include "codepage.h"
 #include "fileerror.h"
 #include "font.h"
 #include "keyboard.h"
@@ -18,12 +19,20 @@
 
 namespace {
 
-// The texts of the setup file's language; the first language when it cannot be read.
-const LanguageTexts& setupLanguage() {
+// Why the grapher cannot open its window, for the terminal, in the setup
+// file's language (the first language when the setup cannot be read); what
+// stops the texts when they cannot be read.
+std::string displayMessage(Message message, const std::string& detail) {
     try {
-        return languageTexts(readLanguageCode());
-    } catch (const FileError&) {
-        return kLanguages[0];
+        std::string code;
+        try {
+            code = readLanguageCode();
+        } catch (const FileError&) {
+            code = firstLanguage().code;
+        }
+        return terminalText(languageTexts(code), message, detail);
+    } catch (const FileError& e) {
+        return utf8OfCp437(e.what());
     }
 }
 
@@ -33,7 +42,8 @@ int main(int argc, char** argv) {
     if (std::optional<int> status = answerArguments(argc, argv, grafzelUsage())) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
-        std::fprintf(stderr, "%s\n", terminalText(setupLanguage(), &LanguageTexts::noDisplay, "grafzel").c_str());
+        std::fprintf(stderr, "%s
+", displayMessage(&LanguageTexts::noDisplay, "grafzel").c_str());
         return 1;
     }
     try {
@@ -43,7 +53,7 @@ int main(int argc, char** argv) {
         runGrapher(display, keyboard);
         releaseFontCaches();
     } catch (const DisplayNotOpened& e) {
-        std::fprintf(stderr, "%s\n", terminalText(setupLanguage(), &LanguageTexts::displayNotOpened, e.display()).c_str());
+        std::fprintf(stderr, "%s\n", displayMessage(&LanguageTexts::displayNotOpened, e.display()).c_str());
         return 1;
     } catch (const TerminationRequest& request) {
         endBySignal(request.signal);

@@ -8,6 +8,8 @@
 #include "batch/batch.h"
 #include "commandline.h"
 #include "display.h"
+#include "codepage.h"
+#include "fileerror.h"
 #include "font.h"
 #include "keyboard.h"
 #include "keys.h"
@@ -18,12 +20,27 @@
 #include "sdlbackend.h"
 #include "termination.h"
 
+namespace {
+
+// Why zel cannot open its window, for the terminal, in the setup file's
+// language; what stops the texts when they cannot be read.
+std::string displayMessage(Message message, const std::string& detail) {
+    try {
+        return terminalText(setupLanguage(), message, detail);
+    } catch (const FileError& e) {
+        return utf8OfCp437(e.what());
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == kReportCommand) return runBatchReports({argv + 2, argv + argc});
     if (std::optional<int> status = answerArguments(argc, argv, withBatchReports(zelUsage()))) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
-        std::fprintf(stderr, "%s\n", terminalText(setupLanguage(), &LanguageTexts::noDisplay, "zel").c_str());
+        std::fprintf(stderr, "%s
+", displayMessage(&LanguageTexts::noDisplay, "zel").c_str());
         return 1;
     }
     // The window opens before the folder's lock is taken (runProgram): a
@@ -37,7 +54,7 @@ int main(int argc, char** argv) {
         app.keyboard = &keyboard;
         return runProgram(app);
     } catch (const DisplayNotOpened& e) {
-        std::fprintf(stderr, "%s\n", terminalText(setupLanguage(), &LanguageTexts::displayNotOpened, e.display()).c_str());
+        std::fprintf(stderr, "%s\n", displayMessage(&LanguageTexts::displayNotOpened, e.display()).c_str());
         return 1;
     } catch (const TerminationRequest& request) {
         endBySignal(request.signal);

@@ -41,7 +41,7 @@ std::string correctionText(const Correction& k, int16_t units, const LanguageTex
     if (k.clamp.bound == Bound::kLow) how = &LanguageTexts::correctionRaised;
     if (k.clamp.bound == Bound::kHigh)
         how = k.field == kW ? &LanguageTexts::correctionSetTo : &LanguageTexts::correctionLimited;
-    std::string text = messageText(language, how, {language.fieldNames[k.field], k.before, k.after});
+    std::string text = messageText(language, how, {fieldName(language, k.field), k.before, k.after});
     const std::string unit = unitOf(k.field, units);
     if (!unit.empty()) text += " " + unit;
     if (!withLimits) return text;

@@ -29,6 +29,6 @@ const LanguageTexts& setupLanguage() {
     try {
         return languageOf(readSetup());
     } catch (const FileError&) {
-        return kLanguages[0];
+        return firstLanguage();
     }
 }

@@ -17,7 +17,8 @@ struct Setup {
 
 inline constexpr int16_t kReportToFile = 177;
 
-// The texts of the setup's language (its suffix without the dot).
+// The texts of the setup's language (its suffix without the dot); FileError
+// when they cannot be read.
 const LanguageTexts& languageOf(const Setup& setup);
 
 // Reads "SETUP.DAT" (current folder first, then the installed one).
@@ -25,5 +26,6 @@ const LanguageTexts& languageOf(const Setup& setup);
 Setup readSetup();
 
 // The texts of the language of "SETUP.DAT", for a message said before the
-// program has read its setup; the first language when it cannot be read.
+// program has read its setup; the first language when the setup cannot be
+// read. FileError when the texts cannot be read.
 const LanguageTexts& setupLanguage();

@@ -12,6 +12,7 @@
 #include "font.h"
 #include "model/units.h"
 #include "outputs/report.h"
+#include "physics.h"
 #include "outputs/resultsBlock.h"
 #include "printform.h"
 #include "runs/engineRun.h"
@@ -25,124 +26,51 @@ constexpr double kBody = 9.5, kSmall = 8.5, kHeading = 12.5, kTitle = 17;
 constexpr const char* kFontFamily = "DejaVu Sans";
 constexpr uint32_t kInk = 0x1A1A1A, kGrey = 0x6E6E6E, kRule = 0xB0B0B0, kMark = 0xA12020;
 
-// The report's own texts, one column per language.
-struct PdfTexts {
-    const char* language;  // code of the suite's language list
-    const char* documentTitle;
-    const char* date;
-    const char* situation;
-    const char* file;
-    const char* noFile;
-    const char* units;
-    const char* unitsSI;
-    const char* unitsImperial;
-    const char* method;
-    const char* sequencesHeading;
-    const char* symbols;
-    const char* indicesHeading;
-    const char* sequenceColumn;
-    const char* within;
-    const char* outside;
-    const char* allWithin;
-    const char* strainHeading;
-    const char* chartsHeading;
-    const char* chartTre;
-    const char* chartSweat;
-    const char* chartLoss;
-    const char* time;
-    const char* workers[2];
-    const char* treLimit;
-    const char* lossLimit95;  // printf: grams
-    const char* lossLimit50;
-    const char* sequenceMarks;
-    const char* page;  // printf: page, pages
-    const char* treBeyondRange;  // printf: the worker, the minute tre passes 39.2 °C
+// The report's own texts in the language of the assessment (TEXTS.<code>),
+// as UTF-8, their "{}" filled in; its numbers with the language's decimal
+// separator; its quantities in the display unit system.
+class Texts {
+public:
+    Texts(const LanguageTexts& language, int16_t units) : utf8_(language), imperial_(isImperial(units)) {
+        for (const TextName& t : kTextNames) utf8_.*t.text = utf8FromCp437(language.*t.text);
+    }
+    std::string operator()(Message text, std::initializer_list<std::string> details = {}) const {
+        return messageText(utf8_, text, details);
+    }
+    const std::string& field(int f) const { return fieldName(utf8_, f); }
+    bool imperial() const { return imperial_; }
+
+    // A number text ("37.5", " >39.2") with the language's decimal separator.
+    std::string number(std::string text) const {
+        for (char& c : text)
+            if (c == '.') c = utf8_.decimalSeparator;
+        return text;
+    }
+    // A number as the report prints it, a zero before the point.
+    std::string number(float x) const { return number(decimalText(x)); }
+
+    // A rectal temperature of the results in the display unit, to 0.1 degree;
+    // ">" and the highest value shown above it.
+    std::string temperature(float celsius) const {
+        const float shown = std::min(celsius, kTreShownLimit);
+        const std::string text = number(imperial_ ? cToF(shown) : round1(shown));
+        return celsius > kTreShownLimit ? ">" + text : text;
+    }
+    std::string temperatureUnit() const { return imperial_ ? "°F" : "°C"; }
+    // A rectal-temperature limit with its unit: "38 °C", "100.4 °F".
+    std::string limitText(float celsius) const {
+        return number(imperial_ ? cToF(celsius) : round1(celsius)) + " " + temperatureUnit();
+    }
+    std::string treLimit() const { return limitText(kTreLimit); }
+    std::string rateUnit() const { return imperial_ ? "Btu/h·ft²" : "W/m²"; }
+
+private:
+    LanguageTexts utf8_;
+    bool imperial_;
 };
 
-constexpr PdfTexts kEnglish = {
-    "EN",
-    "Heat-stress assessment",
-    "Date",
-    "Situation",
-    "File",
-    "none (situation not saved)",
-    "Units",
-    "SI (°C, m/s, kPa, W)",
-    "imperial (°F, fpm, psi, Btu/h·ft²)",
-    "Standards and model",
-    "1. Work sequences",
-    "Symbols",
-    "2. Comfort and heat-stress indices",
-    "Seq.",
-    "within",
-    "outside",
-    "Every sequence lies within the validated ranges of ISO 7730 and ISO 7933.",
-    "3. Predicted heat strain (ISO 7933), both workers",
-    "4. The whole situation, minute by minute",
-    "Rectal temperature tre (°C)",
-    "Predicted sweat rate SWp (W/m²)",
-    "Cumulated water loss (g)",
-    "Time (min)",
-    {"Non-acclimatised worker", "Acclimatised worker"},
-    "limit 38 °C",
-    "5 %% of body mass (%s g)",
-    "7.5 %% of body mass (%s g)",
-    "Sequence boundaries are marked on the time axis; minutes 1 to %d are drawn.",
-    "Page %d of %d",
-    "%s: tre passes 39.2 °C, beyond the model's range, at minute %d",
-};
-
-constexpr PdfTexts kFrench = {
-    "FR",
-    "Évaluation de l'ambiance thermique",
-    "Date",
-    "Situation",
-    "Fichier",
-    "aucun (situation non enregistrée)",
-    "Unités",
-    "SI (°C, m/s, kPa, W)",
-    "impériales (°F, fpm, psi, Btu/h·ft²)",
-    "Normes et modèle",
-    "1. Séquences de travail",
-    "Symboles",
-    "2. Indices de confort et de contrainte thermique",
-    "Séq.",
-    "dans le domaine",
-    "hors domaine",
-    "Toutes les séquences sont dans les domaines validés de l'ISO 7730 et de l'ISO 7933.",
-    "3. Astreinte thermique prévue (ISO 7933), deux sujets",
-    "4. Toute la situation, minute par minute",
-    "Température rectale tre (°C)",
-    "Débit sudoral prévu SWp (W/m²)",
-    "Perte hydrique cumulée (g)",
-    "Temps (min)",
-    {"Sujet non acclimaté", "Sujet acclimaté"},
-    "limite 38 °C",
-    "5 %% de la masse corporelle (%s g)",
-    "7,5 %% de la masse corporelle (%s g)",
-    "Les limites des séquences sont marquées sur l'axe du temps ; minutes 1 à %d.",
-    "Page %d sur %d",
-    "%s : tre dépasse 39,2 °C, hors du domaine du modèle, à la minute %d",
-};
-
-// The texts of a language; English for one they have no row for.
-constexpr const PdfTexts* kPdfLanguages[] = {&kEnglish, &kFrench};
-const PdfTexts& textsOf(const std::string& language) {
-    for (const PdfTexts* t : kPdfLanguages)
-        if (language == t->language) return *t;
-    return kEnglish;
-}
-
-std::string formatted(const char* pattern, const std::string& a) {
-    char text[256];
-    std::snprintf(text, sizeof text, pattern, a.c_str());
-    return text;
-}
-
-std::string formatted(const char* pattern, int a, int b = 0) {
-    char text[256];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
+std::string workerName(const Texts& t, int worker) {
+    return t(worker == 0 ? &LanguageTexts::pdfNonAcclimatisedWorker : &LanguageTexts::pdfAcclimatisedWorker);
 }
 
 // Code page 437 bytes (labels, titles) as UTF-8.
@@ -263,7 +191,7 @@ public:
         y += 6;
     }
 
-    std::string finish(const std::string& title, const char* pagePattern) {
+    std::string finish(const std::string& title, const Texts& t) {
         std::string bytes;
         cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(append, &bytes, kPageWidth, kPageHeight);
         cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, title.c_str());
@@ -278,7 +206,8 @@ public:
             line(out, kLeft, kPageHeight - 44, kRight, kPageHeight - 44, kRule, 0.5);
             setColour(out, kGrey);
             show(out, footer_, kLeft, kPageHeight - 32);
-            show(out, formatted(pagePattern, i + 1, count), kRight, kPageHeight - 32, Anchor::Right);
+            show(out, t(&LanguageTexts::pdfPage, {std::to_string(i + 1), std::to_string(count)}), kRight,
+                 kPageHeight - 32, Anchor::Right);
             cairo_show_page(out);
         }
         cairo_destroy(out);
@@ -316,12 +245,9 @@ void tableRow(Document& doc, const std::vector<Column>& columns, const std::vect
         show(cr, cells[i], columns[i].x, doc.y - size * 0.4, columns[i].anchor);
 }
 
-// Display text of a number as the report prints it, a zero before the point.
-std::string number(float x) { return decimalText(x); }
-
 std::string unitText(Unit u, int16_t units) { return utf8(unitName(u, units)); }
 
-void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, const PdfTexts& t) {
+void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, const Texts& t) {
     cairo_t* cr = doc.cr();
     useFont(cr, kSmall);
     setColour(cr, kGrey);
@@ -329,7 +255,7 @@ void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, c
     doc.y += kTitle * 1.6;
     useFont(cr, kTitle, true);
     setColour(cr, kInk);
-    show(cr, t.documentTitle, kLeft, doc.y);
+    show(cr, t(&LanguageTexts::pdfDocumentTitle), kLeft, doc.y);
     doc.y += 8;
     line(cr, kLeft, doc.y, kRight, doc.y, kInk, 1.2);
     doc.y += 4;
@@ -337,14 +263,17 @@ void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, c
     char date[32];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", a.date.year, a.date.month, a.date.day);
     const std::vector<Column> columns = {{kLeft, Anchor::Left}, {kLeft + 120, Anchor::Left}};
-    tableRow(doc, columns, {t.situation, utf8(a.situation.situationTitle)}, kBody, false);
-    tableRow(doc, columns, {t.file, a.situationFile.empty() ? t.noFile : a.situationFile}, kBody);
-    tableRow(doc, columns, {t.date, date}, kBody);
-    tableRow(doc, columns, {t.units, isImperial(a.situation.units) ? t.unitsImperial : t.unitsSI}, kBody);
-    tableRow(doc, columns, {t.method, ""}, kBody);
+    tableRow(doc, columns, {t(&LanguageTexts::pdfSituation), utf8(a.situation.situationTitle)}, kBody, false);
+    tableRow(doc, columns,
+             {t(&LanguageTexts::pdfFile), a.situationFile.empty() ? t(&LanguageTexts::pdfNoFile) : a.situationFile},
+             kBody);
+    tableRow(doc, columns, {t(&LanguageTexts::pdfDate), date}, kBody);
+    tableRow(doc, columns,
+             {t(&LanguageTexts::pdfUnits), t(t.imperial() ? &LanguageTexts::pdfUnitsImperial : &LanguageTexts::pdfUnitsSI)},
+             kBody);
+    tableRow(doc, columns, {t(&LanguageTexts::pdfMethod), ""}, kBody);
     doc.y -= kBody * 1.55;
-    std::string method;
-    for (int n = lbl::kIntroStandards1; n <= lbl::kIntroBodyFirst + 3; ++n) method += (method.empty() ? "" : " ") + utf8(trimmed(label(n)));
+    const std::string method = t(&LanguageTexts::pdfMethodText, {t.treLimit()});
     useFont(cr, kBody);
     for (const std::string& l : wrapped(cr, method, kRight - kLeft - 120)) {
         doc.y += kBody * 1.45;
@@ -353,20 +282,22 @@ void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, c
     }
 }
 
-void sequencesTable(Document& doc, const Assessment& a, const LabelTable& label, const PdfTexts& t) {
-    doc.heading(t.sequencesHeading);
+void sequencesTable(Document& doc, const Assessment& a, const LabelTable& label, const Texts& t) {
+    doc.heading(t(&LanguageTexts::pdfSequencesHeading));
     const Situation& s = a.situation;
     const int16_t u = s.units;
-    // Seq., duration, ta, tg, tr, RH, Pa, Va, M, W, posture, Icl.
+    // Seq., duration, ta, tg, tr, RH, Pa, Va, M, W, posture, Icl; M and W
+    // far enough apart for the imperial rate unit.
     const std::vector<Column> columns = {
         {kLeft + 18, Anchor::Right},  {kLeft + 68, Anchor::Right},  {kLeft + 108, Anchor::Right},
         {kLeft + 148, Anchor::Right}, {kLeft + 188, Anchor::Right}, {kLeft + 224, Anchor::Right},
-        {kLeft + 266, Anchor::Right}, {kLeft + 306, Anchor::Right}, {kLeft + 356, Anchor::Right},
-        {kLeft + 400, Anchor::Right}, {kLeft + 412, Anchor::Left},  {kRight, Anchor::Right},
+        {kLeft + 266, Anchor::Right}, {kLeft + 306, Anchor::Right}, {kLeft + 360, Anchor::Right},
+        {kLeft + 414, Anchor::Right}, {kLeft + 424, Anchor::Left},  {kRight, Anchor::Right},
     };
     tableRow(doc, columns,
-             {t.sequenceColumn, utf8(trimmed(label(lbl::kDuration))), "ta", "tg", "tr", "RH", "Pa", "Va", "M", "W",
-              utf8(trimmed(label(lbl::kPosture))), "Icl"},
+             {t(&LanguageTexts::pdfSequenceColumn), utf8(trimmed(label(lbl::kDuration))), t.field(kTa), t.field(kTg),
+              t.field(kTr), t.field(kRH), t.field(kPa), t.field(kVa), t.field(kM), t.field(kW),
+              utf8(trimmed(label(lbl::kPosture))), t.field(kIcl)},
              kSmall, true);
     tableRow(doc, columns,
              {"", unitText(kMinutes, u), unitText(kTemperature, u), unitText(kTemperature, u),
@@ -377,7 +308,7 @@ void sequencesTable(Document& doc, const Assessment& a, const LabelTable& label,
     doc.y += 2;
     for (int q = 1; q <= a.lastSequence; ++q) {
         const Comfort& c = a.sequences[static_cast<size_t>(q - 1)].indices.comfort;
-        auto v = [&](int field) { return number(reportedValue(s, q, field, c)); };
+        auto v = [&](int field) { return t.number(reportedValue(s, q, field, c)); };
         const float posture = s.value(kPosture, q);
         const std::string postureName = posture == 1 ? utf8(trimmed(label(lbl::kSeated)))
                                         : posture == 2 ? utf8(trimmed(label(lbl::kStanding)))
@@ -388,20 +319,20 @@ void sequencesTable(Document& doc, const Assessment& a, const LabelTable& label,
                  kSmall);
     }
     doc.y += 4;
-    std::string symbols = std::string(t.symbols) + ":";
+    std::string symbols = t(&LanguageTexts::pdfSymbols) + ":";
     for (int n = lbl::kAirTemperature; n <= lbl::kClothing; ++n)
         if (n != lbl::kWetBulb && n != lbl::kPosture) symbols += (n == lbl::kAirTemperature ? " " : "; ") + utf8(trimmed(label(n)));
     doc.paragraph(symbols + ".", kSmall, kGrey);
 }
 
-std::string markCell(const std::vector<OutOfRange>& out, const PdfTexts& t) {
-    return out.empty() ? t.within : std::string(t.outside) + " *";
+std::string markCell(const std::vector<OutOfRange>& out, const Texts& t) {
+    return out.empty() ? t(&LanguageTexts::pdfWithin) : t(&LanguageTexts::pdfOutside) + " *";
 }
 
-void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, const PdfTexts& t,
+void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, const Texts& t,
                   const ValidityWording& w) {
-    doc.heading(t.indicesHeading);
-    const bool imperial = isImperial(a.situation.units);
+    doc.heading(t(&LanguageTexts::pdfIndicesHeading));
+    const bool imperial = t.imperial();
     const std::string deg = unitText(kTemperature, a.situation.units);
     const std::vector<Column> columns = {
         {kLeft + 18, Anchor::Right},  {kLeft + 80, Anchor::Right},  {kLeft + 135, Anchor::Right},
@@ -409,7 +340,7 @@ void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, c
         {kLeft + 405, Anchor::Left},
     };
     tableRow(doc, columns,
-             {t.sequenceColumn, "PMV", "PPD (%)", "WBGT (" + deg + ")", utf8(caption(label(lbl::kWbgtReference))) + " (" + deg + ")",
+             {t(&LanguageTexts::pdfSequenceColumn), "PMV", "PPD (%)", "WBGT (" + deg + ")", utf8(caption(label(lbl::kWbgtReference))) + " (" + deg + ")",
               standardName(Standard::ISO7730), standardName(Standard::ISO7933)},
              kSmall, true);
     line(doc.cr(), kLeft, doc.y + 3, kRight, doc.y + 3, kRule, 0.5);
@@ -422,14 +353,14 @@ void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, c
         const HeatStress& h = as.indices.stress;
         anyOutside = anyOutside || !as.validity.iso7730.empty() || !as.validity.iso7933.empty();
         tableRow(doc, columns,
-                 {std::to_string(q), number(round2(c.PMV)), number(round0(c.PPD)),
-                  number(round1(temperature(h.WBGT))), number(round1(temperature(h.WBGTref))),
+                 {std::to_string(q), t.number(round2(c.PMV)), t.number(round0(c.PPD)),
+                  t.number(round1(temperature(h.WBGT))), t.number(round1(temperature(h.WBGTref))),
                   markCell(as.validity.iso7730, t), markCell(as.validity.iso7933, t)},
                  kSmall);
     }
     doc.y += 6;
     if (!anyOutside) {
-        doc.paragraph(t.allWithin, kBody);
+        doc.paragraph(t(&LanguageTexts::pdfAllWithin), kBody);
         return;
     }
     for (int q = 1; q <= a.lastSequence; ++q) {
@@ -437,7 +368,7 @@ void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, c
         for (Standard standard : {Standard::ISO7730, Standard::ISO7933}) {
             const auto& out = standard == Standard::ISO7730 ? as.validity.iso7730 : as.validity.iso7933;
             if (out.empty()) continue;
-            doc.paragraph("* " + std::string(t.sequenceColumn) + " " + std::to_string(q) + " — " +
+            doc.paragraph("* " + t(&LanguageTexts::pdfSequenceColumn) + " " + std::to_string(q) + " — " +
                               outsideLine(standard, out, w),
                           kSmall, kMark);
         }
@@ -448,8 +379,10 @@ double strainBlockHeight(const AssessedSequence& as) {
     return kBody * 1.55 + kSmall * 1.55 * 11 + (as.validity.iso7933.empty() ? 0 : kSmall * 3);
 }
 
-// The block of sequence q: label by label as the results pages show it.
-void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& label, const ValidityWording& w) {
+// The block of sequence q: label by label as the results pages show it,
+// the rectal temperatures in the display unit.
+void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& label, const Texts& t,
+                 const ValidityWording& w) {
     const RunResults& r = a.results;
     const ResultTexts n = resultTexts(r, 0, q, label), y = resultTexts(r, 1, q, label);
     const std::vector<Column> columns = {{kLeft, Anchor::Left}, {kLeft + 300, Anchor::Left}, {kLeft + 400, Anchor::Left}};
@@ -464,18 +397,22 @@ void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& la
               u(label(lbl::kUnacclimatised)), u(label(lbl::kAcclimatised))},
              kBody, true);
     tableRow(doc, columns, {u(label(lbl::kResultsHeading)), "", ""}, kSmall, false, kGrey);
+    const std::string treN = t.temperature(r.endTre[0][static_cast<size_t>(q)]);
+    const std::string treY = t.temperature(r.endTre[1][static_cast<size_t>(q)]);
     tableRow(doc, indented, {u(label(lbl::kWaterLoss)), trimmed(n.waterLoss), trimmed(y.waterLoss)}, kSmall);
-    tableRow(doc, indented, {u(label(lbl::kRectalTemperature)), trimmed(n.tre), trimmed(y.tre)}, kSmall);
+    tableRow(doc, indented, {t(&LanguageTexts::pdfRectalTemperature, {t.temperatureUnit()}), treN, treY}, kSmall);
     tableRow(doc, columns, {u(label(lbl::kAllowableHeading)), "", ""}, kSmall, false, kGrey);
-    tableRow(doc, indented, {u(label(lbl::kTreLimit)), u(n.dlimtre), u(y.dlimtre)}, kSmall);
+    tableRow(doc, indented, {t(&LanguageTexts::pdfTreLimitReached, {t.treLimit()}), u(n.dlimtre), u(y.dlimtre)}, kSmall);
     tableRow(doc, indented, {u(label(lbl::kLossLimitsHeading)), "", ""}, kSmall);
     const std::vector<Column> limits = {{kLeft + 28, Anchor::Left}, columns[1], columns[2]};
-    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][kDmax50])) + " " + u(label(lbl::kLossAverage)), u(n.loss50), u(y.loss50)},
+    auto grams = [&t](float g) { return t.number(trimmed(printForm(g))); };
+    tableRow(doc, limits, {grams(r.runResults[0][kDmax50]) + " " + u(label(lbl::kLossAverage)), u(n.loss50), u(y.loss50)},
              kSmall);
-    tableRow(doc, limits, {trimmed(printForm(r.runResults[0][kDmax95])) + " " + u(label(lbl::kLoss95)), u(n.loss95), u(y.loss95)},
+    tableRow(doc, limits, {grams(r.runResults[0][kDmax95]) + " " + u(label(lbl::kLoss95)), u(n.loss95), u(y.loss95)},
              kSmall);
     tableRow(doc, columns, {u(label(lbl::kAllowableDuration)), u(label(lbl::kUnacclimatised)), u(label(lbl::kAcclimatised))}, kSmall, false, kGrey);
-    tableRow(doc, indented, {u(label(lbl::kAllowableRule)), trimmed(n.overall), trimmed(y.overall)}, kSmall, true);
+    tableRow(doc, indented, {t(&LanguageTexts::pdfAllowableRule, {t.treLimit()}), trimmed(n.overall), trimmed(y.overall)},
+             kSmall, true);
     if (!as.validity.iso7933.empty()) doc.paragraph(outsideLine(Standard::ISO7933, as.validity.iso7933, w), kSmall, kMark, 14);
     line(doc.cr(), kLeft, doc.y + 5, kRight, doc.y + 5, kRule, 0.4);
     doc.y += 4;
@@ -504,8 +441,11 @@ struct ChartSpec {
     std::string title;
     int column;          // of the minute series
     bool fromZero;       // the value axis starts at 0
-    std::vector<Limit> limits;
+    std::vector<Limit> limits;       // in the display unit
     std::vector<std::string> notes;  // lines under the chart
+    // The display unit: scale × (the column's SI value) + offset.
+    double scale = 1, offset = 0;
+    double shown(float si) const { return scale * si + offset; }
 };
 
 // The value axis of a chart: from lo to hi in divisions of step, round
@@ -520,8 +460,8 @@ ValueAxis valueAxisOf(const ChartSpec& plotted, const Assessment& a) {
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     for (const MinuteSeries& s : a.series)
         for (const auto& row : s.rows) {
-            lo = std::min(lo, static_cast<double>(row[column]));
-            hi = std::max(hi, static_cast<double>(row[column]));
+            lo = std::min(lo, plotted.shown(row[column]));
+            hi = std::max(hi, plotted.shown(row[column]));
         }
     for (const Limit& l : plotted.limits) {
         lo = std::min(lo, l.value);
@@ -578,7 +518,7 @@ Box placeLimitName(double width, double lineY, const Box& area, const std::vecto
 // 1 .. n, the limits as dashed lines, the sequence boundaries on the time
 // axis, and the chart's notes in lines under its time axis.
 void drawChart(cairo_t* cr, double x, double top, double width, double height, const ChartSpec& plotted,
-               const Assessment& a, const PdfTexts& t) {
+               const Assessment& a, const Texts& t) {
     const size_t column = static_cast<size_t>(plotted.column - 1);
     const int minutes = static_cast<int>(a.sequenceOfMinute.size());
     const ValueAxis v = valueAxisOf(plotted, a);
@@ -593,7 +533,7 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
     std::vector<std::vector<std::pair<double, double>>> curves(2);
     for (size_t worker = 0; worker < 2; ++worker) {
         const auto& rows = a.series[worker].rows;
-        for (size_t k = 0; k < rows.size(); ++k) curves[worker].push_back({mapX(static_cast<double>(k + 1)), mapY(rows[k][column])});
+        for (size_t k = 0; k < rows.size(); ++k) curves[worker].push_back({mapX(static_cast<double>(k + 1)), mapY(plotted.shown(rows[k][column]))});
     }
 
     useFont(cr, kBody + 0.5, true);
@@ -603,9 +543,10 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
     useFont(cr, kSmall);
     double lx = x1;
     for (int worker = 1; worker >= 0; --worker) {
-        lx -= widthOf(cr, t.workers[worker]);
+        const std::string name = workerName(t, worker);
+        lx -= widthOf(cr, name);
         setColour(cr, kInk);
-        show(cr, t.workers[worker], lx, top + 12);
+        show(cr, name, lx, top + 12);
         cairo_save(cr);
         dashFor(cr, worker);
         line(cr, lx - 23, top + 9, lx - 5, top + 9, kWorkerColours[worker], 2);
@@ -619,16 +560,16 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
         const double value = v.lo + i * v.step;
         line(cr, x0, mapY(value), x1, mapY(value), 0xE3E3E3, 0.5);
         setColour(cr, kGrey);
-        show(cr, tickLabel(value, v.step), x0 - 5, mapY(value) + 3, Anchor::Right);
+        show(cr, t.number(tickLabel(value, v.step)), x0 - 5, mapY(value) + 3, Anchor::Right);
     }
     for (int i = 0; i * tStep <= tHi + tStep / 2; ++i) {
         const double m = i * tStep;
         line(cr, mapX(m), y1, mapX(m), y1 + 3, kGrey, 0.6);
         setColour(cr, kGrey);
-        show(cr, tickLabel(m, tStep), mapX(m), y1 + 12, Anchor::Centre);
+        show(cr, t.number(tickLabel(m, tStep)), mapX(m), y1 + 12, Anchor::Centre);
     }
     setColour(cr, kGrey);
-    show(cr, t.time, x1, y1 + 24, Anchor::Right);
+    show(cr, t(&LanguageTexts::pdfTime), x1, y1 + 24, Anchor::Right);
 
     // Sequence boundaries: a mark across the time axis and the number of
     // each sequence over its span, left out where it would run into the
@@ -705,41 +646,50 @@ void drawChart(cairo_t* cr, double x, double top, double width, double height, c
 
 // Under the rectal-temperature chart, a line for each worker whose tre
 // passes 39.2 °C, beyond the model's range: the first minute it does.
-std::vector<std::string> treRangeNotes(const Assessment& a, const PdfTexts& t) {
+std::vector<std::string> treRangeNotes(const Assessment& a, const Texts& t) {
     std::vector<std::string> notes;
     for (size_t worker = 0; worker < 2; ++worker) {
         const auto& rows = a.series[worker].rows;
         for (size_t k = 0; k < rows.size(); ++k)
             if (beyondTreRange(columnValue(rows[k], kColumnTre))) {
-                char text[256];
-                std::snprintf(text, sizeof text, t.treBeyondRange, t.workers[worker], static_cast<int>(k + 1));
-                notes.push_back(text);
+                notes.push_back(t(&LanguageTexts::pdfTreBeyondRange,
+                                  {workerName(t, static_cast<int>(worker)), t.limitText(kTreShownLimit), std::to_string(k + 1)}));
                 break;
             }
     }
     return notes;
 }
 
-void charts(Document& doc, const Assessment& a, const PdfTexts& t) {
+// The three charts in the display units: temperatures in °C or °F, the
+// sweat rate in W/m² or Btu/h·ft², the water loss in grams in both (as the
+// results pages give it).
+void charts(Document& doc, const Assessment& a, const Texts& t) {
     doc.newPage();
     doc.y -= kHeading * 2.5;
-    doc.heading(t.chartsHeading);
-    const float dmax50 = a.results.runResults[0][5], dmax95 = a.results.runResults[0][6];
-    auto grams = [](float g) { return trimmed(printForm(round0(g))); };
+    doc.heading(t(&LanguageTexts::pdfChartsHeading));
+    const float dmax50 = a.results.runResults[0][kDmax50], dmax95 = a.results.runResults[0][kDmax95];
+    auto grams = [&t](float g) { return t.number(trimmed(printForm(round0(g)))) + " g"; };
+    ChartSpec tre{t(&LanguageTexts::pdfChartTre, {t.temperatureUnit()}), kColumnTre, false, {}, treRangeNotes(a, t)};
+    if (t.imperial()) {
+        tre.scale = kFahrenheitPerKelvin;
+        tre.offset = kFahrenheitAtZeroCelsius;
+    }
+    tre.limits = {{tre.shown(kTreLimit), t(&LanguageTexts::pdfTreLimit, {t.treLimit()})}};
     // The sweat chart plots SWp, the quantity its title names (never above
     // SWmax); the sweat output of column 56 adds the respiratory Eres.
-    const std::vector<ChartSpec> plots = {
-        {t.chartTre, kColumnTre, false, {{kTreLimit, t.treLimit}}, treRangeNotes(a, t)},
-        {t.chartSweat, kColumnSWp, true, {}, {}},
-        {t.chartLoss, kColumnWaterLoss, true,
-         {{dmax95, formatted(t.lossLimit95, grams(dmax95))}, {dmax50, formatted(t.lossLimit50, grams(dmax50))}}, {}},
-    };
+    ChartSpec sweat{t(&LanguageTexts::pdfChartSweat, {t.rateUnit()}), kColumnSWp, true, {}, {}};
+    if (t.imperial()) sweat.scale = kBtuPerW;
+    const ChartSpec loss{t(&LanguageTexts::pdfChartLoss, {"g"}), kColumnWaterLoss, true,
+                         {{dmax95, t(&LanguageTexts::pdfLossLimit95, {grams(dmax95)})},
+                          {dmax50, t(&LanguageTexts::pdfLossLimit50, {grams(dmax50)})}},
+                         {}};
+    const std::vector<ChartSpec> plots = {tre, sweat, loss};
     const double height = (kBottom - doc.y - 22) / 3;
     for (const ChartSpec& plotted : plots) {
         drawChart(doc.cr(), kLeft, doc.y + 4, kRight - kLeft, height - 4, plotted, a, t);
         doc.y += height;
     }
-    doc.paragraph(formatted(t.sequenceMarks, static_cast<int>(a.sequenceOfMinute.size())), kSmall, kGrey);
+    doc.paragraph(t(&LanguageTexts::pdfSequenceMarks, {std::to_string(a.sequenceOfMinute.size())}), kSmall, kGrey);
 }
 
 }  // namespace
@@ -756,15 +706,16 @@ void loadAssessmentFonts() {
 }
 
 std::string assessmentPdf(const Assessment& a, const LabelTable& labels) {
-    const PdfTexts& t = textsOf(a.language);
-    const ValidityWording w{a.language, a.situation.units};
+    const LanguageTexts& language = languageTexts(a.language);
+    const Texts t(language, a.situation.units);
+    const ValidityWording w{a.language, a.situation.units, language.decimalSeparator};
     const std::string title = utf8(a.situation.situationTitle);
-    Document doc("ZEL — " + std::string(t.documentTitle) + " — " + title);
+    Document doc("ZEL — " + t(&LanguageTexts::pdfDocumentTitle) + " — " + title);
     headingBlock(doc, a, labels, t);
     sequencesTable(doc, a, labels, t);
     indicesTable(doc, a, labels, t, w);
-    doc.heading(t.strainHeading, strainBlockHeight(a.sequences.front()));
-    for (int q = 1; q <= a.lastSequence; ++q) strainBlock(doc, a, q, labels, w);
+    doc.heading(t(&LanguageTexts::pdfStrainHeading), strainBlockHeight(a.sequences.front()));
+    for (int q = 1; q <= a.lastSequence; ++q) strainBlock(doc, a, q, labels, t, w);
     charts(doc, a, t);
-    return doc.finish(title, t.page);
+    return doc.finish(title, t);
 }

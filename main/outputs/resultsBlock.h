@@ -11,6 +11,9 @@
 
 // The texts of the results pages and of the report for sequence s and run r
 // (0 "N", 1 "Y"): rules and thresholds shared by both.
+// A rectal temperature above this is shown as " >39.2", °C.
+inline constexpr float kTreShownLimit = 39.2f;
+
 struct ResultTexts {
     std::string waterLoss;  // round0 of the water loss, print form
     std::string tre;        // " >39.2" above 39.2 °C, else round1 in string form

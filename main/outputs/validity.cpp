@@ -7,9 +7,6 @@
 
 namespace {
 
-// A temperature difference in °F per K (the other imperial factors: physics.h).
-constexpr float kFahrenheitPerKelvin = 1.8f;
-
 float valueOf(Quantity q, const ValidityInputs& in) {
     switch (q) {
         case Quantity::ta: return in.ta;
@@ -61,30 +58,19 @@ Shown shown(Quantity q, float x, bool imperial) {
     return Shown{x, ""};
 }
 
-// The number as the screen writes it, with a true minus sign.
-std::string numberText(float x, bool plus = false) {
+// The number as the screen writes it, with a true minus sign and the
+// wording's decimal separator.
+std::string numberText(float x, const ValidityWording& w, bool plus = false) {
     std::string text = fieldText(x);
+    for (char& c : text)
+        if (c == '.') c = w.decimalSeparator;
     if (text[0] == '-') return "−" + text.substr(1);
     return plus && x > 0 ? "+" + text : text;
 }
 
-// The wording of the marks, one row per language; "{}" stands for the standard.
-struct MarkTexts {
-    const char* language;
-    const char* outsidePrefix;  // before the reasons of one standard
-    const char* shortMarkPrefix;
-    const char* shortMarkHint;
-    const char* afterStandard;  // between a standard and its reasons
-};
-constexpr MarkTexts kMarkTexts[] = {
-    {"EN", "Outside the validated range of {}: ", "Outside validated range: ", " (F1 on the field)", ": "},
-    {"FR", "Hors du domaine validé de l'{} : ", "Hors domaine validé : ", " (F1 sur le champ)", " : "},
-};
-
-const MarkTexts& textsOf(const ValidityWording& w) {
-    for (const MarkTexts& t : kMarkTexts)
-        if (w.language == t.language) return t;
-    return kMarkTexts[0];
+// A text of the marks in the wording's language, as UTF-8.
+std::string markText(const ValidityWording& w, Message text) {
+    return utf8FromCp437(languageTexts(w.language).*text);
 }
 
 std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
@@ -94,15 +80,16 @@ std::string joined(const std::vector<std::string>& parts, const std::string& sep
 }
 
 std::string prefixOf(Standard standard, const ValidityWording& w) {
-    std::string prefix = textsOf(w).outsidePrefix;
-    return prefix.replace(prefix.find("{}"), 2, standardName(standard));
+    std::string prefix = markText(w, &LanguageTexts::markOutsidePrefix);
+    const size_t place = prefix.find("{}");
+    return place == std::string::npos ? prefix : prefix.replace(place, 2, standardName(standard));
 }
 
 // The reason without its range: "tr − ta 65 °C".
 std::string valueText(const OutOfRange& o, const ValidityWording& w) {
     const Quantity q = o.range->quantity;
     const Shown v = shown(q, o.value, isImperial(w.units));
-    std::string text = std::string(symbolOf(q)) + " " + numberText(v.number);
+    std::string text = std::string(symbolOf(q)) + " " + numberText(v.number, w);
     if (*v.unit) text += " " + std::string(v.unit);
     return text;
 }
@@ -159,8 +146,8 @@ std::string reasonText(const OutOfRange& o, const ValidityWording& w) {
     const Quantity q = o.range->quantity;
     const bool imperial = isImperial(w.units);
     const bool signedRange = q == Quantity::PMV;
-    return valueText(o, w) + " (" + numberText(shown(q, o.range->low, imperial).number, signedRange) + " … " +
-           numberText(shown(q, o.range->high, imperial).number, signedRange) + ")";
+    return valueText(o, w) + " (" + numberText(shown(q, o.range->low, imperial).number, w, signedRange) + " … " +
+           numberText(shown(q, o.range->high, imperial).number, w, signedRange) + ")";
 }
 
 std::string outsideLine(Standard standard, const std::vector<OutOfRange>& out, const ValidityWording& w) {
@@ -196,8 +183,8 @@ std::string screenShortMark(const std::vector<OutOfRange>& iso7730, const std::v
         parts.push_back(standardName(list->front().range->standard) + " " + joined(names, ", "));
     }
     if (parts.empty()) return "";
-    const std::string mark = screenBytes(textsOf(w).shortMarkPrefix + joined(parts, "; "));
-    const std::string hinted = mark + screenBytes(textsOf(w).shortMarkHint);
+    const std::string mark = screenBytes(markText(w, &LanguageTexts::markShortPrefix) + joined(parts, "; "));
+    const std::string hinted = mark + screenBytes(markText(w, &LanguageTexts::markShortHint));
     return hinted.size() <= width ? hinted : mark.substr(0, width);
 }
 
@@ -209,7 +196,7 @@ std::string fieldReasons(int field, const std::vector<OutOfRange>& iso7730, cons
         for (const OutOfRange& o : *list)
             if (concernsField(o.range->quantity, field)) reasons.push_back(reasonText(o, w));
         if (!reasons.empty())
-            parts.push_back(standardName(list->front().range->standard) + textsOf(w).afterStandard +
+            parts.push_back(standardName(list->front().range->standard) + markText(w, &LanguageTexts::markAfterStandard) +
                             joined(reasons, ", "));
     }
     return joined(parts, "; ");

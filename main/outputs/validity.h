@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "indices/pmv.h"
+#include "languages.h"
 #include "model/situation.h"
 
 // Validated ranges of the two models the results rest on. A result computed
@@ -76,12 +77,14 @@ struct SequenceValidity {
 };
 SequenceValidity validityOf(const Situation& s, int sequence, const Comfort& comfort);
 
-// Texts in a language of the suite (its code, "EN", "FR"; the first row of
-// the wording table for a language it has no row for) and in the display
-// unit system. UTF-8; screenBytes() makes them code page 437.
+// Texts in a language of the suite (its code, "EN", "FR"; the first of the
+// language list for a code the list lacks), in the display unit system and
+// with a decimal separator (the screen's "."; the PDF's is the language's).
+// UTF-8; screenBytes() makes them code page 437.
 struct ValidityWording {
     std::string language = "EN";
     int16_t units = kUnitsSI;
+    char decimalSeparator = '.';
 };
 
 // "tr − ta 65 °C (0 … 60)"

@@ -65,11 +65,11 @@ std::string temperatureText(float celsius, int16_t units) {
 
 std::string gramsText(float grams) { return fieldText(round0(grams)); }
 
-const char* workerName(int k, const LanguageTexts& language) {
+const std::string& workerName(int k, const LanguageTexts& language) {
     return k == 0 ? language.workerNonAcclimatised : language.workerAcclimatised;
 }
 
-const char* protectedWorkers(const Plan& plan, const LanguageTexts& language) {
+const std::string& protectedWorkers(const Plan& plan, const LanguageTexts& language) {
     return plan.request.protect == Protect::Both ? language.planBothWorkers : language.planOneWorker;
 }
 

@@ -21,5 +21,6 @@ struct Session {
 // The start of a session, in the window and in a batch alike: the setup
 // given (as read from SETUP.DAT, with what a command changes), the labels of
 // its language, and the situation of a fresh start. FileError for a missing
-// or short label file; LabelNumberingError when it is wrongly numbered.
+// or short label file and for damaged texts of the language (TEXTS.<code>);
+// LabelNumberingError when the label file is wrongly numbered.
 void startSession(Session& session, const Setup& setup);

@@ -49,12 +49,21 @@ int runProgram(App& app) {
         if (!lock.take()) throw ProgramError(&LanguageTexts::folderBusy);
         startUp(app);
     } catch (const std::exception& e) {
-        // The setup may not have been read: the language of what can be read of it.
-        const LanguageTexts& language = setupLanguage();
-        const auto* own = dynamic_cast<const ProgramError*>(&e);
-        const std::string message = own ? own->in(language) : e.what();
-        std::fprintf(stderr, "%s\n", own ? own->terminalIn(language).c_str() : e.what());
-        showEndingMessage(*app.display, *app.keyboard, message, messageText(language, &LanguageTexts::pressKeyToEnd));
+        // The setup may not have been read: the language of what can be read
+        // of it. When no texts can be read, the failure is said without the
+        // line under it.
+        std::string message = e.what(), terminal = e.what(), prompt;
+        try {
+            const LanguageTexts& language = setupLanguage();
+            if (const auto* own = dynamic_cast<const ProgramError*>(&e)) {
+                message = own->in(language);
+                terminal = own->terminalIn(language);
+            }
+            prompt = messageText(language, &LanguageTexts::pressKeyToEnd);
+        } catch (const FileError&) {
+        }
+        std::fprintf(stderr, "%s\n", terminal.c_str());
+        showEndingMessage(*app.display, *app.keyboard, message, prompt);
         return 1;
     }
     try {

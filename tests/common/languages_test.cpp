@@ -1,5 +1,7 @@
 #include "languages.h"
 
+#include "fileerror.h"
+
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -40,31 +42,83 @@ const Message kWithoutDetail[] = {
     &LanguageTexts::globeWithoutMeanRadiant, &LanguageTexts::folderBusy, &LanguageTexts::titleCleaned, &LanguageTexts::pressKeyToEnd,
     &LanguageTexts::escCancelsRun, &LanguageTexts::runCancelled, &LanguageTexts::engineTimedOut,
     &LanguageTexts::printingCancelled, &LanguageTexts::printerTimedOut, &LanguageTexts::recoveryWritten,
-    &LanguageTexts::engineNotFound, &LanguageTexts::grapherNotFound, &LanguageTexts::yesLetter,
+    &LanguageTexts::engineNotFound, &LanguageTexts::grapherNotFound,
     &LanguageTexts::quitUnsaved, &LanguageTexts::loadUnsaved,
     &LanguageTexts::noFilesGiven, &LanguageTexts::pressKeyToGoBack,
     &LanguageTexts::reportPrinted,
 };
 
-// Every language of the list has every text, each detail with its place.
-TEST(Languages, EveryLanguageHasEveryText) {
-    for (size_t i = 0; i < kLanguageCount; ++i) {
-        const LanguageTexts& language = kLanguages[i];
-        const char* code = language.code;
-        EXPECT_EQ(&languageTexts(code), &language);
-        for (Message m : kWithDetail) {
-            const std::string text = language.*m;
-            EXPECT_NE(text.find("{}"), std::string::npos) << code << ": " << text;
-            EXPECT_EQ(text.find("{}"), text.rfind("{}")) << code << ": " << text;
+// The shipped languages: each reads from its files, and each text has the
+// places of the first language's, so that no detail is lost or left as "{}".
+TEST(Languages, EveryLanguageHasEveryTextWithItsPlaces) {
+    const std::vector<std::string> codes = languageCodes();
+    ASSERT_EQ(codes, (std::vector<std::string>{"EN", "FR"}));
+    const LanguageTexts& first = firstLanguage();
+    for (const std::string& code : codes) {
+        const LanguageTexts& language = languageTexts(code);
+        EXPECT_EQ(language.code, code);
+        for (const TextName& t : kTextNames) {
+            EXPECT_FALSE((language.*t.text).empty()) << code << " " << t.name;
+            EXPECT_EQ(placesIn(language.*t.text), placesIn(first.*t.text)) << code << " " << t.name;
         }
+        for (Message m : kWithDetail) EXPECT_EQ(placesIn(language.*m), 1u) << code;
         for (const auto& [m, places] : kWithDetails) EXPECT_EQ(placesIn(language.*m), places) << code;
-        for (const char* name : language.fieldNames) EXPECT_NE(name, nullptr) << code;
-        for (Message m : kWithoutDetail) {
-            ASSERT_NE(language.*m, nullptr) << code;
-            EXPECT_FALSE(std::string(language.*m).empty()) << code;
-            EXPECT_EQ(std::string(language.*m).find("{}"), std::string::npos) << code;
+        for (Message m : kWithoutDetail) EXPECT_EQ(placesIn(language.*m), 0u) << code;
+    }
+    EXPECT_EQ(languageTexts("FR").decimalSeparator, ',');
+    EXPECT_EQ(languageTexts("EN").decimalSeparator, '.');
+    EXPECT_EQ(&languageTexts("fr"), &languageTexts("FR"));
+    EXPECT_EQ(&languageTexts("DE"), &first);
+}
+
+// A texts file is read by name: a line that is no named text, a name the
+// programs do not know, one given twice or one missing stop the reading with
+// the file and the name.
+TEST(Languages, TextsFileRefusesWhatItCannotReadByName) {
+    std::string full;
+    for (const TextName& t : kTextNames) full += std::string(t.name) + " \"x {}\"\r\n";
+    LanguageTexts read;
+    parseLanguageTexts("# a comment\r\n\r\n" + full, "TEXTS.XX", read);
+    EXPECT_EQ(read.engineFailed, "x {}");
+    const std::string first = kTextNames.front().name, last = kTextNames.back().name;
+    auto without = [&full](const std::string& name) {
+        const size_t at = full.find(name + " ");
+        return full.substr(0, at) + full.substr(full.find('\n', at) + 1);
+    };
+    const struct {
+        std::string bytes;
+        std::string said;
+    } cases[] = {
+        {without(last), "No text " + last + ": TEXTS.XX"},
+        {full + "planFoo \"x\"\r\n", "Unknown text planFoo: TEXTS.XX"},
+        {full + first + " \"again\"\r\n", "Text " + first + " given twice: TEXTS.XX"},
+        {"# texts\r\n" + first + " unquoted\r\n", "Line 2 is not a name and a text in double quotes: TEXTS.XX"},
+        {first + " \"no end\r\n", "Line 1 is not a name and a text in double quotes: TEXTS.XX"},
+        {"\"no name\"\r\n", "Line 1 is not a name and a text in double quotes: TEXTS.XX"},
+    };
+    for (const auto& c : cases) {
+        LanguageTexts language;
+        try {
+            parseLanguageTexts(c.bytes, "TEXTS.XX", language);
+            ADD_FAILURE() << "read: " << c.said;
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.said);
         }
     }
+}
+
+// The language list: one row per language, its code, name, yes letter and
+// decimal separator.
+TEST(Languages, LanguageListIsOneRowPerLanguage) {
+    const std::vector<LanguageTexts> rows =
+        parseLanguageList("EN,\"English\",Y,\".\"\r\nde,\"Deutsch\",j,\",\"\r\n", "LANGUAGE.DAT");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].code, "DE");
+    EXPECT_EQ(rows[1].name, "Deutsch");
+    EXPECT_EQ(rows[1].yesLetter, "J");
+    EXPECT_EQ(rows[1].decimalSeparator, ',');
+    for (const char* damaged : {"EN,English,Y\r\n", "EN,English,YES,\".\"\r\n", "EN,English,Y,;\r\n", ""})
+        EXPECT_THROW(parseLanguageList(damaged, "LANGUAGE.DAT"), FileError) << damaged;
 }
 
 // Yes is "Y" or the language's own letter, in either case; anything else is no.
@@ -80,11 +134,12 @@ TEST(Languages, YesIsYOrTheLanguagesYesLetter) {
     };
     for (const auto& c : cases) EXPECT_EQ(isYes(languageTexts(c.code), c.answer), c.yes) << c.code << " " << c.answer;
     // Each question names its letters.
-    for (size_t i = 0; i < kLanguageCount; ++i) {
-        const LanguageTexts& language = kLanguages[i];
-        const std::string letters = std::string("(") + language.yesLetter + "/N)";
-        for (Message m : {&LanguageTexts::quitUnsaved, &LanguageTexts::loadUnsaved, &LanguageTexts::replaceFile})
-            EXPECT_NE(std::string(language.*m).find(letters), std::string::npos) << language.*m;
+    for (const std::string& code : languageCodes()) {
+        const LanguageTexts& language = languageTexts(code);
+        const std::string letters = "(" + language.yesLetter + "/N)";
+        for (Message m : {&LanguageTexts::quitUnsaved, &LanguageTexts::loadUnsaved, &LanguageTexts::replaceFile,
+                          &LanguageTexts::planTakeQuestion, &LanguageTexts::planTakeUnsaved})
+            EXPECT_NE((language.*m).find(letters), std::string::npos) << language.*m;
     }
 }
 
@@ -94,9 +149,11 @@ TEST(Languages, EveryLanguageHasItsOwnWording) {
     std::vector<Message> all(std::begin(kWithDetail), std::end(kWithDetail));
     all.insert(all.end(), std::begin(kWithoutDetail), std::end(kWithoutDetail));
     for (const auto& [m, places] : kWithDetails) all.push_back(m);
-    const LanguageTexts& first = kLanguages[0];
-    for (size_t i = 1; i < kLanguageCount; ++i)
-        for (Message m : all) EXPECT_STRNE(kLanguages[i].*m, first.*m) << kLanguages[i].code;
+    const LanguageTexts& first = firstLanguage();
+    for (const std::string& code : languageCodes())
+        if (code != first.code) {
+            for (Message m : all) EXPECT_NE(languageTexts(code).*m, first.*m) << code;
+        }
 }
 
 // A failure reads in the first language, and in any other on request.

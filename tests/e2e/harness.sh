@@ -132,7 +132,7 @@ e2e_programs_folder() {
     shift
     mkdir -p "$dir/bin" "$dir/share/zel"
     for program in "$@"; do cp "$ZEL_BIN/$program" "$dir/bin/"; done
-    cp "$ZEL_BIN"/../share/zel/{SETUP.DAT,nom.*,AIDE*} "$dir/share/zel/"
+    cp "$ZEL_BIN"/../share/zel/{SETUP.DAT,LANGUAGE.DAT,TEXTS.*,nom.*,AIDE*} "$dir/share/zel/"
 }
 
 # e2e_hanging_engine DIR: a stand-in zelcalc in DIR/bin that never ends and

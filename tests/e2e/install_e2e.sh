@@ -17,7 +17,7 @@ for program in zel zelcalc grafzel; do
     [ -x "$prefix/bin/$program" ] || e2e_fail "bin/$program not installed"
 done
 data="$prefix/share/zel"
-for text in SETUP.DAT nom.EN nom.FR AIDE.EN AIDE.FR; do
+for text in SETUP.DAT LANGUAGE.DAT TEXTS.EN TEXTS.FR nom.EN nom.FR AIDE.EN AIDE.FR; do
     [ -s "$data/$text" ] || e2e_fail "share/zel/$text not installed"
 done
 for topic in 1 2 3 4 5 PMV WBGT ZEL INTR; do

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <cmath>
 
 #include "pdfWords.h"
@@ -158,17 +159,57 @@ TEST(AssessmentPdf, EverySectionInEnglishAndTheChartsOfBothWorkers) {
     EXPECT_EQ(pixelsOf("a.pdf", 1, kWorkerColours[1]), 0);
 }
 
+// The words of a page as pdftotext -bbox gives them: text and box.
+struct Word {
+    std::string text;
+    double xMin, yMin, xMax;
+};
+std::vector<Word> wordsOf(const std::string& pdf, int page) {
+    const std::string page_ = std::to_string(page);
+    const std::string html = output("pdftotext -bbox -f " + page_ + " -l " + page_ + " " + pdf + " -");
+    std::vector<Word> words;
+    const std::regex word(R"rx(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)rx");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+    return words;
+}
+
+// In French every word and number is French (HR, Séq., the decimal comma),
+// and in imperial units every quantity is in display units, the charts'
+// included: no °C or W/m² is left, 38 °C reads 100,4 °F.
 TEST(AssessmentPdf, FrenchTextsAndImperialUnits) {
     rig::ScratchFolder folder;
     writeFile("fr.pdf", assessmentPdf(hotJob("FR", kUnitsImperial), labelsOf(".FR")));
     const std::string text = output("pdftotext -layout fr.pdf -");
-    for (const char* expected : {"Évaluation de l'ambiance thermique", "impériales (°F, fpm, psi, Btu/h·ft²)",
-                                 "1. Séquences de travail", "Hors du domaine validé de l'ISO 7730 : ta 100.4 °F (50 … 86)",
-                                 "Sujet non acclimaté", "Température rectale tre (°C)", "Page 1 sur"})
+    for (const char* expected :
+         {"Évaluation de l'ambiance thermique", "impériales (°F, fpm, psi, Btu/h·ft²)", "1. Séquences de travail",
+          "Hors du domaine validé de l'ISO 7730 : ta 100,4 °F (50 … 86)", "Sujet non acclimaté", " HR ", "Séq.",
+          "Température rectale (°F)", "Température rectale 100,4 °F", "Plus courte : Tre 100,4 °F ou perte 5 %",
+          "Température rectale tre (°F)", "Débit sudoral prévu SWp (Btu/h·ft²)", "limite 100,4 °F",
+          "5 % de la masse corporelle (3750 g)", "température rectale 100,4 °F", "98,4", "Page 1 sur"})
         EXPECT_NE(text.find(expected), std::string::npos) << "no '" << expected << "' in\n" << text;
-    // Values in the display units: 38 °C as 100.4 °F, 0.5 m/s as 98.4 fpm.
-    EXPECT_NE(text.find("100.4"), std::string::npos);
-    EXPECT_NE(text.find("98.4"), std::string::npos);
+    for (const char* foreign : {" RH ", "°C", "W/m²"})
+        EXPECT_EQ(text.find(foreign), std::string::npos) << "'" << foreign << "' in\n" << text;
+    std::smatch point;
+    EXPECT_FALSE(std::regex_search(text, point, std::regex("[0-9]\\.[0-9]"))) << point.str() << " in\n" << text;
+    // The rectal-temperature axis in °F: 36.85 … 38.3 °C is 98.3 … 100.9 °F,
+    // a tick label alone on its line.
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\n *99(,0)?\\n"))) << text;
+}
+
+// The units of the sequences table stand apart, the long imperial rate
+// unit of M and W included.
+TEST(AssessmentPdf, UnitsOfTheSequencesTableStandApart) {
+    rig::ScratchFolder folder;
+    writeFile("imperial.pdf", assessmentPdf(hotJob("EN", kUnitsImperial), labelsOf(".EN")));
+    std::vector<Word> row;
+    for (const Word& w : wordsOf("imperial.pdf", 1))
+        if (w.text == "fpm" || w.text == "Btu/h" || w.text == "ft²" || w.text == "Clo") row.push_back(w);
+    ASSERT_GE(row.size(), 6u);
+    for (size_t i = 1; i < row.size() && row[i].yMin == row[0].yMin; ++i)
+        if (row[i].text != "ft²") {  // the blank inside "Btu/h ft²"
+            EXPECT_GT(row[i].xMin - row[i - 1].xMax, 6) << row[i - 1].text << " runs into " << row[i].text;
+        }
 }
 
 // Read back from the PDF text, the rectal-temperature axis: each number is

@@ -379,13 +379,13 @@ TEST(PlannerScreen, RefusesTooManySequencesAndLeavesOnEnter) {
 // heading, stay on the 80-column screen; the plan's title, with the widest
 // numbers, ends before the file name at column 52 of the title row.
 TEST(PlannerTexts, FitTheScreenInEveryLanguage) {
-    for (size_t i = 0; i < kLanguageCount; ++i) {
-        const LanguageTexts& t = kLanguages[i];
+    for (const std::string& code : languageCodes()) {
+        const LanguageTexts& t = languageTexts(code);
         SCOPED_TRACE(t.code);
-        for (const char* prompt : {t.planWorkPrompt, t.planRestPrompt, t.planShiftPrompt, t.planCyclePrompt,
+        for (const std::string& prompt : {t.planWorkPrompt, t.planRestPrompt, t.planShiftPrompt, t.planCyclePrompt,
                                    t.planProtectPrompt, t.planTakeQuestion, t.planTakeUnsaved})
-            EXPECT_LE(std::string(prompt).size() + std::string("? 1000").size(), 76u) << prompt;
-        EXPECT_LE(std::string(t.planHeading).size(), 76u);
+            EXPECT_LE(prompt.size() + std::string("? 1000").size(), 76u) << prompt;
+        EXPECT_LE(t.planHeading.size(), 76u);
         Plan plan;
         plan.request = request(1, 2, Protect::NonAcclimatised, 1000, 1000);
         plan.workMinutes = 500;  // rest 500

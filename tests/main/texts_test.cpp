@@ -27,7 +27,7 @@ namespace {
 // The suffixes of the languages of the suite: ".EN", ".FR".
 std::vector<std::string> suffixes() {
     std::vector<std::string> all;
-    for (size_t i = 0; i < kLanguageCount; ++i) all.push_back(std::string(".") + kLanguages[i].code);
+    for (const std::string& code : languageCodes()) all.push_back("." + code);
     return all;
 }
 
@@ -236,12 +236,12 @@ TEST(Messages, FitTheStatusFrameOnEveryProfile) {
         {&LanguageTexts::reportNotWritten, "Permission denied: OUTPUT.PRN"},
         {&LanguageTexts::printerFailed, "lp: Error - The printer or class does not exist."},
     };
-    for (size_t i = 0; i < kLanguageCount; ++i)
+    for (const std::string& code : languageCodes())
         for (const auto& [message, detail] : shown) {
-            const std::string text = messageText(kLanguages[i], message, detail);
+            const std::string text = messageText(languageTexts(code), message, detail);
             for (const DisplayProfile& p : kDisplayProfiles) {
                 const int end = (kStatusColumn - 1 + static_cast<int>(text.size())) * p.canvas.cellWidth;
-                EXPECT_LE(end, statusFrameRight(p)) << kLanguages[i].code << " \"" << text << "\" on " << p.name;
+                EXPECT_LE(end, statusFrameRight(p)) << code << " \"" << text << "\" on " << p.name;
             }
         }
 }
