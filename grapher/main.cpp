@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
     if (std::optional<int> status = answerArguments(argc, argv, grafzelUsage())) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
-        std::fprintf(stderr, "%s
-", displayMessage(&LanguageTexts::noDisplay, "grafzel").c_str());
+        std::fprintf(stderr, "%s\n", displayMessage(&LanguageTexts::noDisplay, "grafzel").c_str());
         return 1;
     }
     try {

@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
     if (std::optional<int> status = answerArguments(argc, argv, withBatchReports(zelUsage()))) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
-        std::fprintf(stderr, "%s
-", displayMessage(&LanguageTexts::noDisplay, "zel").c_str());
+        std::fprintf(stderr, "%s\n", displayMessage(&LanguageTexts::noDisplay, "zel").c_str());
         return 1;
     }
     // The window opens before the folder's lock is taken (runProgram): a
