@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <cmath>
 
 #include "pdfWords.h"
@@ -159,19 +158,26 @@ TEST(AssessmentPdf, EverySectionInEnglishAndTheChartsOfBothWorkers) {
     EXPECT_EQ(pixelsOf("a.pdf", 1, kWorkerColours[1]), 0);
 }
 
-// The words of a page as pdftotext -bbox gives them: text and box.
-struct Word {
-    std::string text;
-    double xMin, yMin, xMax;
-};
-std::vector<Word> wordsOf(const std::string& pdf, int page) {
-    const std::string page_ = std::to_string(page);
-    const std::string html = output("pdftotext -bbox -f " + page_ + " -l " + page_ + " " + pdf + " -");
-    std::vector<Word> words;
-    const std::regex word(R"rx(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)rx");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
-        words.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
-    return words;
+// Where the text holds a digit, a point and a digit ("0.29"): that much of
+// it, or nothing.
+std::string decimalPointIn(const std::string& text) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == '.' && digit(text[i - 1]) && digit(text[i + 1])) return text.substr(i - 1, 3);
+    return "";
+}
+
+// Whether a line of the text holds, besides blanks, only the word.
+bool hasLineOf(const std::string& text, const std::string& word) {
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos && line.substr(first) == word) return true;
+        at = end + 1;
+    }
+    return false;
 }
 
 // In French every word and number is French (HR, Séq., the decimal comma),
@@ -190,11 +196,10 @@ TEST(AssessmentPdf, FrenchTextsAndImperialUnits) {
         EXPECT_NE(text.find(expected), std::string::npos) << "no '" << expected << "' in\n" << text;
     for (const char* foreign : {" RH ", "°C", "W/m²"})
         EXPECT_EQ(text.find(foreign), std::string::npos) << "'" << foreign << "' in\n" << text;
-    std::smatch point;
-    EXPECT_FALSE(std::regex_search(text, point, std::regex("[0-9]\\.[0-9]"))) << point.str() << " in\n" << text;
+    EXPECT_EQ(decimalPointIn(text), "") << text;
     // The rectal-temperature axis in °F: 36.85 … 38.3 °C is 98.3 … 100.9 °F,
     // a tick label alone on its line.
-    EXPECT_TRUE(std::regex_search(text, std::regex("\\n *99(,0)?\\n"))) << text;
+    EXPECT_TRUE(hasLineOf(text, "99") || hasLineOf(text, "99,0")) << text;
 }
 
 // The units of the sequences table stand apart, the long imperial rate
@@ -202,9 +207,9 @@ TEST(AssessmentPdf, FrenchTextsAndImperialUnits) {
 TEST(AssessmentPdf, UnitsOfTheSequencesTableStandApart) {
     rig::ScratchFolder folder;
     writeFile("imperial.pdf", assessmentPdf(hotJob("EN", kUnitsImperial), labelsOf(".EN")));
-    std::vector<Word> row;
-    for (const Word& w : wordsOf("imperial.pdf", 1))
-        if (w.text == "fpm" || w.text == "Btu/h" || w.text == "ft²" || w.text == "Clo") row.push_back(w);
+    std::vector<rig::PdfWord> row;
+    for (const rig::PdfWord& w : rig::pdfWords("imperial.pdf"))
+        if (w.page == 1 && (w.text == "fpm" || w.text == "Btu/h" || w.text == "ft²" || w.text == "Clo")) row.push_back(w);
     ASSERT_GE(row.size(), 6u);
     for (size_t i = 1; i < row.size() && row[i].yMin == row[0].yMin; ++i)
         if (row[i].text != "ft²") {  // the blank inside "Btu/h ft²"
