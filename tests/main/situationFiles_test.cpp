@@ -320,6 +320,21 @@ TEST(Load, LongNamesShowTwelveCharactersAndLoadWhole) {
     EXPECT_EQ(rig.app.situation.fileLabel, "L50foundry-summer-shift");
 }
 
+// A UTF-8 name shows in the programs' code page (é 0x82), on the screen and
+// in the report; a title that lost bytes on loading is said on status line 1.
+TEST(Load, AUtf8NameShowsInCodePage437AndACleanedTitleIsSaid) {
+    Rig rig;
+    rig.start();
+    writeFile("\xC3\xA9t\xC3\xA9.sur", std::string("\xEF\xBB\xBF") + kDefaultFile);
+    rig.queue("1\r");
+    loadSituation(rig.app);
+    EXPECT_EQ(rig.app.situation.fileLabel, "L50\x82t\x82");
+    EXPECT_EQ(rig.app.situation.situationTitle, "First title");
+    EXPECT_NE(rig.row(rig.app.profile->status1Row).find("Control characters and byte-order marks dropped from the title"),
+              std::string::npos)
+        << rig.row(rig.app.profile->status1Row);
+}
+
 TEST(Load, NumbersOutsideTheListAreAskedAgainAndZeroCancels) {
     Rig rig;
     rig.start();
