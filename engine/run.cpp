@@ -75,7 +75,7 @@ void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
     if (int c = firstNonFiniteColumn(row))
         throw std::runtime_error("Minute " + std::to_string(t) + ": " + kSeriesColumnTable[static_cast<size_t>(c - 1)].name +
                                  " is not a finite number");
-    appendMinuteSeriesRow(run.minuteSeries, row);
+    run.seriesWriter.appendRow(run.minuteSeries, row);
 }
 
 EngineRun simulate(const WorkSequenceInput& input, const RunSettings& settings) {

@@ -55,6 +55,24 @@ std::string minuteSeriesName(const std::string& flag);
 void appendMinuteSeriesHeader(std::string& out);
 void appendMinuteSeriesRow(std::string& out, const SeriesRow& row);
 
+// The rows of one file in order, as appendMinuteSeriesRow writes them: a
+// value that holds the same 32 bits as in the row before (most do, minute
+// after minute) takes the text written for it there.
+class MinuteSeriesWriter {
+public:
+    void appendRow(std::string& out, const SeriesRow& row);
+
+private:
+    struct Text {
+        char bytes[16];  // a print form has at most 14
+        size_t size;
+    };
+    SeriesRow last_{};
+    std::array<Text, kSeriesColumns> lastText_{};
+    bool started_ = false;
+    std::string scratch_;
+};
+
 // Reader, by list input: opening takes the 57 names of the header; each row
 // is the next 57 numbers wherever the lines end. FileError naming the file
 // when it is missing, ends early, or holds text where a number belongs or a
