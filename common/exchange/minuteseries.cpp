@@ -102,18 +102,14 @@ void appendMinuteSeriesRow(std::string& out, const SeriesRow& row) { MinuteSerie
 
 void MinuteSeriesWriter::appendRow(std::string& out, const SeriesRow& row) {
     // The row is put together in place and appended at once; each text is
-    // copied as its whole buffer of 16 bytes, of which the line keeps its size.
-    char line[kSeriesColumns * 16 + 16];
+    // copied as its whole buffer, of which the line keeps its size.
+    char line[kSeriesColumns * 16 + kPrintFormBuffer];
     char* p = line;
     for (size_t i = 0; i < row.size(); ++i) {
         if (i > 0) *p++ = ',';
         Text& text = lastText_[i];
-        if (!started_ || std::memcmp(&row[i], &last_[i], sizeof row[i]) != 0) {
-            scratch_.clear();
-            appendPrintForm(scratch_, row[i]);
-            text.size = scratch_.size();
-            std::memcpy(text.bytes, scratch_.data(), text.size);
-        }
+        if (!started_ || std::memcmp(&row[i], &last_[i], sizeof row[i]) != 0)
+            text.size = formatPrintForm(text.bytes, row[i]);
         std::memcpy(p, text.bytes, sizeof text.bytes);
         p += text.size;
     }

@@ -4,6 +4,7 @@
 
 #include "exchange/minutes.h"
 #include "listinput.h"
+#include "printform.h"
 
 // The minute-series file "ZEL-" + flag + ".G57", written by the engine as it
 // runs and read by the main program (end-of-sequence Tre and water loss) and
@@ -64,13 +65,12 @@ public:
 
 private:
     struct Text {
-        char bytes[16];  // a print form has at most 14
+        char bytes[kPrintFormBuffer];
         size_t size;
     };
     SeriesRow last_{};
     std::array<Text, kSeriesColumns> lastText_{};
     bool started_ = false;
-    std::string scratch_;
 };
 
 // Reader, by list input: opening takes the 57 names of the header; each row
