@@ -11,7 +11,8 @@
 #include "single.h"
 
 // base^exponent and |x| of a formula, on doubles. x⁴ and x^0.25 go through
-// pow too: repeated multiplication or nested square roots round differently.
+// pow too: repeated multiplication or nested square roots round differently
+// (fourthPower below gives pow's own bits by other means).
 inline double power(double base, double exponent) { return std::pow(base, exponent); }
 inline double absolute(double x) { return std::fabs(x); }
 
@@ -19,8 +20,8 @@ inline double absolute(double x) { return std::fabs(x); }
 // then x⁴ as exact products of two doubles (Dekker's splitting, no fused
 // multiply-add), rounded once. The library's pow is not correctly rounded
 // where the exact x⁴ lies near the middle between two doubles: there (within
-// 0.02 of a unit in the last place, one value in 25) the library's
-// own pow gives the value. bench/fourth_power_check.cpp compares the two on
+// 0.02 of a unit in the last place, one value in 25) the library's own pow
+// gives the value. bench/fourth_power_check.cpp compares the two on
 // x = f + 273 for every float f, the absolute temperatures of the radiation
 // balance (make bench runs it).
 inline double fourthPower(double x) {
