@@ -355,7 +355,8 @@ void removeDeadTemporaries(const std::string& dir) {
     for (const std::string& path : dead) std::filesystem::remove_all(path, ignored);
 }
 
-ReplacementFile::ReplacementFile(const std::string& name, const std::string& bytes) : name_(name) {
+ReplacementFile::ReplacementFile(const std::string& name, const std::string& bytes, Flush flush)
+    : name_(name), flush_(flush) {
     std::string dir, base;
     splitPath(name, dir, base);
     target_ = joinPath(dir, base);
@@ -387,7 +388,7 @@ ReplacementFile::ReplacementFile(const std::string& name, const std::string& byt
         temp_ = tmpl;
     }
     int error = 0;
-    if (!writeAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) error = errno;
+    if (!writeAll(fd, bytes) || ::fchmod(fd, mode) != 0 || (flush_ == Flush::toDisk && ::fsync(fd) != 0)) error = errno;
     if (error == 0 && temp_.empty()) {
         anonymous_ = fd;  // kept open: commit() links it by its descriptor
         return;
@@ -420,7 +421,7 @@ void ReplacementFile::commit() {
     if (::rename(temp_.c_str(), target_.c_str()) != 0) throw fileErrorOf(errno, name_);
     temp_.clear();
     if (!other_.empty()) ::unlink(other_.c_str());
-    flushFolder(folderOf(target_));
+    if (flush_ == Flush::toDisk) flushFolder(folderOf(target_));
 }
 
 void writeWholeFile(const std::string& name, const std::string& bytes) { ReplacementFile(name, bytes).commit(); }

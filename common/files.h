@@ -38,9 +38,14 @@ std::string examplesFolder();
 // gets the permissions of the umask. FileError when the file cannot be
 // written ("Disk full" for a full disk, the system's message otherwise) and
 // "File is read-only" for an existing file without write permission.
+// Files that only pass from one program to the next, and that their reader
+// checks, need not reach the disk before the next step: Flush::none leaves
+// them to the system's own writing (a killed process still leaves the old
+// file or the whole new one).
 class ReplacementFile {
 public:
-    ReplacementFile(const std::string& name, const std::string& bytes);
+    enum class Flush { toDisk, none };
+    ReplacementFile(const std::string& name, const std::string& bytes, Flush flush = Flush::toDisk);
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -52,6 +57,7 @@ private:
     std::string other_;   // an earlier file of the name in another case, removed on commit
     std::string temp_;    // the named temporary; "" once renamed
     int anonymous_ = -1;  // the anonymous file until commit()
+    Flush flush_;
 };
 
 // The start of the names of this process's temporaries (files and scratch

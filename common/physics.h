@@ -4,14 +4,52 @@
 // arguments as doubles and evaluates in double; a step that is stored in 32
 // bits on its own is stored so here, so that every caller gets the same bits.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "single.h"
 
 // base^exponent and |x| of a formula, on doubles. x⁴ and x^0.25 go through
-// pow too: repeated multiplication or nested square roots round differently.
+// pow too: repeated multiplication or nested square roots round differently
+// (fourthPower below gives pow's own bits by other means).
 inline double power(double base, double exponent) { return std::pow(base, exponent); }
 inline double absolute(double x) { return std::fabs(x); }
+
+// x⁴ bit for bit as power(x, 4) gives it, in a fraction of its time: x² and
+// then x⁴ as exact products of two doubles (Dekker's splitting, no fused
+// multiply-add), rounded once. The library's pow is not correctly rounded
+// where the exact x⁴ lies near the middle between two doubles: there (within
+// 0.02 of a unit in the last place, one value in 25) the library's own pow
+// gives the value. bench/fourth_power_check.cpp compares the two on
+// x = f + 273 for every float f, the absolute temperatures of the radiation
+// balance (make bench runs it).
+inline double fourthPower(double x) {
+    constexpr double kSplit = 134217729;  // 2^27 + 1: halves of 26 bits
+    auto exactProduct = [](double a, double b, double& error) {
+        const double product = a * b;
+        double t = kSplit * a;
+        const double aHigh = t - (t - a), aLow = a - aHigh;
+        t = kSplit * b;
+        const double bHigh = t - (t - b), bLow = b - bHigh;
+        error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+        return product;
+    };
+    double squareLow, fourthLow;
+    const double square = exactProduct(x, x, squareLow);
+    const double fourth = exactProduct(square, square, fourthLow);
+    const double rest = fourthLow + 2 * square * squareLow + squareLow * squareLow;
+    const double rounded = fourth + rest;
+    const double roundingError = rest - (rounded - fourth);
+    uint64_t bits;
+    std::memcpy(&bits, &rounded, sizeof bits);
+    bits &= 0x7ff0000000000000u;  // the power of two of the value
+    double unit;
+    std::memcpy(&unit, &bits, sizeof unit);
+    unit *= 0x1p-52;  // its unit in the last place
+    if (!(absolute(roundingError) <= 0.48 * unit)) return std::pow(x, 4);
+    return rounded;
+}
 
 // Saturated water vapour pressure at t (°C), kPa, times factor (applied to
 // 0.6105 first, as ISO 7243's wet-bulb balance writes ke × 0.6105 × exp):

@@ -12,7 +12,7 @@ namespace {
 // Digits of |x| rounded to 7 significant digits, halves up, trailing zeros
 // dropped; g is the number of digits before the decimal point.
 struct Decimal {
-    char digits[8];
+    char digits[16];  // 8 used; the rest lets 8 bytes be copied from any of them
     int n;
     int g;
 };
@@ -40,11 +40,19 @@ double scaleByPow10(double a, int s) {
     return a * kPow10[s + 22];
 }
 
+// "00", "01", ... "99".
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 void setDigits(Decimal& d, uint32_t seven, int g) {
-    for (int i = 6; i >= 0; --i) {
-        d.digits[i] = static_cast<char>('0' + seven % 10);
-        seven /= 10;
-    }
+    // Seven digits as one, then three pairs: fewer divisions in a row.
+    const uint32_t high = seven / 10000, low = seven % 10000;
+    d.digits[0] = static_cast<char>('0' + high / 100);
+    std::memcpy(d.digits + 1, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(d.digits + 3, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(d.digits + 5, kDigitPairs + 2 * (low % 100), 2);
     d.digits[7] = 0;
     d.n = 7;
     while (d.n > 1 && d.digits[d.n - 1] == '0') --d.n;
@@ -70,6 +78,12 @@ Decimal exactRoundedDigits(double a) {
     return d;
 }
 
+// floor(v) for v within the range of int, without a call to the library.
+int floorToInt(double v) {
+    int t = static_cast<int>(v);  // toward zero
+    return t > v ? t - 1 : t;
+}
+
 // Fast path. y = |x| × 10^s is brought into [10^6, 10^7), so its integer part
 // holds the first seven digits. y carries an absolute error below 6e-9
 // (at most five roundings of 2^-53 relative on a value below 10^7). Rounding half up
@@ -87,7 +101,7 @@ Decimal roundedDigits(float x) {
         std::frexp(a, &e);
         --e;
     }
-    int s = 6 - static_cast<int>(std::floor(e * 0.30102999566398120));
+    int s = 6 - floorToInt(e * 0.30102999566398120);
     double y = scaleByPow10(a, s);
     while (y >= 1e7) y = scaleByPow10(a, --s);
     while (y < 1e6) y = scaleByPow10(a, ++s);
@@ -105,7 +119,15 @@ Decimal roundedDigits(float x) {
     return d;
 }
 
-// Writes the print form of x into buf (at most 16 bytes); returns its length.
+// Copies the first n (at most 8) of the digits: all 8 bytes of the buffer,
+// of which the caller keeps n, a copy of fixed size that needs no call.
+void putDigits(char*& p, const char* digits, int n) {
+    std::memcpy(p, digits, 8);
+    p += n;
+}
+
+}  // namespace
+
 // Float exponents lie between -45 and +38: two exponent digits suffice.
 size_t formatPrintForm(char* buf, float x) {
     char* p = buf;
@@ -121,25 +143,20 @@ size_t formatPrintForm(char* buf, float x) {
         if (d.g <= 0) {
             *p++ = '.';
             for (int i = 0; i < -d.g; ++i) *p++ = '0';
-            std::memcpy(p, d.digits, static_cast<size_t>(d.n));
-            p += d.n;
+            putDigits(p, d.digits, d.n);
         } else if (d.n <= d.g) {
-            std::memcpy(p, d.digits, static_cast<size_t>(d.n));
-            p += d.n;
+            putDigits(p, d.digits, d.n);
             for (int i = d.n; i < d.g; ++i) *p++ = '0';
         } else {
-            std::memcpy(p, d.digits, static_cast<size_t>(d.g));
-            p += d.g;
+            putDigits(p, d.digits, d.g);
             *p++ = '.';
-            std::memcpy(p, d.digits + d.g, static_cast<size_t>(d.n - d.g));
-            p += d.n - d.g;
+            putDigits(p, d.digits + d.g, d.n - d.g);
         }
     } else {
         *p++ = d.digits[0];
         if (d.n > 1) {
             *p++ = '.';
-            std::memcpy(p, d.digits + 1, static_cast<size_t>(d.n - 1));
-            p += d.n - 1;
+            putDigits(p, d.digits + 1, d.n - 1);
         }
         int e = d.g - 1;
         *p++ = 'E';
@@ -152,10 +169,8 @@ size_t formatPrintForm(char* buf, float x) {
     return static_cast<size_t>(p - buf);
 }
 
-}  // namespace
-
 void appendPrintForm(std::string& out, float x) {
-    char buf[16];
+    char buf[kPrintFormBuffer];
     out.append(buf, formatPrintForm(buf, x));
 }
 

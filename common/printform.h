@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 // Print form of a number: the float's exact decimal value rounded to 7
@@ -10,6 +11,11 @@ std::string printForm(float x);
 
 // Appends the print form to out (no allocation on the hot path).
 void appendPrintForm(std::string& out, float x);
+
+// Writes the print form into buf, which holds kPrintFormBuffer bytes (the
+// form has at most 14; the rest is scratch); returns its length.
+inline constexpr size_t kPrintFormBuffer = 24;
+size_t formatPrintForm(char* buf, float x);
 
 // The print form without its trailing space (" 37.5", "-.5").
 std::string stringForm(float x);

@@ -89,36 +89,53 @@ void computeConvectionCoefficient(EngineState& s) {
 
 namespace {
 
-// Linearised radiative coefficient (W/(m²·K)) between the clothing surface at
-// tcl and the mean radiant temperature (absolute temperatures with 273), with
-// trFourth = (tr + 273)⁴; where both are equal it takes its limit
-// 4·σ·Ardu·ε·T³.
-double radiativeCoefficient(const EngineState& s, double tcl, double trFourth) {
-    double sigma = 5.67e-8f;
-    if (tcl == s.tr) return 4 * sigma * s.Ardu * s.epsCl * power(s.tr + 273, 3);
-    return sigma * s.Ardu * s.epsCl * (power(tcl + 273, 4) - trFourth) / (tcl - s.tr);
-}
+// The heat balance of the clothing surface with what stays fixed while its
+// temperature is sought: the radiating surface's σ·Ardu·ε (W/(m²·K⁴)),
+// trFourth = (tr + 273)⁴ (absolute temperatures with 273), hcdyn·ta, and
+// the skin's flow Tsk / Icldyn and conductance 1 / Icldyn.
+struct SurfaceBalance {
+    double tr, radiating, trFourth, fcl, hcdyn, hcdynTa, skinFlow, skinConductance;
+
+    explicit SurfaceBalance(const EngineState& s)
+        : tr(s.tr), radiating(kSigma * s.Ardu * s.epsCl), trFourth(fourthPower(tr + 273)), fcl(s.fcl),
+          hcdyn(s.hcdyn), hcdynTa(s.hcdyn * s.ta), skinFlow(s.Tsk / s.Icldyn), skinConductance(1 / s.Icldyn) {}
+
+    // Linearised radiative coefficient (W/(m²·K)) between the surface at tcl
+    // and the mean radiant temperature; where both are equal it takes its
+    // limit 4·σ·Ardu·ε·T³.
+    double radiativeCoefficient(const EngineState& s, double tcl) const {
+        if (tcl == tr) return 4 * kSigma * s.Ardu * s.epsCl * power(tr + 273, 3);
+        return radiating * (fourthPower(tcl + 273) - trFourth) / (tcl - tr);
+    }
+
+    // The surface temperature that balances the skin's flow through the
+    // clothing with convection and radiation, at the coefficient hrdyn.
+    double surfaceTemperature(double hrdyn) const {
+        return (fcl * (hcdynTa + hrdyn * tr) + skinFlow) / (fcl * (hcdyn + hrdyn) + skinConductance);
+    }
+
+    static constexpr double kSigma = 5.67e-8f;  // Stefan–Boltzmann constant, W/(m²·K⁴)
+};
 
 }  // namespace
 
 void computeClothingSurface(EngineState& s) {
     s.epsCl = s.edition == Edition::iso7933_2023 ? clothingEmissivity2023(s) : clothingEmissivity2004(s);
-    const double trFourth = power(s.tr + 273, 4);
+    const SurfaceBalance balance(s);
     if (s.Icldyn == 0) {
         // Without clothing resistance the surface is the skin.
         s.tcl = s.Tsk;
-        s.hrdyn = radiativeCoefficient(s, s.tcl, trFourth);
+        s.hrdyn = balance.radiativeCoefficient(s, s.tcl);
     } else {
         // Fixed point of the surface heat balance, damped by halving; tcl keeps
-        // the guess of the last pass, hrdyn the value of that pass. Only tcl
-        // and hrdyn change from pass to pass.
-        const double skinFlow = s.Tsk / s.Icldyn, skinConductance = 1 / s.Icldyn;
-        auto balance = [&](double tcl) {
-            s.hrdyn = radiativeCoefficient(s, tcl, trFourth);
-            return (s.fcl * (s.hcdyn * s.ta + s.hrdyn * s.tr) + skinFlow) /
-                   (s.fcl * (s.hcdyn + s.hrdyn) + skinConductance);
+        // the guess of the last pass, hrdyn the value of that pass.
+        Single hrdyn;
+        auto next = [&](double tcl) {
+            hrdyn = balance.radiativeCoefficient(s, tcl);
+            return balance.surfaceTemperature(hrdyn);
         };
-        s.tcl = iterateFixedPoint(s.tr + 0.1f, balance, 1, 0.001f, kEnginePassLimit).guess;
+        s.tcl = iterateFixedPoint(s.tr + 0.1f, next, 1, 0.001f, kEnginePassLimit).guess;
+        s.hrdyn = hrdyn;
     }
     s.Conv = s.fcl * s.hcdyn * (s.tcl - s.ta);
     s.Rad = s.fcl * s.hrdyn * (s.tcl - s.tr);

@@ -75,7 +75,7 @@ void runMinute(EngineRun& run, const WorkSequenceInput& input, int t) {
     if (int c = firstNonFiniteColumn(row))
         throw std::runtime_error("Minute " + std::to_string(t) + ": " + kSeriesColumnTable[static_cast<size_t>(c - 1)].name +
                                  " is not a finite number");
-    appendMinuteSeriesRow(run.minuteSeries, row);
+    run.seriesWriter.appendRow(run.minuteSeries, row);
 }
 
 EngineRun simulate(const WorkSequenceInput& input, const RunSettings& settings) {
@@ -135,8 +135,10 @@ void runEngine(const EngineOptions& options) {
     // its place: a disk that fills up leaves the earlier pair. The earlier
     // results go first and the new ones come last, so that a new series never
     // stands beside earlier results, whenever the process may be killed.
-    ReplacementFile series(minuteSeriesName(input.flag), run.minuteSeries);
-    ReplacementFile results(resultsName(input.flag), run.results);
+    // They pass to the main program, which checks them, and need not reach
+    // the disk first.
+    ReplacementFile series(minuteSeriesName(input.flag), run.minuteSeries, ReplacementFile::Flush::none);
+    ReplacementFile results(resultsName(input.flag), run.results, ReplacementFile::Flush::none);
     withdrawEarlierResults(input.flag);
     series.commit();
     results.commit();

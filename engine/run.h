@@ -14,6 +14,7 @@ struct EngineRun {
     std::vector<Single> sweatOutput;  // SWp + Eres of each minute, W/m²; entry 0 stays 0
     std::vector<Single> waterLoss;    // cumulated water loss at the end of each minute, g
     std::string minuteSeries;        // the bytes of the minute-series file
+    MinuteSeriesWriter seriesWriter;  // its rows
     std::string results;             // the bytes of the results file
 };
 

@@ -110,14 +110,20 @@ void computeCoreAndRectalTemperature(EngineState& s) {
     // Fixed point on the core temperature, damped by halving: the skin/core
     // weighting depends on the core temperature it helps to compute. Tcr is
     // the estimate of the last pass, TskTcrwg the weighting of that pass.
-    auto balance = [&s](double g) {
-        s.TskTcrwg = 0.3f - (0.09f * g - 3.312f);
-        if (s.TskTcrwg > 0.3f) s.TskTcrwg = 0.3f;
-        if (s.TskTcrwg < 0.1f) s.TskTcrwg = 0.1f;
-        Single Tcr = s.dStorage / s.Cbody + s.Tsk0 * s.TskTcrwg0 / 2 - s.Tsk * s.TskTcrwg / 2;
-        return ((1 - s.TskTcrwg0 / 2) * s.Tcr0 + Tcr) / (1 - s.TskTcrwg / 2);
+    // The terms that do not depend on the guess are evaluated once, in the
+    // order of the formulas.
+    const double storedAndSkinBefore = s.dStorage / s.Cbody + s.Tsk0 * s.TskTcrwg0 / 2;
+    const double coreBefore = (1 - s.TskTcrwg0 / 2) * s.Tcr0;
+    Single weighting;
+    auto balance = [&](double g) {
+        weighting = 0.3f - (0.09f * g - 3.312f);
+        if (weighting > 0.3f) weighting = 0.3f;
+        if (weighting < 0.1f) weighting = 0.1f;
+        Single Tcr = storedAndSkinBefore - s.Tsk * weighting / 2;
+        return (coreBefore + Tcr) / (1 - weighting / 2);
     };
     s.Tcr = iterateFixedPoint(s.Tcr0, balance, 1, 0.001f, kEnginePassLimit).estimate;
+    s.TskTcrwg = weighting;
     s.Tre = s.Tre0 + (2 * s.Tcr - 1.962f * s.Tre0 - 1.31f) / 9;
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Times the whole zelcalc process on a 1000-minute hot work sequence against
-# cp of its two output files (both as whole processes, median of several
-# runs), reports zelcalc's peak memory, then runs the Google benchmarks, the
-# engine beside jsthermalcomfort's phs, and times the window programs from
-# start to their first screen.
+# Times the whole zelcalc process on a 1000-minute hot work sequence, in
+# both editions, against cp of its two output files (both as whole
+# processes, median of several runs), reports zelcalc's peak memory, then
+# runs the Google benchmarks, the engine beside jsthermalcomfort's phs, the
+# check of the engine's fourth power over every float, and times the window
+# programs from start to their first screen.
 # Usage: scripts/bench.sh <build folder> [runs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,10 +38,13 @@ median_us() {
 
 "$zelcalc"
 engine=$(median_us "$zelcalc")
+engine2023=$(median_us "$zelcalc" --edition 2023)
+"$zelcalc"
 copy=$(median_us cp ZEL-N.G57 ZEL-N.ASC copies/)
-echo "zelcalc, 1000 minutes: ${engine} us (median of $runs)"
+echo "zelcalc, 1000 minutes: ${engine} us, with --edition 2023: ${engine2023} us (medians of $runs)"
 echo "cp of its two outputs ($(stat -c %s ZEL-N.G57) + $(stat -c %s ZEL-N.ASC) bytes): ${copy} us"
-awk -v a="$engine" -v b="$copy" 'BEGIN { printf "ratio: %.2f (goal <= 3)\n", a / b }'
+awk -v a="$engine" -v b="$copy" 'BEGIN { printf "ratio: %.2f (goal <= 1.5)\n", a / b }'
+awk -v a="$engine" -v b="$engine2023" 'BEGIN { printf "editions: 2023 / 2004 = %.2f (goal within 10 %%)\n", b / a }'
 if [ -x /usr/bin/time ]; then
   peak=$(/usr/bin/time -v "$zelcalc" 2>&1 >/dev/null | awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }')
   echo "zelcalc peak memory: ${peak} kB (goal <= 8192)"
@@ -53,6 +57,8 @@ for bench in engine_bench ui_bench runs_bench planner_bench grapher_bench; do
 done
 # The engine's minute step beside a peer implementation of the model.
 "$root/bench/phs_compare.sh" "$build"
+# The proof that the engine's fourth power is the library's pow, bit for bit.
+./fourth_power_check
 # Window programs need a display: a private virtual one.
 xvfb-run -a ./platform_bench
 cd "$work"

@@ -1,6 +1,7 @@
 #include "exchange/minuteseries.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "printform.h"
 
@@ -97,12 +98,26 @@ void appendMinuteSeriesHeader(std::string& out) {
     out += "\r\n";
 }
 
-void appendMinuteSeriesRow(std::string& out, const SeriesRow& row) {
+void appendMinuteSeriesRow(std::string& out, const SeriesRow& row) { MinuteSeriesWriter().appendRow(out, row); }
+
+void MinuteSeriesWriter::appendRow(std::string& out, const SeriesRow& row) {
+    // The row is put together in place and appended at once; each text is
+    // copied as its whole buffer, of which the line keeps its size.
+    char line[kSeriesColumns * 16 + kPrintFormBuffer];
+    char* p = line;
     for (size_t i = 0; i < row.size(); ++i) {
-        if (i > 0) out += ',';
-        appendPrintForm(out, row[i]);
+        if (i > 0) *p++ = ',';
+        Text& text = lastText_[i];
+        if (!started_ || std::memcmp(&row[i], &last_[i], sizeof row[i]) != 0)
+            text.size = formatPrintForm(text.bytes, row[i]);
+        std::memcpy(p, text.bytes, sizeof text.bytes);
+        p += text.size;
     }
-    out += "\r\n";
+    *p++ = '\r';
+    *p++ = '\n';
+    out.append(line, static_cast<size_t>(p - line));
+    last_ = row;
+    started_ = true;
 }
 
 MinuteSeriesReader::MinuteSeriesReader(const std::string& name) : in_(ListReader::open(name)) {

@@ -4,6 +4,7 @@
 
 #include "exchange/minutes.h"
 #include "listinput.h"
+#include "printform.h"
 
 // The minute-series file "ZEL-" + flag + ".G57", written by the engine as it
 // runs and read by the main program (end-of-sequence Tre and water loss) and
@@ -54,6 +55,23 @@ std::string minuteSeriesName(const std::string& flag);
 // Writer: the header line, and one row, appended to the file's bytes.
 void appendMinuteSeriesHeader(std::string& out);
 void appendMinuteSeriesRow(std::string& out, const SeriesRow& row);
+
+// The rows of one file in order, as appendMinuteSeriesRow writes them: a
+// value that holds the same 32 bits as in the row before (most do, minute
+// after minute) takes the text written for it there.
+class MinuteSeriesWriter {
+public:
+    void appendRow(std::string& out, const SeriesRow& row);
+
+private:
+    struct Text {
+        char bytes[kPrintFormBuffer];
+        size_t size;
+    };
+    SeriesRow last_{};
+    std::array<Text, kSeriesColumns> lastText_{};
+    bool started_ = false;
+};
 
 // Reader, by list input: opening takes the 57 names of the header; each row
 // is the next 57 numbers wherever the lines end. FileError naming the file

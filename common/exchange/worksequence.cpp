@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "fileerror.h"
 #include "files.h"
@@ -108,14 +109,15 @@ int lineOfFirstValue(const std::string& bytes) {
 }  // namespace
 
 WorkSequenceInput readWorkSequence(const std::string& name) {
-    const std::string bytes = readWholeFile(name);
-    ListReader in(bytes, name);
+    std::string bytes = readWholeFile(name);
+    const int countLine = lineOfFirstValue(bytes);
+    ListReader in(std::move(bytes), name);
     WorkSequenceInput w;
     w.N = in.readSingle();
     // A count of minutes: a fraction would simulate its whole minutes and
     // report the fraction as an allowable duration.
     if (!(w.N >= 0 && w.N <= kMaxMinutes && w.N == std::floor(w.N)))
-        throw FileError("Line " + std::to_string(lineOfFirstValue(bytes)) + ": number of minutes " + fieldText(w.N) +
+        throw FileError("Line " + std::to_string(countLine) + ": number of minutes " + fieldText(w.N) +
                             ", expected a whole number from 0 to " + std::to_string(kMaxMinutes),
                         name);
     w.flag = in.readText();

@@ -97,6 +97,26 @@ TEST_F(ExchangeFolder, MinuteSeriesRowsComeBackAsWritten) {
     }
 }
 
+// The writer of a whole file reuses the text of a value repeated from the
+// row before; its bytes are those of every row written on its own, a zero
+// that changes its sign included.
+TEST(MinuteSeriesWriter, RowsAreThoseWrittenOneByOne) {
+    SeriesRow a{}, b{}, c{};
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = static_cast<float>(i) * 0.1f;
+        b[i] = i % 3 ? a[i] : 12345678.0f;
+        c[i] = i % 2 ? -b[i] : b[i];
+    }
+    c[0] = -0.0f;
+    MinuteSeriesWriter writer;
+    std::string together, alone;
+    for (const SeriesRow* row : {&a, &a, &b, &c, &c, &a}) {
+        writer.appendRow(together, *row);
+        appendMinuteSeriesRow(alone, *row);
+    }
+    EXPECT_EQ(together, alone);
+}
+
 TEST_F(ExchangeFolder, HandOffFileNamesTheSeriesAndItsMinutes) {
     writeHandOffFile("Y", 480, "Foundry, pouring", "FOUNDRY.SUR");
     EXPECT_EQ(rig::readFile(kHandOffFile), "ZEL-Y.G57, 480 \r\nFoundry, pouring\r\nFOUNDRY.SUR\r\n");

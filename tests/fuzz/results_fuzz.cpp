@@ -5,6 +5,7 @@
 #include <string>
 
 #include "exchange/results.h"
+#include "exchange/runsettings.h"
 #include "fuzzfolder.h"
 #include "runs/engineRun.h"
 
@@ -37,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.value(kDuration, 2) = 1;
     try {
         for (float v : readResultsFile("N")) fuzz::requireSound(v, "a result read back is not sound");
+    } catch (const FileError& e) {
+        fuzz::expectNamed(e);
+    }
+    try {
+        const RunSettings settings = readRunSettings("N");
+        fuzz::require(isBodyMass(settings.bodyMass) && isBodyHeight(settings.bodyHeight), "a worker out of bounds");
     } catch (const FileError& e) {
         fuzz::expectNamed(e);
     }
