@@ -113,13 +113,17 @@ WorkSequenceInput readWorkSequence(const std::string& name) {
     const int countLine = lineOfFirstValue(bytes);
     ListReader in(std::move(bytes), name);
     WorkSequenceInput w;
-    w.N = in.readSingle();
+    const std::string where = "Line " + std::to_string(countLine) + ": ";
+    const std::string expected = ", expected a whole number from 0 to " + std::to_string(kMaxMinutes);
+    try {
+        w.N = in.readSingle();
+    } catch (const FileError& e) {
+        throw FileError(where + e.message() + " for the number of minutes" + expected, name);
+    }
     // A count of minutes: a fraction would simulate its whole minutes and
     // report the fraction as an allowable duration.
     if (!(w.N >= 0 && w.N <= kMaxMinutes && w.N == std::floor(w.N)))
-        throw FileError("Line " + std::to_string(countLine) + ": number of minutes " + fieldText(w.N) +
-                            ", expected a whole number from 0 to " + std::to_string(kMaxMinutes),
-                        name);
+        throw FileError(where + "number of minutes " + fieldText(w.N) + expected, name);
     w.flag = in.readText();
     if (!isSafeFlag(w.flag)) throw FileError(kBadFileName, name);
     w.rows.resize(1);

@@ -207,6 +207,7 @@ TEST(WorkSequenceReader, BadInputLeavesEarlierOutputsUntouched) {
         " 1 ,N\r\n 1 , 35 , 2.5 , 40 , 101 , 300 , 0 , 2 , .5 , 0 , 0 \r\n",
         " 2.5 ,N\r\n" + twoRows,
         "\r\n .5 ,N\r\n",
+        "sixty ,N\r\n" + twoRows,
     };
     const Case cases[] = {
         {"missing", nullptr, "File not found"},
@@ -216,6 +217,8 @@ TEST(WorkSequenceReader, BadInputLeavesEarlierOutputsUntouched) {
         {"negative minutes", bad[3].c_str(), "Line 1: number of minutes -1, expected a whole number from 0 to 1000"},
         {"a fraction of a minute", bad[13].c_str(), "Line 1: number of minutes 2.5, expected a whole number"},
         {"after a blank line", bad[14].c_str(), "Line 2: number of minutes .5, expected a whole number"},
+        {"minutes as text", bad[15].c_str(),
+         "Line 1: Text where a number belongs for the number of minutes, expected a whole number from 0 to 1000"},
         {"flag with a path", bad[4].c_str(), "Bad file name"},
         {"beyond a float", bad[5].c_str(), "Overflow"},
         {"beyond a double", bad[6].c_str(), "Overflow"},
