@@ -315,7 +315,8 @@ TEST(EngineProgram, AKillNeverLeavesANewSeriesBesideEarlierResults) {
             writeWorkSequenceFile(2, {hotSequence(2)}, "N");
             writeFile("ZEL-N.ASC", "earlier results\r\n");
             writeFile("ZEL-N.G57", "earlier series\r\n");
-            const std::string command = std::string("strace -o /dev/null -e inject=") + call +
+            // The leak check of a sanitizer build cannot run under ptrace.
+            const std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -o /dev/null -e inject=") + call +
                                         ":error=EIO:signal=KILL:when=" + std::to_string(k) + " \"" ZELCALC_PATH
                                         "\" > /dev/null 2>&1";
             std::system(command.c_str());
