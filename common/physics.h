@@ -10,6 +10,12 @@
 
 #include "single.h"
 
+// The temperature at which a run starts its worker (core, rectal and
+// equilibrium core temperature, as the program of ISO 7933 Annex E does), and
+// the rectal-temperature limit of the allowable exposure time, both °C.
+inline constexpr float kStartTre = 36.8f;
+inline constexpr float kTreLimit = 38.0f;
+
 // base^exponent and |x| of a formula, on doubles. x⁴ and x^0.25 go through
 // pow too: repeated multiplication or nested square roots round differently
 // (fourthPower below gives pow's own bits by other means).

@@ -31,10 +31,10 @@ void setSubject(EngineState& s, bool acclimatised, const RunSettings& settings) 
 }
 
 void setStartValues(EngineState& s) {
-    s.Tre = 36.8f;
-    s.Tcr = 36.8f;
+    s.Tre = kStartTre;
+    s.Tcr = kStartTre;
     s.Tsk = 34.1f;
-    s.TcrEq = 36.8f;
+    s.TcrEq = kStartTre;
     s.TskTcrwg = 0.3f;
     s.SWp = 0;
     s.sweatSum = 0;

@@ -128,7 +128,7 @@ void computeCoreAndRectalTemperature(EngineState& s) {
 }
 
 void detectLimits(EngineState& s, int t) {
-    if (s.Dlimtre == 0 && s.Tre >= 38) s.Dlimtre = t;
+    if (s.Dlimtre == 0 && s.Tre >= kTreLimit) s.Dlimtre = t;
     s.sweatSum = s.sweatSum + s.SWp + s.Eres;
     s.sweatSumG = sweatToGrams(s.sweatSum, s.Adu);
     if (s.Dlimloss50 == 0 && s.sweatSumG >= s.Dmax50) s.Dlimloss50 = t;

@@ -17,12 +17,12 @@
 #include "model/situation.h"
 #include "model/units.h"
 #include "printform.h"
+#include "physics.h"
 #include "single.h"
 
 namespace {
 
 constexpr const char* kEngineProgram = "ZELcalc.EXE";
-constexpr float kStartTre = 36.8f;
 
 std::vector<WorkSequence> workSequencesOf(const Situation& s) {
     std::vector<WorkSequence> sequences;

@@ -6,6 +6,7 @@
 #include "child.h"
 #include "exchange/results.h"
 #include "model/labels.h"
+#include "physics.h"
 #include "model/situation.h"
 
 // Runs: the two engine runs (non-acclimatised worker "N", then acclimatised
@@ -24,9 +25,6 @@ struct RunResults {
 // The engine's worker flags, run 0 and run 1: the non-acclimatised worker,
 // then the acclimatised one.
 inline constexpr const char* kWorkerFlags[2] = {"N", "Y"};
-
-// The rectal-temperature limit of the allowable durations, °C.
-inline constexpr float kTreLimit = 38.0f;
 
 // A negative duration (only a damaged file holds one) refused before
 // anything is written or started: ProgramError naming its sequence.
