@@ -131,19 +131,26 @@ std::string usageText(const Usage& usage) {
 
 std::string versionText(const std::string& program) { return program + " " + ZEL_VERSION + "\n"; }
 
+std::string tryHelpLine(const std::string& program) {
+    return "Try '" + program + " --help' for more information.";
+}
+
 std::optional<int> answerArguments(int argc, char** argv, const Usage& usage) {
-    if (argc <= 1) return std::nullopt;
-    const std::string first = argv[1];
-    if (argc == 2 && first == "--help") {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty() || arguments == std::vector<std::string>{"--"}) return std::nullopt;
+    if (arguments.size() == 1 && arguments[0] == "--help") {
         std::fputs(usageText(usage).c_str(), stdout);
         return 0;
     }
-    if (argc == 2 && first == "--version") {
+    if (arguments.size() == 1 && arguments[0] == "--version") {
         std::fputs(versionText(usage.program).c_str(), stdout);
         return 0;
     }
-    const std::string refused = first == "--help" || first == "--version" ? argv[2] : first;
-    std::fprintf(stderr, "%s: unknown argument: %s\n\n%s", usage.program.c_str(), refused.c_str(),
-                 usageText(usage).c_str());
+    // The first argument that makes the line wrong: the one after a lone
+    // --help, --version or "--", else the first.
+    const bool firstIsFine = arguments[0] == "--help" || arguments[0] == "--version" || arguments[0] == "--";
+    const std::string& refused = firstIsFine ? arguments[1] : arguments[0];
+    std::fprintf(stderr, "%s: unknown argument: %s\n%s\n", usage.program.c_str(), refused.c_str(),
+                 tryHelpLine(usage.program).c_str());
     return 2;
 }

@@ -31,8 +31,12 @@ std::string usageText(const Usage& usage);
 // "zel 1.0.0": the program's name and the suite's version.
 std::string versionText(const std::string& program);
 
-// Answers the arguments after the program's name. None: nullopt, the
-// program does its work. --help: the usage on standard output, status 0.
-// --version: the version on standard output, status 0. Anything else: the
-// argument named and the usage on standard error, status 2.
+// The line under a refused argument: "Try 'zel --help' for more information."
+std::string tryHelpLine(const std::string& program);
+
+// Answers the arguments after the program's name. None, or "--" alone
+// (which ends the options): nullopt, the program does its work. --help: the
+// usage on standard output, status 0. --version: the version on standard
+// output, status 0. Anything else: on standard error the argument named
+// ("zel: unknown argument: --bogus") and the line of tryHelpLine, status 2.
 std::optional<int> answerArguments(int argc, char** argv, const Usage& usage);

@@ -2,8 +2,10 @@
 # Installs the Debian packages a command needs, when any is missing. Uses
 # sudo when not root.
 #
-#   scripts/deps.sh run     building the three programs and running them (make run)
+#   scripts/deps.sh run     building the three programs and running them (make run;
+#                           make itself comes with build-essential)
 #   scripts/deps.sh test    and the test suite (make test)
+#   scripts/deps.sh package and the Debian package (make package)
 #   scripts/deps.sh bench   and the benchmarks (make bench)
 #   scripts/deps.sh extra   and CI's sanitizer and fuzzing stage (scripts/ci-extra.sh)
 set -euo pipefail
@@ -20,6 +22,9 @@ test=(
   man-db strace python3
 )
 bench=("${test[@]}" libbenchmark-dev time)
+# CPack's DEB generator finds the programs with file(1) and their library
+# dependencies with dpkg-shlibdeps (dpkg-dev, in build-essential).
+package=("${run[@]}" file)
 # The clang runtime package of the distribution's default clang.
 extra=("${test[@]}" clang llvm libclang-rt-dev)
 
@@ -27,8 +32,9 @@ case ${1:-} in
   run) packages=("${run[@]}") ;;
   test) packages=("${test[@]}") ;;
   bench) packages=("${bench[@]}") ;;
+  package) packages=("${package[@]}") ;;
   extra) packages=("${extra[@]}") ;;
-  *) echo "usage: scripts/deps.sh run|test|bench|extra" >&2; exit 2 ;;
+  *) echo "usage: scripts/deps.sh run|test|bench|package|extra" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,7 +1,8 @@
 # The command line of the three programs, without a display: --help prints
 # the usage on standard output and --version the project's version, both
-# with status 0; any other argument prints the usage on standard error with
-# status 2. None of these opens a window or touches the folder's files.
+# with status 0; any other argument is named on standard error, under it the
+# line that points to --help, with status 2. None of these opens a window or
+# touches the folder's files. "--" ends the options: zelcalc -- does its work.
 set -euo pipefail
 fail() {
     echo "commandline: $*" >&2
@@ -38,14 +39,16 @@ for program in zel zelcalc grafzel; do
     [ "$status" -eq 0 ] || fail "$program --version: status $status: $(cat err)"
     [ "$(cat out)" = "$program $version" ] || fail "$program --version prints: $(cat out)"
 
-    for wrong in --bogus "--help extra" "--version --help"; do
+    # ARGUMENTS as typed, then the one refused.
+    for wrong in "--bogus|--bogus" "-x|-x" "--help extra|extra" "--version --help|--help" "-- --help|--help" \
+        "-- -- x|--"; do
         # shellcheck disable=SC2086
-        run "$program" $wrong
-        [ "$status" -eq 2 ] || fail "$program $wrong: status $status"
-        [ ! -s out ] || fail "$program $wrong wrote on standard output: $(cat out)"
-        grep -q "Usage: $program" err || fail "$program $wrong gives no usage: $(cat err)"
+        run "$program" ${wrong%|*}
+        [ "$status" -eq 2 ] || fail "$program ${wrong%|*}: status $status"
+        [ ! -s out ] || fail "$program ${wrong%|*} wrote on standard output: $(cat out)"
+        expected=$(printf "%s: unknown argument: %s\nTry '%s --help' for more information." "$program" "${wrong#*|}" "$program")
+        [ "$(cat err)" = "$expected" ] || fail "$program ${wrong%|*} says: $(cat err)"
     done
-    grep -qx "$program: unknown argument: --help" err || fail "$program names no refused argument: $(head -n 1 err)"
 done
 
 # The programs with their texts say where they look for them, and zel where
@@ -62,3 +65,7 @@ ls "$examples"/*.SUR >/dev/null 2>&1 || fail "zel --help names $examples for the
 
 ls ZEL-* >/dev/null 2>&1 && fail "a command line ran the engine: $(ls)"
 [ "$(ls)" = "$(printf 'ZEL.ASC\nerr\nfolders\nout')" ] || fail "files left: $(ls)"
+
+run zelcalc --
+[ "$status" -eq 0 ] || fail "zelcalc --: status $status: $(cat err)"
+[ -s ZEL-N.ASC ] && [ -s ZEL-N.G57 ] || fail "zelcalc -- did not run the engine: $(ls)"
