@@ -24,6 +24,7 @@ root=$PWD
 [ "$(id -u)" -eq 0 ] || { echo "bare-machine: needs root (chroot, mount)" >&2; exit 1; }
 jobs=${JOBS:-$(nproc)}
 work=${WORK:-$(mktemp -d /tmp/zel-bare.XXXXXX)}
+mkdir -p "$work"
 trap 'rm -rf --one-file-system "$work"' EXIT
 version=$(sed -nE 's/^project.zel VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
 suite=$(. /etc/os-release && echo "$VERSION_CODENAME")

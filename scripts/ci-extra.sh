@@ -11,8 +11,11 @@
 #    fuzzed inputs from a fixed seed, so a run is repeatable. A crash, a hang,
 #    a leak or any sanitizer report fails; the input that caused it is kept in
 #    the target's work folder and printed in base64.
+# 3. The bare machine (scripts/bare-machine.sh): the README's ./start and
+#    ./test in a minimal Debian chroot, and the Debian package installed,
+#    used and removed in another.
 #
-# The clang toolchain these need is installed first (scripts/deps.sh extra).
+# The clang toolchain and debootstrap are installed first (scripts/deps.sh extra).
 # ASAN_BUILD and FUZZ_BUILD name the build folders (build-asan, build-fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -120,4 +123,7 @@ echo "ci-extra: sanitizer build and tests took $((SECONDS - start)) s"
 start=$SECONDS
 fuzzing || { echo "ci-extra: fuzzing failed" >&2; status=1; }
 echo "ci-extra: fuzz build and runs took $((SECONDS - start)) s"
+start=$SECONDS
+./scripts/bare-machine.sh || { echo "ci-extra: the bare-machine check failed" >&2; status=1; }
+echo "ci-extra: bare-machine check took $((SECONDS - start)) s"
 exit "$status"

@@ -7,7 +7,7 @@
 #   scripts/deps.sh test    and the test suite (make test)
 #   scripts/deps.sh package and the Debian package (make package)
 #   scripts/deps.sh bench   and the benchmarks (make bench)
-#   scripts/deps.sh extra   and CI's sanitizer and fuzzing stage (scripts/ci-extra.sh)
+#   scripts/deps.sh extra   and CI's sanitizer, fuzzing and bare-machine stage (scripts/ci-extra.sh)
 set -euo pipefail
 
 run=(
@@ -25,8 +25,9 @@ bench=("${test[@]}" libbenchmark-dev time)
 # CPack's DEB generator finds the programs with file(1) and their library
 # dependencies with dpkg-shlibdeps (dpkg-dev, in build-essential).
 package=("${run[@]}" file)
-# The clang runtime package of the distribution's default clang.
-extra=("${test[@]}" clang llvm libclang-rt-dev)
+# The clang runtime package of the distribution's default clang; the
+# minimal Debian of the bare-machine check.
+extra=("${test[@]}" clang llvm libclang-rt-dev debootstrap)
 
 case ${1:-} in
   run) packages=("${run[@]}") ;;
