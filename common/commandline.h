@@ -31,7 +31,9 @@ std::string usageText(const Usage& usage);
 // "zel 1.0.0": the program's name and the suite's version.
 std::string versionText(const std::string& program);
 
-// The line under a refused argument: "Try 'zel --help' for more information."
+// The line under a refused argument, in English, for a program that reads
+// no texts before it answers its arguments: "Try 'zel --help' for more
+// information." (zel --report says it in the language of its texts.)
 std::string tryHelpLine(const std::string& program);
 
 // Answers the arguments after the program's name. None, or "--" alone

@@ -39,7 +39,9 @@
     /* F6, the questions, the batch reports. */                                                           \
     X(assessmentWritten) X(quitUnsaved) X(loadUnsaved) X(replaceFile)                                     \
     X(unknownOption) X(optionNeedsValue) X(unitsRefused) X(languageRefused) X(noFilesGiven)               \
-    X(reportEndedWith) X(pressKeyToGoBack) X(reportAppended) X(reportPrinted)                             \
+    X(reportEndedWith) X(optionRepeated) X(tryHelp) X(reportProgress) X(planProgress)                     \
+    X(reportsInFolder) X(reportsPrinted) X(plansOnOutput)                                                 \
+    X(pressKeyToGoBack) X(reportAppended) X(reportPrinted)                                                \
     /* The work-rest planner (F11) and its batch command. */                                              \
     X(planHeading) X(planWorkPrompt) X(planRestPrompt) X(planShiftPrompt) X(planCyclePrompt)              \
     X(planProtectPrompt) X(planSearching) X(planRefused) X(planWork) X(planNoWork) X(planWholeShift)      \

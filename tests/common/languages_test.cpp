@@ -21,15 +21,17 @@ const Message kWithDetail[] = {
     &LanguageTexts::recoveryFailed,   &LanguageTexts::correctionInSequence, &LanguageTexts::correctionsMore,
     &LanguageTexts::reportNotWritten, &LanguageTexts::printerFailed,    &LanguageTexts::replaceFile,
     &LanguageTexts::unknownOption,    &LanguageTexts::optionNeedsValue,  &LanguageTexts::unitsRefused,
-    &LanguageTexts::languageRefused,  &LanguageTexts::reportEndedWith,
-    &LanguageTexts::reportAppended,
+    &LanguageTexts::languageRefused,  &LanguageTexts::reportEndedWith,   &LanguageTexts::optionRepeated,
+    &LanguageTexts::tryHelp,          &LanguageTexts::reportAppended,
 };
 // The messages that carry several details, with their number.
 const std::pair<Message, size_t> kWithDetails[] = {
     {&LanguageTexts::correctionRaised, 3}, {&LanguageTexts::correctionLimited, 3},
     {&LanguageTexts::correctionSetTo, 3},  {&LanguageTexts::correctionRounded, 3},
     {&LanguageTexts::correctionLimits, 2}, {&LanguageTexts::sequenceCountRefused, 3},
-    {&LanguageTexts::unitFlagRefused, 3},
+    {&LanguageTexts::unitFlagRefused, 3},  {&LanguageTexts::reportProgress, 2},
+    {&LanguageTexts::planProgress, 2},     {&LanguageTexts::reportsInFolder, 4},
+    {&LanguageTexts::reportsPrinted, 3},   {&LanguageTexts::plansOnOutput, 2},
 };
 
 size_t placesIn(const std::string& text) {
