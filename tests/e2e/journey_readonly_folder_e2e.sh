@@ -1,7 +1,9 @@
 # zel in a folder it may not write to. F9 says why the situation was not
 # saved, F6 why nothing was run or printed: the system's own words with the
 # file's name, not "Disk full". The situation on the screen stays. Root may
-# write anywhere, so as root the program runs as the user nobody.
+# write anywhere, so as root the program runs as the user nobody, from a
+# copy of the programs and texts that nobody may read (the build may lie in
+# a folder of root's own, such as /root).
 source "$E2E_HARNESS"
 e2e_begin
 
@@ -10,7 +12,8 @@ chmod 555 readonly
 program=$ZEL_BIN/zel
 if [ "$(id -u)" = 0 ]; then
     program=$E2E_WORK/zel-as-nobody
-    printf '#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups "%s"\n' "$ZEL_BIN/zel" >"$program"
+    e2e_programs_folder "$E2E_WORK/suite" zel zelcalc
+    printf '#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups "%s"\n' "$E2E_WORK/suite/bin/zel" >"$program"
     chmod 755 "$program" "$E2E_WORK"
 fi
 cd readonly
