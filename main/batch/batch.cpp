@@ -1,11 +1,13 @@
 #include "batch/batch.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <stdlib.h>
 #include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,7 +36,7 @@ namespace {
 // An option of the command and the value it takes.
 struct BatchOption {
     const char* name;
-    const char* values;  // for the usage
+    const char* values;  // for the usage; nullptr for an option without a value
     const char* what;
     void (*take)(BatchRequest& request, const std::string& value);  // ProgramError when refused
     bool ofPlan;  // an option of the plans (--plan and its settings)
@@ -45,6 +47,8 @@ std::string lowerCased(std::string text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
+
+void takeQuiet(BatchRequest& request, const std::string&) { request.quiet = true; }
 
 void takeUnits(BatchRequest& request, const std::string& value) {
     const std::string units = lowerCased(value);
@@ -110,11 +114,17 @@ void takeProtect(BatchRequest& request, const std::string& value) {
 const BatchOption kOptions[] = {
     {"--units", "si|imperial", "units of the reports instead of the setup's", takeUnits, false},
     {"--language", "EN|FR", "language of the reports instead of the setup's", takeLanguage, false},
+    {"--quiet", nullptr, "no progress line on the terminal", takeQuiet, false},
     {"--plan", "WORK,REST", "F11's plan of these sequences, not the reports", takePlan, true},
     {"--shift", "MIN", "the plan's shift (480, at most 1000)", takeShift, true},
     {"--cycle", "MIN", "the plan's cycle (60, at most the shift)", takeCycle, true},
     {"--protect", "unacclimatised|both", "the workers the plan protects (unacclimatised)", takeProtect, true},
 };
+
+// "--units si|imperial": the option as the usage writes it.
+std::string optionForm(const BatchOption& option) {
+    return option.values ? std::string(option.name) + " " + option.values : option.name;
+}
 
 // The files a job's private folder holds beside the working folder "run":
 // the notes of the limit check, one a line, and the reason the file failed.
@@ -207,6 +217,10 @@ std::vector<std::string> planAsF11(Session& session, FieldEntry& entry, const Pl
 // Returns the worker's status: 0, or 1 with the reason it failed.
 int reportInWorker(Session& session, const Job& job, const std::string& commandFolder) {
     std::string failure;
+    // Its engines write on standard output (the clearing of a terminal,
+    // for the window's screen); only the parent writes on the command's.
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (nowhere >= 0) ::dup2(nowhere, STDOUT_FILENO);
     try {
         const LoadedSituation loaded = situationOfFile(job.file, job.name, session.situation, session.labels);
         session.situation = loaded.situation;
@@ -304,6 +318,33 @@ void sayNotes(const Job& job) {
     for (const std::string& note : linesOf(readWholeFile(notes))) sayAbout(job.file, utf8OfCp437(note));
 }
 
+// The line on a terminal that counts the files done, written again in place
+// as they end, and taken away before any other line is written.
+struct Progress {
+    bool shown = false;  // standard error is a terminal, and no --quiet
+    const LanguageTexts* language = nullptr;
+    Message counting = nullptr;
+    size_t done = 0;
+    size_t total = 0;
+    bool drawn = false;
+};
+
+void drawProgress(Progress& progress) {
+    if (!progress.shown) return;
+    const std::string line = terminalText(*progress.language, progress.counting,
+                                          {std::to_string(progress.done), std::to_string(progress.total)});
+    std::fprintf(stderr, "\r%s\x1b[K", line.c_str());
+    std::fflush(stderr);
+    progress.drawn = true;
+}
+
+void clearProgress(Progress& progress) {
+    if (!progress.drawn) return;
+    std::fputs("\r\x1b[K", stderr);
+    std::fflush(stderr);
+    progress.drawn = false;
+}
+
 // The cores this process may run on.
 size_t usableCores() {
     cpu_set_t set;
@@ -351,13 +392,15 @@ bool sameNameRuns(const std::vector<Job>& jobs, const Job& job) {
 
 // Runs every job, at most `cores` at a time, and delivers their text
 // reports in the order of the jobs as soon as all before them are
-// delivered. Returns true when every file got its reports. A termination
-// signal throws TerminationRequest.
-bool runAndDeliver(Session& session, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
+// delivered, the progress counting the jobs that ended. Returns the number
+// of files that got their reports. A termination signal throws
+// TerminationRequest.
+size_t runAndDeliver(Session& session, std::vector<Job>& jobs, const Setup& asked, size_t cores, Progress& progress) {
     const LanguageTexts& language = languageOf(asked);
     const std::string commandFolder = std::filesystem::current_path();
-    bool allReported = true;
+    size_t reported = 0;
     size_t started = 0, delivered = 0, running = 0;
+    drawProgress(progress);
     while (delivered < jobs.size()) {
         while (running < cores && started < jobs.size() && !sameNameRuns(jobs, jobs[started])) {
             Job& job = jobs[started++];
@@ -375,30 +418,49 @@ bool runAndDeliver(Session& session, std::vector<Job>& jobs, const Setup& asked,
             job.waitStatus = ended.waitStatus;
             --running;
         }
+        progress.done = 0;
+        for (const Job& job : jobs) progress.done += job.ended ? 1 : 0;
+        clearProgress(progress);
         for (; delivered < jobs.size() && jobs[delivered].ended; ++delivered) {
             const Job& job = jobs[delivered];
             sayNotes(job);
             try {
                 deliverReport(job, asked);
+                ++reported;
             } catch (const std::exception& e) {
                 sayAbout(job.file, terminalTextOf(e, language));
-                allReported = false;
             }
             std::error_code ignored;
             std::filesystem::remove_all(job.folder, ignored);
         }
+        drawProgress(progress);
     }
-    return allReported;
+    clearProgress(progress);
+    return reported;
 }
 
-// runAndDeliver, and whatever way it is left, no worker stays behind.
-bool runJobs(Session& session, std::vector<Job>& jobs, const Setup& asked, size_t cores) {
+// runAndDeliver, and whatever way it is left, no worker stays behind and no
+// progress line stays on the terminal.
+size_t runJobs(Session& session, std::vector<Job>& jobs, const Setup& asked, size_t cores, Progress& progress) {
     try {
-        return runAndDeliver(session, jobs, asked, cores);
+        return runAndDeliver(session, jobs, asked, cores, progress);
     } catch (...) {
+        clearProgress(progress);
         stopWorkers(jobs);
         throw;
     }
+}
+
+// The last line of a command on a terminal: how many files got their
+// reports (or plans) and where these went.
+std::string resultsLine(const BatchRequest& request, const Setup& asked, size_t reported, size_t total) {
+    const LanguageTexts& language = languageOf(asked);
+    const std::string counts[] = {std::to_string(reported), std::to_string(total)};
+    if (request.plan) return terminalText(language, &LanguageTexts::plansOnOutput, {counts[0], counts[1]});
+    const std::string folder = std::filesystem::current_path();
+    if (asked.reportDestination == kReportToFile)
+        return terminalText(language, &LanguageTexts::reportsInFolder, {counts[0], counts[1], kReportFile, folder});
+    return terminalText(language, &LanguageTexts::reportsPrinted, {counts[0], counts[1], folder});
 }
 
 // The setup with the request's changes, the labels of its language and the
@@ -416,16 +478,29 @@ void startWithoutWindow(Session& session, const BatchRequest& request) {
 
 BatchRequest parseBatchArguments(const std::vector<std::string>& arguments) {
     BatchRequest request;
+    std::vector<std::string> given;  // the options so far
+    bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument.rfind("--", 0) != 0) {
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
             request.files.push_back(argument);
             continue;
         }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == kReportCommand || std::find(given.begin(), given.end(), argument) != given.end())
+            throw ProgramError(&LanguageTexts::optionRepeated, argument);
         const BatchOption* option = nullptr;
         for (const BatchOption& o : kOptions)
             if (argument == o.name) option = &o;
         if (!option) throw ProgramError(&LanguageTexts::unknownOption, argument);
+        given.push_back(argument);
+        if (!option->values) {
+            option->take(request, "");
+            continue;
+        }
         if (i + 1 == arguments.size()) throw ProgramError(&LanguageTexts::optionNeedsValue, argument);
         option->take(request, arguments[++i]);
     }
@@ -440,11 +515,11 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& arguments) {
 Usage withBatchReports(Usage usage) {
     std::string form = std::string(kReportCommand);
     for (const BatchOption& o : kOptions)
-        if (!o.ofPlan) form += std::string(" [") + o.name + " " + o.values + "]";
+        if (!o.ofPlan) form += std::string(" [") + optionForm(o) + "]";
     usage.synopses.push_back(form + " FILE.SUR ...");
     usage.synopses.push_back(std::string(kReportCommand) + " --plan WORK,REST [OPTION ...] FILE.SUR ...");
     usage.options.push_back({std::string(kReportCommand) + " FILE.SUR ...", "the reports of F6 for each file, without a window"});
-    for (const BatchOption& o : kOptions) usage.options.push_back({std::string(o.name) + " " + o.values, o.what});
+    for (const BatchOption& o : kOptions) usage.options.push_back({optionForm(o), o.what});
     usage.paragraphs.push_back(
         {"With --report, for each situation file what F6 does, without a window or a",
          "display: the limit check (what it changed said on standard error), both runs,",
@@ -468,8 +543,9 @@ int runBatchReports(const std::vector<std::string>& arguments) {
     try {
         request = parseBatchArguments(arguments);
     } catch (const ProgramError& e) {
-        std::fprintf(stderr, "%s\n\n%s", e.terminalIn(setupLanguage()).c_str(),
-                     usageText(withBatchReports(zelUsage())).c_str());
+        const LanguageTexts& language = setupLanguage();
+        std::fprintf(stderr, "%s\n%s\n", e.terminalIn(language).c_str(),
+                     terminalText(language, &LanguageTexts::tryHelp, "zel").c_str());
         return 2;
     }
     if (const std::optional<PlanRefusal> refusal = request.plan ? refusalOf(request.planRequest) : std::nullopt) {
@@ -503,10 +579,17 @@ int runBatchReports(const std::vector<std::string>& arguments) {
     // reach the destination the setup asked for in the order of the files.
     const Setup asked = session.setup;
     session.setup.reportDestination = kReportToFile;
+    Progress progress;
+    progress.shown = !request.quiet && ::isatty(STDERR_FILENO);
+    progress.language = &languageOf(asked);
+    progress.counting = request.plan ? &LanguageTexts::planProgress : &LanguageTexts::reportProgress;
+    progress.total = jobs.size();
     int status = 1;
     int signal = 0;
     try {
-        status = runJobs(session, jobs, asked, usableCores()) ? 0 : 1;
+        const size_t reported = runJobs(session, jobs, asked, usableCores(), progress);
+        status = reported == jobs.size() ? 0 : 1;
+        if (progress.shown) std::fprintf(stderr, "%s\n", resultsLine(request, asked, reported, jobs.size()).c_str());
     } catch (const TerminationRequest& request) {
         signal = request.signal;
     } catch (const std::exception& e) {

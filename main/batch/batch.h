@@ -32,6 +32,7 @@ struct BatchRequest {
     std::vector<std::string> files;
     std::optional<int16_t> units;  // --units si|imperial: 0 SI, 1 imperial
     std::string languageCode;      // --language FR: "FR"; "" keeps the setup's
+    bool quiet = false;            // --quiet: no progress line on a terminal
     // --plan WORK,REST: the work-rest plan of each file (as F11 gives it),
     // printed on standard output, instead of its reports; --shift MIN,
     // --cycle MIN and --protect unacclimatised|both as F11 asks them.
@@ -40,10 +41,13 @@ struct BatchRequest {
     std::string planSetting;  // the first of --shift, --cycle, --protect given
 };
 
-// Options and files in any order; an option takes the argument after it as
-// its value. ProgramError for an unknown option, a missing or refused value,
-// a plan setting without --plan, or no file at all. A plan that needs more
-// than 20 sequences is not refused here (refusalOf).
+// Options and files in any order; an argument that begins with "-" (but
+// "-" alone) is an option, and "--" ends the options: every argument after
+// it is a file. An option but --quiet takes the argument after it as its
+// value. ProgramError for an unknown option, an option given twice, a
+// missing or refused value, a plan setting without --plan, or no file at
+// all. A plan that needs more than 20 sequences is not refused here
+// (refusalOf).
 BatchRequest parseBatchArguments(const std::vector<std::string>& arguments);
 
 // The usage of zel with the batch reports added: their form, their options
@@ -51,6 +55,10 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& arguments);
 Usage withBatchReports(Usage usage);
 
 // The whole command (the arguments after --report); returns its exit status.
+// When standard error is a terminal (and without --quiet), a line there
+// counts the files done while they run, and the last line says where the
+// reports went (or that the plans are on standard output); otherwise a
+// command that succeeds says nothing but the notes of the limit check.
 // With --plan, each file's plan is printed on standard output, one line per
 // paragraph of its answer after the file's name and ": ", in the order of
 // the files; a plan of more than 20 sequences is refused with the cycle
@@ -60,5 +68,6 @@ Usage withBatchReports(Usage usage);
 // 1: a file failed (one line each, the same way, with the reason; the other
 // files are reported all the same), or the setup or the labels cannot be
 // read, or a window works in this folder. 2: arguments refused (the reason,
-// then the usage of zel). Messages are in the language of the reports.
+// then the line that points to zel --help). Messages are in the language of
+// the reports.
 int runBatchReports(const std::vector<std::string>& arguments);

@@ -11,7 +11,8 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-// Options and files in any order; the last value of an option counts.
+// Options and files in any order; after "--" every argument is a file, and
+// "-" alone is one anywhere.
 TEST(BatchArguments, OptionsAndFilesInAnyOrder) {
     const BatchRequest r = parseBatchArguments({"A.SUR", "--units", "Imperial", "dir/B.sur", "--language", "fr"});
     EXPECT_EQ(r.files, (Arguments{"A.SUR", "dir/B.sur"}));
@@ -19,10 +20,13 @@ TEST(BatchArguments, OptionsAndFilesInAnyOrder) {
     EXPECT_EQ(*r.units, 1);
     EXPECT_EQ(r.languageCode, "FR");
 
-    const BatchRequest plain = parseBatchArguments({"--units", "imperial", "--units", "si", "A.SUR"});
-    EXPECT_EQ(*plain.units, 0);
+    EXPECT_FALSE(r.quiet);
+
+    const BatchRequest plain = parseBatchArguments({"-", "--quiet", "--", "--units", "-x.SUR", "--"});
+    EXPECT_EQ(plain.files, (Arguments{"-", "--units", "-x.SUR", "--"}));
+    EXPECT_FALSE(plain.units);
     EXPECT_EQ(plain.languageCode, "");
-    EXPECT_FALSE(parseBatchArguments({"A.SUR"}).units);
+    EXPECT_TRUE(plain.quiet);
 }
 
 // --plan and its settings: the sequences, then what F11 asks, with its
@@ -57,7 +61,13 @@ TEST(BatchArguments, RefusedWithTheReason) {
         {{"--units", "metric", "A.SUR"}, "--units takes si or imperial, not metric"},
         {{"--language", "../EN", "A.SUR"}, "--language takes a language code such as EN or FR, not ../EN"},
         {{"--language", "", "A.SUR"}, "--language takes a language code such as EN or FR, not "},
+        {{"--units", "si", "--"}, "No situation file given"},
         {{"--jobs", "2", "A.SUR"}, "Unknown option: --jobs"},
+        {{"-x.SUR"}, "Unknown option: -x.SUR"},
+        {{"--units", "imperial", "--units", "imperial", "A.SUR"}, "--units is given twice"},
+        {{"--quiet", "A.SUR", "--quiet"}, "--quiet is given twice"},
+        {{"A.SUR", "--report", "B.SUR"}, "--report is given twice"},
+        {{"--plan", "1,2", "--plan", "3,4", "A.SUR"}, "--plan is given twice"},
         {{"--plan", "1", "A.SUR"}, "--plan takes a work and a rest sequence such as 1,2, not 1"},
         {{"--plan", "1,21", "A.SUR"}, "--plan takes a work and a rest sequence such as 1,2, not 1,21"},
         {{"--plan", "0,2", "A.SUR"}, "--plan takes a work and a rest sequence such as 1,2, not 0,2"},
@@ -82,12 +92,12 @@ TEST(BatchArguments, RefusedWithTheReason) {
 // zel's usage gains the form of the command and a line for each option.
 TEST(BatchArguments, UsageNamesEveryOption) {
     const std::string usage = usageText(withBatchReports(zelUsage()));
-    EXPECT_NE(usage.find("\n       zel --report [--units si|imperial] [--language EN|FR] FILE.SUR ...\n"),
+    EXPECT_NE(usage.find("\n       zel --report [--units si|imperial] [--language EN|FR] [--quiet] FILE.SUR ...\n"),
               std::string::npos)
         << usage;
     EXPECT_NE(usage.find("\n       zel --report --plan WORK,REST [OPTION ...] FILE.SUR ...\n"), std::string::npos)
         << usage;
-    for (const char* option : {"--report FILE.SUR ...  ", "--units si|imperial  ", "--language EN|FR  ",
+    for (const char* option : {"--report FILE.SUR ...  ", "--units si|imperial  ", "--language EN|FR  ", "--quiet  ",
                                "--plan WORK,REST  ", "--shift MIN  ", "--cycle MIN  ", "--protect unacclimatised|both  "})
         EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option << "\n" << usage;
     EXPECT_NE(usage.find("\nWith --report,"), std::string::npos) << usage;
