@@ -19,7 +19,7 @@ test=(
   "${run[@]}"
   libgtest-dev libgmock-dev libx11-dev
   xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick ghostscript poppler-utils
-  man-db strace python3
+  man-db strace python3 tmux
 )
 bench=("${test[@]}" libbenchmark-dev time)
 # CPack's DEB generator finds the programs with file(1) and their library

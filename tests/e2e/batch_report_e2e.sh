@@ -10,7 +10,8 @@
 # Beside a window working in its folder the command refuses to start.
 # A printing setup sends one job per file, in order. Two situations of one
 # name leave the later one's files. The unit and language options give the
-# reports a setup saying the same would give. Wrong arguments: status 2.
+# reports a setup saying the same would give. Wrong arguments: the reason
+# and the pointer to zel --help, status 2.
 source "$E2E_HARNESS"
 e2e_begin
 
@@ -129,12 +130,18 @@ cmp options/OUTPUT.PRN options-setup/OUTPUT.PRN || e2e_fail "the options give an
     e2e_fail "the options give another PDF than the setup"
 grep -qa 'Btu/h ft' options/OUTPUT.PRN || e2e_fail "the imperial report has no imperial unit"
 
-# Wrong arguments: the reason and the usage, status 2, nothing written.
-for arguments in "" "--units metric FOUNDRY.SUR" "--bogus FOUNDRY.SUR" "FOUNDRY.SUR --language"; do
+# Wrong arguments: the reason on one line and under it the pointer to
+# zel --help, status 2, nothing written.
+for wrong in "|No situation file given" "--units metric FOUNDRY.SUR|--units takes si or imperial, not metric" \
+    "--bogus FOUNDRY.SUR|Unknown option: --bogus" "FOUNDRY.SUR --language|--language needs a value" \
+    "--units si FOUNDRY.SUR --units si|--units is given twice"; do
+    rm -f clean/OUTPUT.PRN
     # shellcheck disable=SC2086
-    batch clean $arguments
-    [ "$status" -eq 2 ] || e2e_fail "'$arguments': status $status, expected 2"
-    grep -q '^ *zel --report \[--units' clean.err || e2e_fail "'$arguments': no usage: $(cat clean.err)"
+    batch clean ${wrong%|*}
+    [ "$status" -eq 2 ] || e2e_fail "'${wrong%|*}': status $status, expected 2"
+    [ "$(cat clean.err)" = "${wrong#*|}"$'\n'"Try 'zel --help' for more information." ] ||
+        e2e_fail "'${wrong%|*}' says: $(cat clean.err)"
+    [ ! -e clean/OUTPUT.PRN ] || e2e_fail "'${wrong%|*}' wrote a report"
 done
 
 # SIGTERM during the runs, with engines that hang and do not hear SIGTERM:
