@@ -220,7 +220,10 @@ int reportInWorker(Session& session, const Job& job, const std::string& commandF
     // Its engines write on standard output (the clearing of a terminal,
     // for the window's screen); only the parent writes on the command's.
     const int nowhere = ::open("/dev/null", O_WRONLY);
-    if (nowhere >= 0) ::dup2(nowhere, STDOUT_FILENO);
+    if (nowhere > STDOUT_FILENO) {
+        ::dup2(nowhere, STDOUT_FILENO);
+        ::close(nowhere);
+    }
     try {
         const LoadedSituation loaded = situationOfFile(job.file, job.name, session.situation, session.labels);
         session.situation = loaded.situation;
