@@ -135,6 +135,11 @@ std::string tryHelpLine(const std::string& program) {
     return "Try '" + program + " --help' for more information.";
 }
 
+int refuseCommandLine(const std::string& program, const std::string& reason) {
+    std::fprintf(stderr, "%s: %s\n%s\n", program.c_str(), reason.c_str(), tryHelpLine(program).c_str());
+    return 2;
+}
+
 std::optional<int> answerArguments(int argc, char** argv, const Usage& usage) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty() || arguments == std::vector<std::string>{"--"}) return std::nullopt;
@@ -150,7 +155,5 @@ std::optional<int> answerArguments(int argc, char** argv, const Usage& usage) {
     // --help, --version or "--", else the first.
     const bool firstIsFine = arguments[0] == "--help" || arguments[0] == "--version" || arguments[0] == "--";
     const std::string& refused = firstIsFine ? arguments[1] : arguments[0];
-    std::fprintf(stderr, "%s: unknown argument: %s\n%s\n", usage.program.c_str(), refused.c_str(),
-                 tryHelpLine(usage.program).c_str());
-    return 2;
+    return refuseCommandLine(usage.program, "unknown argument: " + refused);
 }

@@ -36,6 +36,11 @@ std::string versionText(const std::string& program);
 // information." (zel --report says it in the language of its texts.)
 std::string tryHelpLine(const std::string& program);
 
+// A refused command line: on standard error the program's name and the
+// reason ("zelcalc: unknown argument: --bogus"), then the line of
+// tryHelpLine. Returns the status of a refused command line, 2.
+int refuseCommandLine(const std::string& program, const std::string& reason);
+
 // Answers the arguments after the program's name. None, or "--" alone
 // (which ends the options): nullopt, the program does its work. --help: the
 // usage on standard output, status 0. --version: the version on standard

@@ -29,12 +29,9 @@ int main(int argc, char** argv) {
     } catch (const UnknownArgument& e) {
         // Said as for any program of the suite (--help and --version are
         // refused beside other arguments too).
-        std::string refused = e.what();
-        char* refusedArgv[] = {argv[0], refused.data(), refused.data()};
-        return *answerArguments(isStandardOption(refused) ? 3 : 2, refusedArgv, usage);
+        return refuseCommandLine(usage.program, std::string("unknown argument: ") + e.what());
     } catch (const BadOptionValue& e) {
-        std::fprintf(stderr, "zelcalc: %s\n", e.what());
-        return 2;
+        return refuseCommandLine(usage.program, e.what());
     }
     if (::isatty(STDOUT_FILENO)) std::fputs("\x1b[H\x1b[2J", stdout);
     std::fflush(stdout);

@@ -134,7 +134,7 @@ grep -qa 'Btu/h ft' options/OUTPUT.PRN || e2e_fail "the imperial report has no i
 # zel --help, status 2, nothing written.
 for wrong in "|No situation file given" "--units metric FOUNDRY.SUR|--units takes si or imperial, not metric" \
     "--bogus FOUNDRY.SUR|Unknown option: --bogus" "FOUNDRY.SUR --language|--language needs a value" \
-    "--units si FOUNDRY.SUR --units si|--units is given twice"; do
+    "--units si FOUNDRY.SUR --units si|--units given twice"; do
     rm -f clean/OUTPUT.PRN
     # shellcheck disable=SC2086
     batch clean ${wrong%|*}

@@ -101,8 +101,8 @@ TEST(EngineOptions, RefusesWhatItCannotSimulate) {
     }
 }
 
-// The real zelcalc says what it refuses, with status 2, before it reads or
-// writes any file.
+// The real zelcalc says what it refuses and points to its help, with status
+// 2, before it reads or writes any file.
 TEST(EngineProgram, BadOptionsLeaveEarlierOutputsUntouched) {
     struct Case {
         const char* arguments;
@@ -114,6 +114,8 @@ TEST(EngineProgram, BadOptionsLeaveEarlierOutputsUntouched) {
         {"--height -1.8", "zelcalc: --height takes a body height from 1.2 to 2.2 m, not -1.8\n"},
         {"--frobnicate", "zelcalc: unknown argument: --frobnicate\n"},
         {"--mass 60 --help", "zelcalc: unknown argument: --help\n"},
+        {"-- --", "zelcalc: unknown argument: --\n"},
+        {"--mass 60 --mass 70", "zelcalc: --mass given twice\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -123,7 +125,7 @@ TEST(EngineProgram, BadOptionsLeaveEarlierOutputsUntouched) {
         writeFile("ZEL-N.G57", "earlier series\r\n");
         std::string errors;
         EXPECT_EQ(runZelcalc(&errors, c.arguments), 2);
-        EXPECT_EQ(errors.rfind(c.message, 0), 0u) << errors;
+        EXPECT_EQ(errors, std::string(c.message) + "Try 'zelcalc --help' for more information.\n");
         EXPECT_EQ(readFile("ZEL-N.ASC"), "earlier results\r\n");
         EXPECT_EQ(readFile("ZEL-N.G57"), "earlier series\r\n");
     }
