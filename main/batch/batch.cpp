@@ -528,9 +528,10 @@ Usage withBatchReports(Usage usage) {
          "display: the limit check (what it changed said on standard error), both runs,",
          "the report appended to OUTPUT.PRN of the current folder (or sent to lp) in",
          "the order of the files, name.PDF and name.CSV; each file runs in a private",
-         "folder, the files in parallel on every core. Exit status: 0 when every file",
-         "got its reports; 1 when one did not (a line on standard error names it and",
-         "the reason); 2 for arguments it does not take."});
+         "folder, the files in parallel on every core. On a terminal a line counts the",
+         "files done and the last line says where the reports went (not with --quiet).",
+         "Exit status: 0 when every file got its reports; 1 when one did not (a line on",
+         "standard error names it and the reason); 2 for arguments it does not take."});
     usage.paragraphs.push_back(
         {"With --plan, the work-rest plan of F11 for each file instead of its reports:",
          "the same limit check, then the longest safe work period per cycle, found",
