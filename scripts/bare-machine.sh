@@ -20,7 +20,6 @@
 # JOBS the build jobs (default: the cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 [ "$(id -u)" -eq 0 ] || { echo "bare-machine: needs root (chroot, mount)" >&2; exit 1; }
 jobs=${JOBS:-$(nproc)}
 work=${WORK:-$(mktemp -d /tmp/zel-bare.XXXXXX)}
@@ -35,17 +34,17 @@ fail() {
 }
 
 # in_chroot ROOT COMMAND: COMMAND run by sh as root in ROOT, with the
-# virtual file systems a Debian system has, in a new mount namespace; no
-# display and no terminal.
+# virtual file systems a Debian system has, in a new mount namespace, in
+# root's home folder there; no display and no terminal.
 in_chroot() {
     local chroot=$1
     shift
-    env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    env -i \
         unshare --mount --pid --fork --propagation private sh -c '
             mount -t proc proc "$1/proc"
             mount -t devpts -o newinstance,ptmxmode=0666 devpts "$1/dev/pts"
             mount -t tmpfs tmpfs "$1/dev/shm"
-            exec chroot "$1" sh -c "$2"' sh "$chroot" "$*" </dev/null
+            exec chroot "$1" su -l -c "$2"' sh "$chroot" "$*" </dev/null
 }
 
 start=$SECONDS
@@ -56,20 +55,20 @@ echo "bare-machine: minimal $suite in $((SECONDS - start)) s"
 # 1. The README's commands in the release tarball.
 cp -a "$work/base" "$work/source"
 make dist >/dev/null
-tar -xzf "zel-$version.tar.gz" -C "$work/source/root"
-rm -f "zel-$version.tar.gz"
+mv "zel-$version.tar.gz" "$work/source/tmp/"
+in_chroot "$work/source" "tar -xzf /tmp/zel-$version.tar.gz"
 for tool in make git cc; do
     in_chroot "$work/source" "command -v $tool" && fail "the minimal system has $tool"
 done
 start=$SECONDS
 status=0
-in_chroot "$work/source" "cd /root/zel-$version && ./start JOBS=$jobs" >"$work/start.log" 2>&1 || status=$?
+in_chroot "$work/source" "cd zel-$version && ./start JOBS=$jobs" >"$work/start.log" 2>&1 || status=$?
 grep -q '^No display: ' "$work/start.log" ||
     { tail -n 30 "$work/start.log" >&2; fail "./start did not get to start zel (status $status)"; }
-[ -s "$work/source/root/zel-$version/run/SETUP.DAT" ] || fail "./start prepared no working folder run/"
+in_chroot "$work/source" "test -s zel-$version/run/SETUP.DAT" || fail "./start prepared no working folder run/"
 echo "bare-machine: ./start built and started zel in $((SECONDS - start)) s"
 start=$SECONDS
-in_chroot "$work/source" "cd /root/zel-$version && ./test JOBS=$jobs" >"$work/test.log" 2>&1 ||
+in_chroot "$work/source" "cd zel-$version && ./test JOBS=$jobs" >"$work/test.log" 2>&1 ||
     { tail -n 60 "$work/test.log" >&2; fail "./test failed"; }
 grep -E '^[0-9]+% tests passed' "$work/test.log"
 echo "bare-machine: ./test in $((SECONDS - start)) s"
@@ -80,16 +79,16 @@ start=$SECONDS
 make package JOBS="$jobs" >"$work/package.log" 2>&1 || { tail -n 30 "$work/package.log" >&2; fail "make package failed"; }
 deb=$(ls build-package/zel_"$version"_*.deb)
 cp -a "$work/base" "$work/package"
-cp "$deb" "$work/package/root/"
+cp "$deb" "$work/package/tmp/"
 deb=$(basename "$deb")
-in_chroot "$work/package" "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./root/$deb" \
+in_chroot "$work/package" "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/$deb" \
     >"$work/install.log" 2>&1 || { tail -n 30 "$work/install.log" >&2; fail "apt-get install ./$deb failed"; }
 in_chroot "$work/package" 'dpkg-query -L zel' >"$work/files"
-in_chroot "$work/package" 'mkdir /root/study && cd /root/study && zel --report /usr/share/zel/examples/FOUNDRY.SUR &&
+in_chroot "$work/package" 'mkdir study && cd study && zel --report /usr/share/zel/examples/FOUNDRY.SUR &&
     zelcalc --help >/dev/null' >"$work/report.log" 2>&1 ||
     { cat "$work/report.log" >&2; fail "the installed zel --report or zelcalc --help failed"; }
 for report in OUTPUT.PRN FOUNDRY.PDF FOUNDRY.CSV; do
-    [ -s "$work/package/root/study/$report" ] || fail "the installed zel --report wrote no $report"
+    in_chroot "$work/package" "test -s study/$report" || fail "the installed zel --report wrote no $report"
 done
 in_chroot "$work/package" 'DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq zel' >"$work/remove.log" 2>&1 ||
     { cat "$work/remove.log" >&2; fail "apt-get remove zel failed"; }

@@ -3,7 +3,7 @@
 # file's name, not "Disk full". The situation on the screen stays. Root may
 # write anywhere, so as root the program runs as the user nobody, from a
 # copy of the programs and texts that nobody may read (the build may lie in
-# a folder of root's own, such as /root).
+# a folder that only its owner may enter, such as root's home).
 source "$E2E_HARNESS"
 e2e_begin
 
