@@ -271,6 +271,38 @@ TEST(MainLoop, ATypedRadiantReadingStandsWhenTheAirChanges) {
     }
 }
 
+// What the introduction's help tells of fields typed together: of tg and tr
+// the one typed last is kept; Pa wins over tw, and tw over RH, whatever the
+// order. From the default situation (ta 25, RH 50, tw 17.9, Pa 1.583).
+TEST(MainLoop, FieldsTypedTogetherKeepTheLastRadiantAndPaOverTwOverRH) {
+    const Key right = scanKey(scan::Right), up = scanKey(scan::Up), down = scanKey(scan::Down);
+    struct Case {
+        const char* what;
+        std::initializer_list<Key> keys;  // each list ends with F2
+        int kept;
+        const char* text;
+        int derived;  // a field derived from the kept one, and its text
+        const char* derivedText;
+    };
+    const Case cases[] = {
+        {"tg, then tr", {right, right, ch('4'), ch('0'), down, ch('3'), ch('0'), F(2)}, kTr, "30", kTg, "28.2"},
+        {"tr, then tg", {right, right, down, ch('3'), ch('0'), up, ch('4'), ch('0'), F(2)}, kTg, "40", kTr, "49.7"},
+        {"RH, then Pa", {down, ch('8'), ch('0'), down, down, ch('2'), F(2)}, kPa, "2", kRH, "63"},
+        {"Pa, then RH", {down, down, down, ch('2'), up, up, ch('8'), ch('0'), F(2)}, kPa, "2", kRH, "63"},
+        {"RH, then tw", {down, ch('8'), ch('0'), down, ch('2'), ch('0'), F(2)}, kTw, "20", kRH, "63"},
+        {"tw, then RH", {down, down, ch('2'), ch('0'), up, ch('8'), ch('0'), F(2)}, kTw, "20", kRH, "63"},
+        {"Pa, then tw", {down, down, down, ch('2'), up, ch('1'), ch('5'), F(2)}, kPa, "2", kTw, "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig;
+        rig.start();
+        rig.keys(c.keys);
+        EXPECT_EQ(rig.text(c.kept), c.text);
+        EXPECT_EQ(rig.text(c.derived), c.derivedText);
+    }
+}
+
 TEST(MainLoop, OnlyTheF10KeyEndsTheLoop) {
     Rig rig;
     rig.start();
