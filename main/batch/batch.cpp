@@ -179,7 +179,7 @@ void writePrivateFile(const std::string& path, const std::string& text) {
 // words of the window's note and naming its sequence.
 std::string correctionLines(const Session& session, const std::vector<Correction>& corrections) {
     std::string lines;
-    for (const Correction& c : corrections)
+    for (const Correction& c : keptCorrections(corrections, session.situation))
         lines += correctionNote({c}, 0, session.situation.units, languageOf(session.setup), std::string::npos) + "\n";
     return lines;
 }

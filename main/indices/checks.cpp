@@ -1,5 +1,6 @@
 #include "indices/checks.h"
 
+#include <algorithm>
 #include <array>
 
 #include "indices/recompute.h"
@@ -41,9 +42,9 @@ std::string correctionText(const Correction& k, int16_t units, const LanguageTex
     if (k.clamp.bound == Bound::kLow) how = &LanguageTexts::correctionRaised;
     if (k.clamp.bound == Bound::kHigh)
         how = k.field == kW ? &LanguageTexts::correctionSetTo : &LanguageTexts::correctionLimited;
-    std::string text = messageText(language, how, {fieldName(language, k.field), k.before, k.after});
     const std::string unit = unitOf(k.field, units);
-    if (!unit.empty()) text += " " + unit;
+    auto withUnit = [&unit](const std::string& value) { return unit.empty() ? value : value + " " + unit; };
+    std::string text = messageText(language, how, {fieldName(language, k.field), withUnit(k.before), withUnit(k.after)});
     if (!withLimits) return text;
     return text + " " +
            messageText(language, &LanguageTexts::correctionLimits,
@@ -56,24 +57,43 @@ void deriveStored(Situation& s, int q, const TypedFields& typed) {
 }
 
 // Field i of sequence q as stored: clamped, and when that changed it, the
-// sequence derived anew as if it had been typed.
-void checkStored(Situation& s, int q, int i, std::vector<Correction>& into) {
+// sequence derived anew as if it had been typed. `start` is the sequence as
+// stored when its check began.
+void checkStored(Situation& s, int q, int i, const Sequence& start, std::vector<Correction>& into) {
     const Clamp c = clampValue(i, s.value(i, q), s.value(kTa, q), s.value(kM, q));
     if (!c.changed()) return;
-    into.push_back({q, i, displayText(i, c.before, s.units), boundText(i, c.after, s.units), c});
+    const float held = start.at(static_cast<size_t>(i));
+    into.push_back({q, i, displayText(i, c.before, s.units), boundText(i, c.after, s.units), c,
+                    {displayText(i, held, s.units), held}});
     s.value(i, q) = static_cast<float>(c.after);
     TypedFields typed{};
     typed.at(static_cast<size_t>(i)) = true;
     deriveStored(s, q, typed);
 }
 
-}  // namespace
-
-std::optional<Correction> checkField(Situation& s, FieldEntry& e, int i) {
+// Field i of the entry through clampField, `held` the field as it stood
+// when the check began.
+std::optional<Correction> checkFieldHeld(Situation& s, FieldEntry& e, int i, const Held& held) {
     const std::string before = e.texts.at(static_cast<size_t>(i));
     const Clamp c = clampField(s, e, i);
     if (!c.changed()) return std::nullopt;
-    return Correction{e.sequence, i, before, boundText(i, c.after, s.units), c};
+    return Correction{e.sequence, i, before, boundText(i, c.after, s.units), c, held};
+}
+
+// The fields of the entry as they stand: their texts and SI values.
+std::array<Held, kFieldCount> heldFields(const Situation& s, const FieldEntry& e) {
+    std::array<Held, kFieldCount> held;
+    for (int i = 0; i < kFieldCount; ++i)
+        held.at(static_cast<size_t>(i)) = {e.texts.at(static_cast<size_t>(i)), siValueOfField(s, e, i)};
+    return held;
+}
+
+bool isOutside(double x, const Range& r) { return x < r.low || x > r.high; }
+
+}  // namespace
+
+std::optional<Correction> checkField(Situation& s, FieldEntry& e, int i) {
+    return checkFieldHeld(s, e, i, {e.texts.at(static_cast<size_t>(i)), siValueOfField(s, e, i)});
 }
 
 std::vector<Correction> checkStoredSequences(Situation& s, FieldEntry& e) {
@@ -82,13 +102,39 @@ std::vector<Correction> checkStoredSequences(Situation& s, FieldEntry& e) {
     bool checked = false;
     for (int q = 1; q <= lastSequenceOf(s); ++q) {
         if (q == shown) continue;
-        for (int i = 1; i < kFieldCount; ++i) checkStored(s, q, i, corrections);
+        const Sequence start = s.sequences.at(static_cast<size_t>(q));
+        for (int i = 1; i < kFieldCount; ++i) checkStored(s, q, i, start, corrections);
         deriveStored(s, q, {});
-        for (int i = 1; i < kFieldCount; ++i) checkStored(s, q, i, corrections);
+        for (int i = 1; i < kFieldCount; ++i) checkStored(s, q, i, start, corrections);
         checked = true;
     }
     if (checked) showSequence(s, e, shown);
     return corrections;
+}
+
+std::vector<Correction> keptCorrections(const std::vector<Correction>& corrections, const Situation& s) {
+    // One per field of a sequence, in the order first corrected: the first
+    // correction's held and before values, the last one's clamp and result.
+    std::vector<Correction> merged;
+    for (const Correction& k : corrections) {
+        auto same = [&k](const Correction& m) { return m.sequence == k.sequence && m.field == k.field; };
+        auto found = std::find_if(merged.begin(), merged.end(), same);
+        if (found == merged.end()) {
+            merged.push_back(k);
+        } else {
+            found->clamp = k.clamp;
+            found->after = k.after;
+        }
+    }
+    std::vector<Correction> kept;
+    for (Correction m : merged) {
+        // The typed or held value is the one to name when it lay beyond the
+        // limits; one within them was derived over before it was limited.
+        if (isOutside(m.held.value, m.clamp.range)) m.before = m.held.text;
+        const std::string now = boundText(m.field, s.value(m.field, m.sequence), s.units);
+        if (now == m.after && m.after != m.before) kept.push_back(m);
+    }
+    return kept;
 }
 
 std::string correctionNote(const std::vector<Correction>& corrections, int shownSequence, int16_t units,
@@ -139,9 +185,10 @@ Clamp clampField(Situation& s, FieldEntry& e, int i) {
 
 std::vector<Correction> prepare(Situation& s, FieldEntry& e) {
     std::vector<Correction> noted;
-    auto clampAll = [&s, &e, &noted] {
+    const std::array<Held, kFieldCount> held = heldFields(s, e);
+    auto clampAll = [&s, &e, &noted, &held] {
         for (int i = 1; i < kFieldCount; ++i)
-            if (std::optional<Correction> c = checkField(s, e, i)) noted.push_back(*c);
+            if (std::optional<Correction> c = checkFieldHeld(s, e, i, held.at(static_cast<size_t>(i)))) noted.push_back(*c);
     };
     clampAll();
     e.sequence = sequenceOnScreen(e);

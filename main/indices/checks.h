@@ -23,12 +23,20 @@
 Clamp clampField(Situation& s, FieldEntry& e, int i);
 
 // A value the check changed: field `field` (1..12) of sequence `sequence`,
-// from the field text `before` to the text `after` (display units).
+// from the field text `before` to the text `after` (display units). `held`
+// is the field as it stood when the check began, typed or as stored (its
+// text and SI value): a clamp that follows a derivation sees the derived
+// value instead.
+struct Held {
+    std::string text;
+    double value;
+};
 struct Correction {
     int sequence;
     int field;
     std::string before, after;
     Clamp clamp;
+    Held held;
 };
 
 // Field i of the sequence on screen through clampField: what it changed.
@@ -41,6 +49,14 @@ std::optional<Correction> checkField(Situation& s, FieldEntry& e, int i);
 // afterwards. The values are checked as stored, never through their texts,
 // so that an imperial display leaves them as they are.
 std::vector<Correction> checkStoredSequences(Situation& s, FieldEntry& e);
+
+// The corrections of one operation as the user is told them: one per field
+// of a sequence, from the value typed or held (or, when that lay within the
+// limits, the derived value the limit changed) to the value kept, which s
+// now holds. A field whose limited value was derived anew from another one
+// (tr from a measured globe) is left out, and so is one that ended as it
+// began.
+std::vector<Correction> keptCorrections(const std::vector<Correction>& corrections, const Situation& s);
 
 // The note of the status lines for the corrections (none: empty): the first,
 // with "Sequence n: " before it when n is not shownSequence, and the number

@@ -226,8 +226,8 @@ void showCorrectionNote(App& app) {
     const Situation& s = app.situation;
     const DisplayProfile& p = *app.profile;
     const size_t room = statusRoom(p);
-    const std::string note =
-        correctionNote(app.screen.corrections, app.screen.entry.sequence, s.units, languageOf(app.setup), room);
+    const std::string note = correctionNote(keptCorrections(app.screen.corrections, s), app.screen.entry.sequence,
+                                            s.units, languageOf(app.setup), room);
     if (note.empty()) return;
     blankRow(app, p.statusExtraRow);
     screenOf(app).printAt(p.statusExtraRow, kStatusColumn, note.substr(0, room));
@@ -324,7 +324,8 @@ void showStatusMessage(App& app, const std::string& message) {
 
 void showReportWritten(App& app, const std::string& report, const std::string& assessment) {
     const DisplayProfile& p = *app.profile;
-    const int row = app.screen.corrections.empty() ? p.statusExtraRow : p.status2Row;
+    const bool noted = !keptCorrections(app.screen.corrections, app.situation).empty();
+    const int row = noted ? p.status2Row : p.statusExtraRow;
     blankRow(app, row);
     screenOf(app).printAt(row, kStatusColumn, assessment.substr(0, statusRoom(p)));
     showStatusMessage(app, report);

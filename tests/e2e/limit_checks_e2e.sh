@@ -37,7 +37,7 @@ e2e_keys F6
 e2e_wait_text 'print the report'
 e2e_type y
 e2e_keys Return
-wait_note '^ *~ +Sequence 2: tg 0 raised to 35 °C \(ta to ta \+ 60\) +~ *$'
+wait_note '^ *~ +Sequence 2: tg 0 °C raised to 35 °C \(ta to ta \+ 60\) +~ *$'
 # The note keeps its row: where the report went above it, the files below.
 grep -q 'Report appended to OUTPUT.PRN' .screen.txt || e2e_fail "F6 does not say where the report went"
 e2e_wait_text 'Assessment report and minute series written: ZEL.PDF, ZEL.CSV'
@@ -71,7 +71,7 @@ e2e_keys F6
 e2e_wait_text 'print the report'
 e2e_type y
 e2e_keys Return
-wait_note 'Sequence 2: ta 200 limited to 50 °C \(15 to 50\); 4 more changed'
+wait_note 'Sequence 2: ta 200 °C limited to 50 °C \(15 to 50\); 4 more changed'
 e2e_until 10 test "$(wc -c <OUTPUT.PRN)" -gt "$first" || e2e_fail "the second report was not appended"
 tail -c +"$((first + 1))" OUTPUT.PRN | iconv -f CP437 -t UTF-8 | tr -d '\r' >report2.txt
 expect_line report2.txt 2 2 'Air temperature ta' 50 '°C'

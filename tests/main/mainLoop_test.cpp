@@ -417,7 +417,7 @@ TEST(MainLoop, F6SaysWhereTheReportWent) {
         EXPECT_EQ(trimmed(rig.status1()), std::string("    ") + c.report);
         const std::string between = trimmed(rig.row(p.statusExtraRow));
         if (c.noted) {
-            EXPECT_EQ(between.substr(0, 23), "    ta 60 limited to 50") << between;
+            EXPECT_EQ(between.substr(0, 29), "    ta 60 \xF8" "C limited to 50 \xF8" "C") << between;
             EXPECT_EQ(trimmed(rig.status2()), std::string("    ") + c.assessment);
         } else {
             EXPECT_EQ(between, std::string("    ") + c.assessment);
