@@ -23,7 +23,8 @@
     X(waterLossLabel) X(timeLabel) X(nonAcclimatisedWorker) X(acclimatisedWorker) X(treBeyondRange)       \
     X(hardcopyAllTaken) X(hardcopyNotWritten) X(hardcopyWritten) X(hardcopyPrinted) X(hardcopyNotPrinted)  \
     /* Main program: its messages. */                                                                     \
-    X(globeDiameterNotPositive) X(globeWithoutMeanRadiant) X(engineFailed) X(engineEndedWith)             \
+    X(globeDiameterNotPositive) X(globeWithoutMeanRadiant) X(globeBelowAir) X(engineFailed)               \
+    X(engineEndedWith)                                                                                    \
     X(engineOutputFailed) X(grapherFailed) X(grapherEndedWith) X(negativeDuration) X(nameRefused)         \
     X(tooManySequences) X(notASituationFile) X(sequenceCountRefused) X(unitFlagRefused)    \
     X(titleCleaned) X(saveFailed) X(saveFailedNoEarlier) X(noSituationFiles)     \

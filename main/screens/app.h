@@ -27,7 +27,8 @@ struct ScreenState {
     int16_t paletteIndex = 0;
     FieldEntry entry;                     // the sequence shown and what was typed into it
     std::vector<Correction> corrections;  // what the limit checks of the last key changed
-    bool correctionNoteShown = false;     // a note of corrections stands on the extra status line
+    std::string remark;                   // what else the last key has to tell (the globe assistant's)
+    bool correctionNoteShown = false;     // a note of corrections or the remark stands on the extra status line
 };
 
 // The window's one instance of everything, handed by reference: the session

@@ -41,6 +41,12 @@ void storeMeanRadiant(App& app, float tr) {
 
 const char* temperatureUnit(const App& app) { return unitName(kTemperature, app.situation.units); }
 
+// A temperature (°C) in the display units, with its unit.
+std::string temperatureText(const App& app, float t) {
+    const float shown = isImperial(app.situation.units) ? cToF(t) : t;
+    return textOfValue(shown) + " " + temperatureUnit(app);
+}
+
 }  // namespace
 
 void globeAssistant(App& app) {
@@ -57,8 +63,8 @@ void globeAssistant(App& app) {
     D = D / 100;
 
     d.locate(10, 15);
-    Single tg = askNumber(d, *app.keyboard, app.labels(lbl::kGlobeTemperature) + temperatureUnit(app), ": ? ");
-    if (imperial) tg = fToC(tg.v);
+    const Single typed = askNumber(d, *app.keyboard, app.labels(lbl::kGlobeTemperature) + temperatureUnit(app), ": ? ");
+    const Single tg = imperial ? Single(fToC(typed.v)) : typed;
 
     const int q = app.screen.entry.sequence;
     Single ta = s.value(kTa, q), Va = s.value(kVa, q);
@@ -67,6 +73,11 @@ void globeAssistant(App& app) {
     if (!tr) throw ProgramError(&LanguageTexts::globeWithoutMeanRadiant);
     s.value(kVa, q) = Va.v;
     storeMeanRadiant(app, round1(*tr));
+    // A globe colder than the air loses heat to surfaces colder still: rare
+    // at work, more often a slip of the keys. The reading stands.
+    if (tg < ta)
+        app.screen.remark = messageText(languageOf(app.setup), &LanguageTexts::globeBelowAir,
+                                        {textOfValue(typed.v) + " " + temperatureUnit(app), temperatureText(app, ta.v)});
 }
 
 void planeRadiantAssistant(App& app) {

@@ -226,8 +226,9 @@ void showCorrectionNote(App& app) {
     const Situation& s = app.situation;
     const DisplayProfile& p = *app.profile;
     const size_t room = statusRoom(p);
-    const std::string note = correctionNote(keptCorrections(app.screen.corrections, s), app.screen.entry.sequence,
-                                            s.units, languageOf(app.setup), room);
+    std::string note = correctionNote(keptCorrections(app.screen.corrections, s), app.screen.entry.sequence, s.units,
+                                      languageOf(app.setup), room);
+    if (note.empty()) note = app.screen.remark;
     if (note.empty()) return;
     blankRow(app, p.statusExtraRow);
     screenOf(app).printAt(p.statusExtraRow, kStatusColumn, note.substr(0, room));

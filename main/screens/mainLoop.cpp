@@ -267,6 +267,7 @@ void handleKey(App& app, const Key& typed) {
         return;
     }
     sc.corrections.clear();
+    sc.remark.clear();
     clearCorrectionNote(app);
     try {
         dispatch(app, key.extended());

@@ -93,6 +93,47 @@ TEST(GlobeAssistant, ImperialEntriesAreFeetAndFahrenheit) {
     EXPECT_EQ(trimmed(rig.rowWhenKey(0, 8)), "              L55?");
 }
 
+// A globe colder than the air is taken, and the data-entry screen says it
+// is unusual until the next key. Through the key loop: F1 help mode, F1 on
+// tg opens the assistant; ta is 25 °C (77 °F).
+TEST(GlobeAssistant, NotesAGlobeColderThanTheAir) {
+    struct Case {
+        int units;
+        const char* language;
+        const char* typed;  // diameter, globe temperature
+        const char* note;   // "" for none
+    } cases[] = {
+        {0, ".EN", "15\r20\r", "tg 20 \xF8" "C < ta 25 \xF8" "C: unusual, it needs surfaces colder than the air"},
+        {0, ".EN", "15\r25\r", ""},
+        {0, ".EN", "15\r30\r", ""},
+        {1, ".EN", "0.5\r68\r", "tg 68 \xF8" "F < ta 77 \xF8" "F: unusual, it needs surfaces colder than the air"},
+        {0, ".FR", "15\r20.5\r",
+         "tg 20.5 \xF8" "C < ta 25 \xF8" "C : rare, il faut des parois plus froides que l'air"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Rig rig;
+        rig.start(3, 1, c.units);
+        rig.app.setup.languageSuffix = c.language;
+        rig.backend.add(scanKey(scan::Right));
+        rig.backend.add(scanKey(scan::Right));
+        rig.backend.add(F(1));
+        rig.backend.add(F(1));
+        rig.queue(c.typed);
+        rig.run();
+        const int extra = rig.app.profile->statusExtraRow;
+        EXPECT_EQ(trimmed(rig.row(extra)), *c.note ? std::string("    ") + c.note : "");
+        // The reading stands: tr follows from it, below the air when the globe is.
+        const float tg = rig.app.situation.value(kTg, 1);
+        EXPECT_EQ(rig.app.situation.value(kTr, 1) < 25, *c.note != 0);
+        EXPECT_EQ(tg < 25, *c.note != 0);
+        // Esc leaves the help mode, and the note goes. (Leaving tg would
+        // bring it to its lower limit, ta, and say so.)
+        rig.keys({ch(27)});
+        EXPECT_EQ(trimmed(rig.row(extra)), "");
+    }
+}
+
 TEST(GlobeAssistant, CancelledOrImpossibleEntriesChangeNothing) {
     struct Case {
         const char* typed;
