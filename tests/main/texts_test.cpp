@@ -4,6 +4,8 @@
 // printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "model/units.h"
 #include "screens/entryScreen.h"
 #include "screens/profile.h"
+#include "uiRig.h"
 
 namespace {
 
@@ -110,6 +113,55 @@ TEST(LabelFiles, CaptionsFitBesideTheirFrames) {
                 }
             }
         }
+    }
+}
+
+// On the data-entry screen as painted with the shipped labels, in both unit
+// systems: no caption is drawn from the screen's left edge, and on the VGA
+// screen of the shipped setup a caption above its frame ends, in the pixels
+// drawn, within the frame's right line (the 9-pixel cells of Hercules make
+// captions wider than the frames placed for them; the 8 × 8 glyph of "²"
+// reaches one pixel further than the 8 × 16 one).
+TEST(LabelFiles, CaptionsKeepOffTheLeftEdgeAndWithinTheFramesBelowThem) {
+    for (const std::string& suffix : suffixes()) {
+        for (int displayCode : {0, 1, 3}) {
+            for (int units : {0, 1}) {
+                uirig::Rig rig;
+                uirig::writeTexts(displayCode, 0, units);
+                uirig::writeFile("nom.XX", dataFile("nom" + suffix));
+                rig.startWithTextsAsTheyAre();
+                const DisplayProfile& p = *rig.app.profile;
+                const int cell = p.canvas.cellWidth, height = p.canvas.cellHeight;
+                for (int field = 1; field < kFieldCount; ++field) {
+                    const FieldPlace& f = p.fields[static_cast<size_t>(field)];
+                    const bool above = f.captionRow != f.valueRow;
+                    const int left = (f.captionColumn - 1) * cell;
+                    // Left of a frame on the value's row, the caption ends before it.
+                    const int right = above ? left + 12 * cell : f.frameX;
+                    int first = -1, last = -1;
+                    for (int y = (f.captionRow - 1) * height; y < f.captionRow * height; ++y)
+                        for (int x = left; x < right; ++x)
+                            if (rig.display.pixel(x, y) != 0) {
+                                if (first < 0 || x < first) first = x;
+                                last = std::max(last, x);
+                            }
+                    SCOPED_TRACE(suffix + " " + p.name + " units " + std::to_string(units) + " field " +
+                                 std::to_string(field));
+                    EXPECT_GE(first, cell / 2);
+                    if (above && displayCode == 3) EXPECT_LE(last, f.frameX + 88);
+                }
+            }
+        }
+    }
+}
+
+// The results pages' title, label 108, from column 25 in its frame from x
+// 100 to 500: its margins inside the frame differ by at most three cells.
+TEST(LabelFiles, TheResultsTitleStandsNearTheMiddleOfItsFrame) {
+    for (const std::string& suffix : suffixes()) {
+        const std::string title = labelsOf(suffix)[lbl::kResultsTitle];
+        const int left = 24 * 8 - 100, right = 500 - (24 + static_cast<int>(title.size())) * 8;
+        EXPECT_LE(std::abs(left - right), 3 * 8) << suffix << " \"" << title << "\"";
     }
 }
 
