@@ -148,7 +148,9 @@ TEST(LabelFiles, CaptionsKeepOffTheLeftEdgeAndWithinTheFramesBelowThem) {
                     SCOPED_TRACE(suffix + " " + p.name + " units " + std::to_string(units) + " field " +
                                  std::to_string(field));
                     EXPECT_GE(first, cell / 2);
-                    if (above && displayCode == 3) EXPECT_LE(last, f.frameX + 88);
+                    if (above && displayCode == 3) {
+                        EXPECT_LE(last, f.frameX + 88);
+                    }
                 }
             }
         }
