@@ -105,8 +105,8 @@ def quoted_messages(guide):
 
 # What a message fills in: "...", a word holding a digit (a number, a
 # minute, ZEL-N.G57), a file name, the name of a text of a texts file
-# (planWork).
-DETAIL = re.compile(r"\.\.\.|…|\S*\d\S*|\b[\w-]+\.[A-Za-z]{2,3}\b|\b[a-z]+[A-Z]\w*")
+# (planWork), a program's name.
+DETAIL = re.compile(r"\.\.\.|…|\S*\d\S*|\b[\w-]+\.[A-Za-z]{2,3}\b|\b[a-z]+[A-Z]\w*|\b(?:zel|zelcalc|grafzel)\b")
 
 
 def pieces(message):
