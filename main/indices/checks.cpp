@@ -44,7 +44,8 @@ std::string correctionText(const Correction& k, int16_t units, const LanguageTex
         how = k.field == kW ? &LanguageTexts::correctionSetTo : &LanguageTexts::correctionLimited;
     const std::string unit = unitOf(k.field, units);
     auto withUnit = [&unit](const std::string& value) { return unit.empty() ? value : value + " " + unit; };
-    std::string text = messageText(language, how, {fieldName(language, k.field), withUnit(k.before), withUnit(k.after)});
+    std::string text =
+        messageText(language, how, {fieldName(language, k.field), withUnit(k.before), withUnit(k.after)});
     if (!withLimits) return text;
     return text + " " +
            messageText(language, &LanguageTexts::correctionLimits,
@@ -188,7 +189,8 @@ std::vector<Correction> prepare(Situation& s, FieldEntry& e) {
     const std::array<Held, kFieldCount> held = heldFields(s, e);
     auto clampAll = [&s, &e, &noted, &held] {
         for (int i = 1; i < kFieldCount; ++i)
-            if (std::optional<Correction> c = checkFieldHeld(s, e, i, held.at(static_cast<size_t>(i)))) noted.push_back(*c);
+            if (std::optional<Correction> c = checkFieldHeld(s, e, i, held.at(static_cast<size_t>(i))))
+                noted.push_back(*c);
     };
     clampAll();
     e.sequence = sequenceOnScreen(e);

@@ -75,9 +75,11 @@ void globeAssistant(App& app) {
     storeMeanRadiant(app, round1(*tr));
     // A globe colder than the air loses heat to surfaces colder still: rare
     // at work, more often a slip of the keys. The reading stands.
-    if (tg < ta)
+    if (tg < ta) {
+        const std::string typedText = textOfValue(typed.v) + " " + temperatureUnit(app);
         app.screen.remark = messageText(languageOf(app.setup), &LanguageTexts::globeBelowAir,
-                                        {textOfValue(typed.v) + " " + temperatureUnit(app), temperatureText(app, ta.v)});
+                                        {typedText, temperatureText(app, ta.v)});
+    }
 }
 
 void planeRadiantAssistant(App& app) {
