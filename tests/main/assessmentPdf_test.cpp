@@ -14,15 +14,7 @@ using rig::writeFile;
 namespace {
 
 // The standard output of a command (poppler's tools read the PDF back).
-std::string output(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
+std::string output(const std::string& command) { return rig::commandOutput(command); }
 
 // Two sequences of a hot job: pouring (outside ISO 7730: ta, tr, PMV) for
 // 20 minutes, then a rest at 120 W (outside ISO 7933: M) for 10, with minute
