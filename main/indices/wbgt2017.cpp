@@ -1,4 +1,4 @@
-#include "wbgt2017.h"
+#include "indices/wbgt2017.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +16,13 @@ float wbgt2017(float tnw, float tg, float ta, bool solarLoad) {
 // Table F.1 reports); hood +1 °C after Ashley and Bernard, J. Occup. Environ.
 // Hyg. 5 (2008) 59. CAVs are not added to one another; coveralls assume
 // underwear only beneath.
-const EnsembleAdjustment kEnsembleAdjustments[6] = {
+const EnsembleAdjustment kEnsembleAdjustments[kEnsembleCount] = {
     {Ensemble::workClothes, 0},         {Ensemble::wovenCoveralls, 0},   {Ensemble::smsCoveralls, 0.5f},
     {Ensemble::polyolefinCoveralls, 1}, {Ensemble::doubleLayerWoven, 3}, {Ensemble::vapourBarrier, 11},
 };
 
 float clothingAdjustment(Ensemble ensemble, bool hood) {
-    double cav = 0;
-    for (const EnsembleAdjustment& e : kEnsembleAdjustments)
-        if (e.ensemble == ensemble) cav = e.cav;
+    const double cav = kEnsembleAdjustments[static_cast<int>(ensemble)].cav;
     const Single adjusted = hood ? cav + 1 : cav;
     return adjusted.v;
 }

@@ -6,22 +6,21 @@
 // arguments: temperatures in °C, metabolic rates in W for the whole body.
 #include <vector>
 
+#include "model/additions.h"
+
 // WBGT = 0.7 tnw + 0.3 tg without solar load (Formula 1), 0.7 tnw + 0.2 tg
 // + 0.1 ta with it (Formula 2).
 float wbgt2017(float tnw, float tg, float ta, bool solarLoad);
 
-// The clothing ensembles whose clothing adjustment value (CAV, °C WBGT) is
+// The clothing adjustment value (CAV, °C WBGT) of each ensemble, those
 // verified in several published tables; the vapour-barrier apron and the
 // layered vapour-barrier rows are left out until read in Table F.1 itself.
-enum class Ensemble { workClothes, wovenCoveralls, smsCoveralls, polyolefinCoveralls, doubleLayerWoven, vapourBarrier };
-
 struct EnsembleAdjustment {
     Ensemble ensemble;
     float cav;  // °C WBGT
 };
-// In the order of the choice list, work clothes (the reference ensemble of
-// 0.6 clo) first.
-extern const EnsembleAdjustment kEnsembleAdjustments[6];
+// In the order of Ensemble.
+extern const EnsembleAdjustment kEnsembleAdjustments[kEnsembleCount];
 
 // CAV of the ensemble, 1 °C more with a hood.
 float clothingAdjustment(Ensemble ensemble, bool hood);

@@ -1,6 +1,4 @@
-#include "additions.h"
-
-#include <iterator>
+#include "model/additions.h"
 
 #include "fileerror.h"
 #include "listinput.h"
@@ -24,11 +22,7 @@ constexpr const char* kWorkerKeyword = "WORKER";
 constexpr const char* kSequenceKeyword = "SEQUENCE";
 
 // The ensemble's number in the file: its place in the choice list, from 1.
-int ensembleNumber(Ensemble e) {
-    for (int k = 0; k < static_cast<int>(std::size(kEnsembleAdjustments)); ++k)
-        if (kEnsembleAdjustments[k].ensemble == e) return k + 1;
-    return 1;
-}
+int ensembleNumber(Ensemble e) { return static_cast<int>(e) + 1; }
 
 // Numbers in print form, "," between them, after the keyword.
 std::string line(const char* keyword, std::initializer_list<float> values) {
@@ -99,7 +93,7 @@ SituationAdditions readAdditions(ListReader& in, int count) {
             s.Ap = boundedNumber(in, kFractionLimit);
             s.Fr = boundedNumber(in, kFractionLimit);
             s.solarLoad = readFlag(in);
-            s.ensemble = kEnsembleAdjustments[readWhole(in, 1, static_cast<int>(std::size(kEnsembleAdjustments))) - 1].ensemble;
+            s.ensemble = static_cast<Ensemble>(readWhole(in, 1, kEnsembleCount) - 1);
             s.hood = readFlag(in);
         } else {
             throw BadAdditions{};

@@ -8,8 +8,7 @@
 #include <array>
 #include <string>
 
-#include "editions.h"
-#include "wbgt2017.h"
+#include "model/editions.h"
 
 // The simulated worker, ISO 7933 Annex E inputs: the standard worker of
 // 75 kg and 1.80 m, with water to drink.
@@ -19,6 +18,12 @@ struct Worker {
     bool drinking = true;
 };
 bool operator==(const Worker& a, const Worker& b);
+
+// The clothing ensembles of the WBGT's clothing adjustment (ISO 7243:2017,
+// Annex F), in the order of the choice list: work clothes, the reference
+// ensemble of 0.6 clo, first. Their values: indices/wbgt2017.h.
+enum class Ensemble { workClothes, wovenCoveralls, smsCoveralls, polyolefinCoveralls, doubleLayerWoven, vapourBarrier };
+inline constexpr int kEnsembleCount = 6;
 
 struct SequenceAdditions {
     // m/s; 0: not given, the heat-strain model takes the speed it derives
@@ -63,7 +68,7 @@ bool withinLimit(float x, AdditionLimit limit);
 //   WORKER, 60 , 1.65 , 0                    (kg, m, drinking 1 or 0)
 //   SEQUENCE, 2 , 1 , 0 , .3 , .85 , 1 , 3 , 0
 //     (number, walking speed m/s, direction °, Ap, Fr, solar load 1 or 0,
-//      ensemble 1 … 6 in the order of kEnsembleAdjustments, hood 1 or 0)
+//      ensemble 1 … 6 in the order of Ensemble, hood 1 or 0)
 // A line is written only when its items differ from the defaults.
 std::string additionsText(const SituationAdditions& a, int count);
 

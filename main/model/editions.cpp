@@ -1,4 +1,4 @@
-#include "editions.h"
+#include "model/editions.h"
 
 #include <strings.h>
 

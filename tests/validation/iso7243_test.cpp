@@ -9,7 +9,7 @@
 #include <string>
 
 #include "table.h"
-#include "wbgt2017.h"
+#include "indices/wbgt2017.h"
 
 namespace {
 
