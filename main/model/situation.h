@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "model/additions.h"
+#include "model/editions.h"
+
 // The situation model: a work situation of up to 20 sequences of 13 fields
 // each, held in SI.
 
@@ -58,6 +61,11 @@ struct Situation {
     // of ta or Va keeps the measured one and derives the other (recompute).
     std::array<bool, kMaxSequences + 1> globeMeasured{};
     int16_t units = kUnitsSI;
+    // The editions of the standards its results follow, the worker, and
+    // per sequence (1..20) what it adds to its 13 fields.
+    Editions editions = Editions::previous;
+    Worker worker;
+    std::array<SequenceAdditions, kMaxSequences + 1> added{};
 
     // Field `field` (0..12) of sequence `sequence` (1..20), SI.
     float& value(int field, int sequence) {

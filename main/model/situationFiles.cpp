@@ -61,6 +61,94 @@ std::string numberText(double v) {
     return std::fabs(v) <= std::numeric_limits<float>::max() ? fieldText(static_cast<float>(v)) : "1E+39";
 }
 
+// The lines after the sequences, each a keyword and its values, SI whatever
+// the unit flag; only those whose items differ from the defaults:
+//   EDITIONS,current
+//   WORKER, 60 , 1.65 , 0                          kg, m, drinking 1 or 0
+//   SEQUENCE, 2 , 1 , 90 , .3 , .85 , 1 , 5 , 1
+//     number, walking speed m/s, direction °, Ap, Fr, solar load 1 or 0,
+//     ensemble 1 … 6 in the order of Ensemble, hood 1 or 0
+// A file without them is the standard worker under the editions the suite
+// has always computed, and is written back without them.
+constexpr const char* kEditionsKeyword = "EDITIONS";
+constexpr const char* kWorkerKeyword = "WORKER";
+constexpr const char* kSequenceKeyword = "SEQUENCE";
+
+// Lines after the sequences that are not as written above: an unknown
+// keyword or editions, a sequence number outside the file's, a value
+// outside its bounds or not a number.
+struct BadAdditions {};
+
+std::string additionLine(const char* keyword, std::initializer_list<float> values) {
+    std::string out = keyword;
+    for (float v : values) out += "," + printForm(v);
+    return out + "\r\n";
+}
+
+float flagOf(bool b) { return b ? 1 : 0; }
+
+std::string additionsText(const Situation& s) {
+    std::string out;
+    if (s.editions != Editions::previous)
+        out += std::string(kEditionsKeyword) + "," + editionSet(s.editions).keyword + "\r\n";
+    const Worker& w = s.worker;
+    if (!(w == Worker{})) out += additionLine(kWorkerKeyword, {w.bodyMass, w.height, flagOf(w.drinking)});
+    for (int q = 1; q <= s.sequenceCount; ++q) {
+        const SequenceAdditions& a = s.added[static_cast<size_t>(q)];
+        if (a == SequenceAdditions{}) continue;
+        out += additionLine(kSequenceKeyword, {static_cast<float>(q), a.walkingSpeed, a.walkingDirection, a.Ap, a.Fr,
+                                               flagOf(a.solarLoad), static_cast<float>(static_cast<int>(a.ensemble) + 1),
+                                               flagOf(a.hood)});
+    }
+    return out;
+}
+
+float boundedNumber(ListReader& in, AdditionLimit limit) {
+    float x = 0;
+    try {
+        x = in.readSingle();
+    } catch (const FileError&) {
+        throw BadAdditions{};
+    }
+    if (!withinLimit(x, limit)) throw BadAdditions{};
+    return x;
+}
+
+int wholeNumber(ListReader& in, int low, int high) {
+    const float x = boundedNumber(in, {static_cast<float>(low), static_cast<float>(high)});
+    if (x != static_cast<float>(static_cast<int>(x))) throw BadAdditions{};
+    return static_cast<int>(x);
+}
+
+bool readFlag(ListReader& in) { return wholeNumber(in, 0, 1) == 1; }
+
+// Reads the lines after the sequences into s, up to the end of the file.
+void readAdditions(ListReader& in, Situation& s) {
+    while (!in.atEnd()) {
+        const std::string keyword = in.readText();
+        if (keyword == kEditionsKeyword) {
+            const std::optional<Editions> e = editionsNamed(in.readText());
+            if (!e) throw BadAdditions{};
+            s.editions = *e;
+        } else if (keyword == kWorkerKeyword) {
+            s.worker.bodyMass = boundedNumber(in, kBodyMassLimit);
+            s.worker.height = boundedNumber(in, kHeightLimit);
+            s.worker.drinking = readFlag(in);
+        } else if (keyword == kSequenceKeyword) {
+            SequenceAdditions& a = s.added[static_cast<size_t>(wholeNumber(in, 1, s.sequenceCount))];
+            a.walkingSpeed = boundedNumber(in, kWalkingSpeedLimit);
+            a.walkingDirection = boundedNumber(in, kWalkingDirectionLimit);
+            a.Ap = boundedNumber(in, kFractionLimit);
+            a.Fr = boundedNumber(in, kFractionLimit);
+            a.solarLoad = readFlag(in);
+            a.ensemble = static_cast<Ensemble>(wholeNumber(in, 1, kEnsembleCount) - 1);
+            a.hood = readFlag(in);
+        } else {
+            throw BadAdditions{};
+        }
+    }
+}
+
 }  // namespace
 
 std::string titleOfLine(const std::string& line) {
@@ -107,7 +195,7 @@ std::string situationFileText(const Situation& s, int16_t units) {
         }
         out += "\r\n";
     }
-    return out;
+    return out + additionsText(s);
 }
 
 void dropTrailingEmptySequences(Situation& s) {
@@ -118,6 +206,9 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
     Situation s = current;
     for (auto& sequence : s.sequences) sequence.fill(0);
     s.globeMeasured.fill(false);  // a loaded sequence keeps its tr
+    s.editions = Editions::previous;
+    s.worker = Worker{};
+    s.added.fill(SequenceAdditions{});
     ListReader in(bytes, name);
     try {
         s.situationTitle = titleOfLine(in.readLine());
@@ -134,6 +225,9 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
             throw SituationFileError(&LanguageTexts::unitFlagRefused, {name, std::to_string(flagLine), numberText(flag)});
         readSequences(in, s, static_cast<int16_t>(count), flag == 1);
         s.sequenceCount = count;
+        readAdditions(in, s);
+    } catch (const BadAdditions&) {
+        throw SituationFileError(&LanguageTexts::notASituationFile, name);
     } catch (const FileError& e) {
         if (e.message() == kInputPastEnd) throw;
         throw SituationFileError(&LanguageTexts::notASituationFile, name);

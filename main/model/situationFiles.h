@@ -10,6 +10,9 @@
 // line 2 the number of sequences and the unit flag (" 3 , 0 "); then one
 // line per sequence of its 13 field values in print form separated by ",".
 // Flag 0: the SI values; flag 1: the values of the imperial field texts.
+// After the sequences, only when one differs from its default, the lines of
+// the situation's additions (model/additions.h), always in SI: a reader of
+// the 13 fields stops before them.
 
 inline constexpr const char* kSituationExtension = ".SUR";
 

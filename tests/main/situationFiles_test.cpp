@@ -490,3 +490,78 @@ TEST(Save, AnotherSituationsFileIsReplacedOnlyAfterAYes) {
     EXPECT_EQ(readFile("COLD.SUR"), kDefaultFile);
     EXPECT_EQ(rig.app.lastSituationName, "COLD");
 }
+
+namespace {
+
+// A 60 kg worker who may not drink, walking at 1 m/s in sequence 2 with
+// reflective clothing over a third of the body, under the current editions.
+Situation withAdditions(const Situation& start) {
+    Situation s = start;
+    addSequence(s, 2, 30);
+    addSequence(s, 3, 30);
+    s.editions = Editions::current;
+    s.worker = {60, 1.65f, false};
+    SequenceAdditions& a = s.added[2];
+    a.walkingSpeed = 1;
+    a.walkingDirection = 90;
+    a.Ap = 0.3f;
+    a.Fr = 0.85f;
+    a.solarLoad = true;
+    a.ensemble = Ensemble::doubleLayerWoven;
+    a.hood = true;
+    return s;
+}
+
+}  // namespace
+
+TEST(SituationFiles, FilesOfTheThirteenFieldsSaveBackByteForByte) {
+    Rig rig;
+    rig.start();
+    for (const char* name : {"FOUNDRY", "ROADWORK", "BAKERY", "OFFICE"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = readFile(std::string(ZEL_BUILD_EXAMPLES) + "/" + name + ".SUR");
+        const Situation s = situationFromText(bytes, name, rig.app.situation);
+        EXPECT_EQ(s.editions, Editions::previous);
+        EXPECT_TRUE(s.worker == Worker{});
+        EXPECT_EQ(situationFileText(s, kUnitsSI), bytes);
+    }
+}
+
+TEST(SituationFiles, AdditionsFollowTheSequencesInSIAndLoadBackEqual) {
+    Rig rig;
+    rig.start();
+    const Situation s = withAdditions(rig.app.situation);
+    const std::string additions =
+        "EDITIONS,current\r\n"
+        "WORKER, 60 , 1.65 , 0 \r\n"
+        "SEQUENCE, 2 , 1 , 90 , .3 , .85 , 1 , 5 , 1 \r\n";
+    for (int16_t units : {kUnitsSI, kUnitsImperial}) {
+        SCOPED_TRACE(units);
+        const std::string bytes = situationFileText(s, units);
+        ASSERT_GE(bytes.size(), additions.size());
+        EXPECT_EQ(bytes.substr(bytes.size() - additions.size()), additions);
+        const Situation back = situationFromText(bytes, "W.SUR", rig.app.situation);
+        EXPECT_EQ(back.editions, Editions::current);
+        EXPECT_TRUE(back.worker == s.worker);
+        for (int q = 1; q <= kMaxSequences; ++q) EXPECT_TRUE(back.added[q] == s.added[q]) << q;
+        if (units == kUnitsSI) EXPECT_EQ(back.sequences, s.sequences);
+    }
+    // Loading another file leaves none of them behind.
+    const Situation plain = situationFromText(kDefaultFile, "D.SUR", situationFromText(situationFileText(s, 0), "W", s));
+    EXPECT_EQ(plain.editions, Editions::previous);
+    EXPECT_TRUE(plain.worker == Worker{});
+    EXPECT_TRUE(plain.added[2] == SequenceAdditions{});
+}
+
+TEST(SituationFromText, AdditionsOutsideTheirBoundsAreRefused) {
+    Rig rig;
+    rig.start();
+    for (const char* line : {"EDITIONS,2031", "COLOUR, 1 ", "WORKER, 20 , 1.7 , 1 ", "WORKER, 70 , 2.5 , 1 ",
+                             "WORKER, 70 , 1.7 , .5 ", "WORKER, 70 , 1.7 ", "WORKER, heavy , 1.7 , 1 ",
+                             "SEQUENCE, 2 , 0 , 0 , 0 , 0 , 0 , 1 , 0 ", "SEQUENCE, 1 , 4 , 0 , 0 , 0 , 0 , 1 , 0 ",
+                             "SEQUENCE, 1 , 0 , 0 , 1.5 , 0 , 0 , 1 , 0 ", "SEQUENCE, 1 , 0 , 0 , 0 , 0 , 0 , 7 , 0 "}) {
+        SCOPED_TRACE(line);
+        EXPECT_THROW(situationFromText(std::string(kDefaultFile) + line + "\r\n", "X.SUR", rig.app.situation),
+                     SituationFileError);
+    }
+}
