@@ -5,6 +5,7 @@
 Situation defaultSituation(const Setup& setup, const LabelTable& labels) {
     Situation s;
     s.units = setup.units;
+    s.editions = setup.editions;
     s.situationTitle = labels(lbl::kInitialTitle);
     s.fileLabel = labels(lbl::kInitialFileLabel);
     for (int i = 0; i < kFieldCount; ++i)

@@ -19,6 +19,12 @@ Setup readSetup() {
     s.reportDestination = in.readInteger();
     s.units = in.readInteger();
     s.languageSuffix = "." + in.readText();
+    if (!in.atEnd()) {
+        const std::string word = in.readText();
+        const std::optional<Editions> editions = editionsNamed(word);
+        if (!editions) throw FileError("Editions \"" + word + "\" unknown (specified or current)", name);
+        s.editions = *editions;
+    }
     if (s.secondItem != 1) s.secondItem = 0;
     // Only 1 selects imperial display; any other value is SI.
     if (s.units != 1) s.units = 0;

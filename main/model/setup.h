@@ -3,9 +3,12 @@
 #include <string>
 
 #include "languages.h"
+#include "model/editions.h"
 
 // Installation choices from "SETUP.DAT": display adapter, colours, report
-// destination, unit system and language.
+// destination, unit system and language; after them, on a line of its own
+// when there is one, the editions of a new situation ("specified" or
+// "current"), which the grapher does not read.
 struct Setup {
     int16_t displayCode = 3;         // 0 Hercules, 3 VGA, anything else CGA
     int16_t secondItem = 0;          // kept as 1, any other value becomes 0
@@ -13,6 +16,7 @@ struct Setup {
     int16_t reportDestination = 0;   // 177: append to "OUTPUT.PRN"; otherwise the printer
     int16_t units = 0;               // 0 SI, 1 imperial (any other value: SI)
     std::string languageSuffix;      // with its dot: ".FR", ".EN"
+    Editions editions = Editions::previous;
 };
 
 inline constexpr int16_t kReportToFile = 177;
@@ -22,7 +26,8 @@ inline constexpr int16_t kReportToFile = 177;
 const LanguageTexts& languageOf(const Setup& setup);
 
 // Reads "SETUP.DAT" (current folder first, then the installed one).
-// FileError when it is missing or ends before its six items.
+// FileError when it is missing or ends before its six items, or when a
+// seventh names no editions.
 Setup readSetup();
 
 // The texts of the language of "SETUP.DAT", for a message said before the

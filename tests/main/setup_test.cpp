@@ -51,6 +51,23 @@ TEST_F(SetupFile, LayoutIsFreeAndValuesAreNormalised) {
     }
 }
 
+TEST_F(SetupFile, EditionsOfANewSituationOnALineOfTheirOwn) {
+    write("3,0,1,0\r\n0\r\nEN\r\n");
+    EXPECT_EQ(readSetup().editions, Editions::previous);
+    write("3,0,1,0\r\n0\r\nEN\r\nCurrent\r\n");
+    EXPECT_EQ(readSetup().editions, Editions::current);
+    write("3,0,1,0\r\n0\r\nEN\r\nspecified\r\n");
+    EXPECT_EQ(readSetup().editions, Editions::previous);
+    write("3,0,1,0\r\n0\r\nEN\r\n2023\r\n");
+    try {
+        readSetup();
+        FAIL() << "an unknown edition was taken";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.file(), "SETUP.DAT");
+        EXPECT_NE(e.message().find("2023"), std::string::npos) << e.message();
+    }
+}
+
 TEST_F(SetupFile, ShortFileIsAnInputPastEndError) {
     write("3,0,1,0\r\n0\r\n");
     try {
