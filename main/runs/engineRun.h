@@ -2,9 +2,11 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "child.h"
 #include "exchange/results.h"
+#include "exchange/runsettings.h"
 #include "model/labels.h"
 #include "physics.h"
 #include "model/situation.h"
@@ -40,12 +42,28 @@ RunResults runWorkers(const Situation& s, const std::function<ChildWait(int run,
 
 // One engine run as F4, F5 and F6 make it, on sequences 1..sequenceCount of
 // s: the earlier outputs of the flag removed (so that only this run's can be
-// read, exchange/runoutputs.h), "ZEL.ASC" written with N and the flag, then
-// the engine started and waited for as `wait` says. Returns the
+// read, exchange/runoutputs.h), "ZEL.ASC" written with N and the flag (and
+// the walking file when the situation walks), then the engine started with
+// engineArguments and waited for as `wait` says. Returns the
 // totalDuration the writer leaves (N for whole-minute durations).
 // ProgramError with its message when the engine is missing, cannot start,
 // is cancelled, passes its time limit or ends with an error.
 float startEngineRun(const Situation& s, float N, const std::string& flag, const ChildWait& wait);
+
+// The engine's settings of the situation: its editions' ISO 7933 and its
+// worker (the 2004 model of the standard worker unless the situation says
+// otherwise).
+RunSettings runSettingsOf(const Situation& s);
+
+// The arguments zelcalc is started with for the situation: none for the
+// 2004 model of the standard worker without walking, as it has always been
+// started; else --edition 2023, --mass, --height, --no-drinking and
+// --walking kWalkingFile as the situation asks.
+std::vector<std::string> engineArguments(const Situation& s);
+
+// The minutes of known walking speed, written beside "ZEL.ASC" before a run
+// whose situation walks (exchange/walking.h).
+inline constexpr const char* kWalkingFile = "ZELWALK.ASC";
 
 // An engine run of 1000 minutes takes milliseconds: one still running after
 // this long hangs.

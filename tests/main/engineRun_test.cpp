@@ -381,3 +381,93 @@ TEST(RunEngine, CgaAndHerculesReturnToTheirOwnCanvas) {
         EXPECT_EQ(rig.display.mode(), code == 0 ? Mode::Hercules : Mode::CGA);
     }
 }
+
+namespace {
+
+// The default climate made hot, two hours: enough sweat for the limits.
+void hotTwoHours(Situation& s) {
+    setDurations(s, {60, 60});
+    for (int q = 1; q <= 2; ++q) {
+        s.value(kTa, q) = 35;
+        s.value(kTr, q) = 35;
+        s.value(kPa, q) = 3;
+        s.value(kM, q) = 300;
+    }
+}
+
+// Line `minute` + 1 of a file (its values in print form).
+std::string lineOf(const std::string& file, int number) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    for (int i = 0; i < number; ++i) std::getline(in, line);
+    return line;
+}
+
+// Icl, Fr and Ap of a row of the work sequence.
+std::string lastValues(const std::string& row) {
+    size_t at = row.size();
+    for (int commas = 0; commas < 3 && at > 0;) commas += row[--at] == ',';
+    return row.substr(at + 2);
+}
+
+}  // namespace
+
+// A 60 kg worker who may not drink, walking at 1 m/s in sequence 2 in
+// reflective clothing, under ISO 7933:2023: the engine is told each, and its
+// one water-loss limit is 3 % of 60 kg.
+TEST(RunEngine, TheWorkerWalkingAndEditionOfTheSituationReachTheEngine) {
+    Rig rig;
+    rig.start();
+    Situation& s = rig.app.situation;
+    hotTwoHours(s);
+    EXPECT_TRUE(engineArguments(s).empty());
+    ASSERT_TRUE(runEngineAndShow(rig.app, true));
+    const RunResults standard = rig.app.results;
+    EXPECT_FALSE(std::filesystem::exists(kWalkingFile));
+
+    s.editions = Editions::current;
+    s.worker = {60, 1.65f, false};
+    s.added[2].walkingSpeed = 1;
+    s.added[2].walkingDirection = 90;
+    s.added[2].Ap = 0.3f;
+    s.added[2].Fr = 0.85f;
+    EXPECT_EQ(engineArguments(s), (std::vector<std::string>{"--edition", "2023", "--mass", "60", "--height", "1.65",
+                                                            "--no-drinking", "--walking", kWalkingFile}));
+    ASSERT_TRUE(runEngineAndShow(rig.app, true));
+    const RunResults& r = rig.app.results;
+    for (size_t run = 0; run < 2; ++run) {
+        EXPECT_EQ(r.runResults[run][kDmax50], 1800.0f);
+        EXPECT_EQ(r.runResults[run][kDmax95], 1800.0f);
+        EXPECT_EQ(r.runResults[run][kDlimloss50], r.runResults[run][kDlimloss95]);
+        EXPECT_NE(r.runResults[run][kTotalSweatLoss], standard.runResults[run][kTotalSweatLoss]);
+    }
+    EXPECT_EQ(lineOf(kWalkingFile, 1), " 61 , 1 , 90 \r");
+    EXPECT_EQ(lineOf(kWalkingFile, 60), " 120 , 1 , 90 \r");
+    // Fr is the reflection coefficient under 2023, the emissivity 1 − Fr under 2004.
+    EXPECT_EQ(lastValues(lineOf("ZEL.ASC", 61)), ".6 , 0 , 0 \r");  // minute 60
+    EXPECT_EQ(lastValues(lineOf("ZEL.ASC", 62)), ".6 , .85 , .3 \r");
+    s.editions = Editions::previous;
+    ASSERT_TRUE(runEngineAndShow(rig.app, true));
+    EXPECT_EQ(lastValues(lineOf("ZEL.ASC", 62)), ".6 , .15 , .3 \r");
+    EXPECT_EQ(r.runResults[0][kDmax50], 4500.0f);  // 7.5 % and 5 % of 60 kg
+    EXPECT_EQ(r.runResults[0][kDmax95], 3000.0f);
+}
+
+TEST(ReadRunOutput, OutputsOfAnotherEditionOrWorkerAreNotThisRuns) {
+    Rig rig;
+    rig.start();
+    Situation& s = rig.app.situation;
+    setDurations(s, {20});
+    ASSERT_TRUE(runEngineAndShow(rig.app, true));
+    for (auto change : {+[](Situation& x) { x.editions = Editions::current; },
+                        +[](Situation& x) { x.worker.bodyMass = 74; }, +[](Situation& x) { x.worker.drinking = false; }}) {
+        Situation other = s;
+        change(other);
+        try {
+            readRunOutput(other, "N", 20);
+            ADD_FAILURE() << "taken as this run's";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Not the output of this run: ZEL-N.ASC");
+        }
+    }
+}
