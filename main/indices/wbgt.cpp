@@ -37,6 +37,7 @@ HeatStress computeWBGT(const Situation& s, int sequence, const WorkingClimate& w
 
     HeatStress h;
     h.tnw = tnw.v;
+    h.tg = tg.v;
     h.WBGT = static_cast<float>(0.7f * tnw + 0.3f * tg);
     h.WBGTref = static_cast<float>(34.5f - Marea / 19.7f);
     return h;

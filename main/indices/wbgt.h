@@ -10,6 +10,7 @@
 // temperature, and the reference value for the metabolic rate.
 struct HeatStress {
     float tnw = 0;      // natural wet-bulb temperature, °C
+    float tg = 0;       // the globe temperature it was combined with, °C
     float WBGT = 0;     // °C
     float WBGTref = 0;  // 34.5 - Marea / 19.7 (Marea in W/m²), °C
 };

@@ -42,6 +42,15 @@ WbgtReference wbgtReference(float M) {
     return r;
 }
 
+HeatStress2017 heatStress2017(float tnw, float tg, float ta, float M, const SequenceAdditions& a) {
+    HeatStress2017 h;
+    h.WBGT = wbgt2017(tnw, tg, ta, a.solarLoad);
+    h.cav = clothingAdjustment(a.ensemble, a.hood);
+    h.WBGTeff = effectiveWBGT(h.WBGT, h.cav);
+    h.reference = wbgtReference(M);
+    return h;
+}
+
 namespace {
 
 // One value per minute of the exposure, as the engine's minute rows take it.

@@ -42,6 +42,15 @@ struct WbgtReference {
 };
 WbgtReference wbgtReference(float M);
 
+// The heat stress of one sequence after ISO 7243:2017: its WBGT with or
+// without solar load, the clothing adjustment of its ensemble, the
+// effective WBGT and the references at its metabolic rate M (W).
+struct HeatStress2017 {
+    float WBGT = 0, cav = 0, WBGTeff = 0;  // °C WBGT
+    WbgtReference reference;
+};
+HeatStress2017 heatStress2017(float tnw, float tg, float ta, float M, const SequenceAdditions& a);
+
 // A stretch of constant exposure: its whole minutes, its effective WBGT and
 // its metabolic rate (W).
 struct Exposure {

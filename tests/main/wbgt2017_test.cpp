@@ -50,3 +50,18 @@ TEST(WBGT2017, ShortExposureIsAveragedOverItsOwnLength) {
     EXPECT_EQ(a.acclimatised.reference, wbgtReference(260).acclimatised);
     EXPECT_EQ(hourlyAssessment({}).acclimatised.minutes, 0);
 }
+
+TEST(WBGT2017, SequenceStressAddsSolarLoadAndClothing) {
+    SequenceAdditions a;
+    HeatStress2017 h = heatStress2017(25, 32, 20, 300, a);
+    EXPECT_FLOAT_EQ(h.WBGT, 27.1f);
+    EXPECT_EQ(h.WBGTeff, h.WBGT);
+    EXPECT_EQ(h.reference.acclimatised, wbgtReference(300).acclimatised);
+    a.solarLoad = true;
+    a.ensemble = Ensemble::doubleLayerWoven;
+    a.hood = true;
+    h = heatStress2017(25, 32, 20, 300, a);
+    EXPECT_FLOAT_EQ(h.WBGT, 25.9f);
+    EXPECT_EQ(h.cav, 4);
+    EXPECT_FLOAT_EQ(h.WBGTeff, 29.9f);
+}

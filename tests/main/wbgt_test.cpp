@@ -6,6 +6,7 @@
 
 #include "firstSequence.h"
 #include "indices/recompute.h"
+#include "indices/sequenceIndices.h"
 #include "model/units.h"
 #include "physics.h"
 
@@ -94,3 +95,15 @@ TEST(IndexStatusText, ShowsTheRoundedIndices) {
 }
 
 }  // namespace
+
+// Without solar load ISO 7243:2017 weights tnw and tg as 1989 did: the same
+// bits, from the same natural wet bulb and globe.
+TEST(WBGT, EditionsAgreeWithoutSolarLoad) {
+    for (float ta : {20.f, 31.3f, 38.f}) {
+        Situation s = sequence1(ta, ta + 7.7f, ta + 15, ta - 6, 2.12f, 0.35f, 260);
+        const SequenceIndices i = indicesOfSequence(s, 1);
+        EXPECT_EQ(i.stress2017.WBGT, i.stress.WBGT) << ta;
+        s.added[1].solarLoad = true;
+        EXPECT_NE(indicesOfSequence(s, 1).stress2017.WBGT, i.stress.WBGT) << ta;
+    }
+}
