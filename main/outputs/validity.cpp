@@ -1,5 +1,7 @@
 #include "outputs/validity.h"
 
+#include <iterator>
+
 #include "font.h"
 #include "model/units.h"
 #include "physics.h"
@@ -17,6 +19,7 @@ float valueOf(Quantity q, const ValidityInputs& in) {
         case Quantity::Marea: return in.Marea;
         case Quantity::Icl: return in.Icl;
         case Quantity::PMV: return in.PMV;
+        case Quantity::M: return in.M;
     }
     return 0;
 }
@@ -31,6 +34,7 @@ const char* symbolOf(Quantity q) {
         case Quantity::Marea: return "M";
         case Quantity::Icl: return "Icl";
         case Quantity::PMV: return "PMV";
+        case Quantity::M: return "M";
     }
     return "";
 }
@@ -54,6 +58,7 @@ Shown shown(Quantity q, float x, bool imperial) {
             return imperial ? Shown{round1(scaled(x, kBtuPerW)), "Btu/h·ft²"} : Shown{round1(x), "W/m²"};
         case Quantity::Icl: return Shown{round2(x), "clo"};
         case Quantity::PMV: return Shown{round2(x), ""};
+        case Quantity::M: return Shown{round0(x), "W"};
     }
     return Shown{x, ""};
 }
@@ -105,6 +110,7 @@ bool concernsField(Quantity q, int field) {
         case Quantity::Marea: return field == kM;
         case Quantity::Icl: return field == kIcl;
         case Quantity::PMV: return false;
+        case Quantity::M: return field == kM;
     }
     return false;
 }
@@ -120,12 +126,17 @@ ValidityInputs validityInputs(const Situation& s, int sequence, const Comfort& c
     in.Icl = s.value(kIcl, sequence);
     in.Marea = comfort.Marea;
     in.PMV = comfort.PMV;
+    in.M = s.value(kM, sequence);
     return in;
 }
 
-std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard) {
+std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard, Editions editions) {
     std::vector<OutOfRange> out;
-    for (const ValidityRange& r : kValidityRanges) {
+    const bool current = editions == Editions::current;
+    const ValidityRange* first = current ? std::begin(kCurrentValidityRanges) : std::begin(kValidityRanges);
+    const ValidityRange* end = current ? std::end(kCurrentValidityRanges) : std::end(kValidityRanges);
+    for (const ValidityRange* range = first; range != end; ++range) {
+        const ValidityRange& r = *range;
         if (r.standard != standard) continue;
         // Judged as the reasons show it (in SI), so that a value never reads
         // as its own bound: 417.6 W is 232.000015 W/m², shown 232.
@@ -137,10 +148,18 @@ std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard) 
 
 SequenceValidity validityOf(const Situation& s, int sequence, const Comfort& comfort) {
     const ValidityInputs in = validityInputs(s, sequence, comfort);
-    return {outOfRange(in, Standard::ISO7730), outOfRange(in, Standard::ISO7933)};
+    return {outOfRange(in, Standard::ISO7730, s.editions), outOfRange(in, Standard::ISO7933, s.editions),
+            outOfRange(in, Standard::ISO7243, s.editions)};
 }
 
-std::string standardName(Standard standard) { return standard == Standard::ISO7933 ? "ISO 7933" : "ISO 7730"; }
+std::string standardName(Standard standard) {
+    switch (standard) {
+        case Standard::ISO7933: return "ISO 7933";
+        case Standard::ISO7730: return "ISO 7730";
+        case Standard::ISO7243: return "ISO 7243";
+    }
+    return "";
+}
 
 std::string reasonText(const OutOfRange& o, const ValidityWording& w) {
     const Quantity q = o.range->quantity;
@@ -173,10 +192,13 @@ std::string screenOutsideLine(Standard standard, const std::vector<OutOfRange>& 
     return screenBytes(prefix + joined(names, ", ")).substr(0, width);
 }
 
-std::string screenShortMark(const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
-                            const ValidityWording& w, size_t width) {
+namespace {
+
+using Lists = std::initializer_list<const std::vector<OutOfRange>*>;
+
+std::string shortMarkOf(Lists lists, const ValidityWording& w, size_t width) {
     std::vector<std::string> parts;
-    for (const auto* list : {&iso7730, &iso7933}) {
+    for (const auto* list : lists) {
         if (list->empty()) continue;
         std::vector<std::string> names;
         for (const OutOfRange& o : *list) names.push_back(symbolOf(o.range->quantity));
@@ -188,10 +210,22 @@ std::string screenShortMark(const std::vector<OutOfRange>& iso7730, const std::v
     return hinted.size() <= width ? hinted : mark.substr(0, width);
 }
 
-std::string fieldReasons(int field, const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
-                         const ValidityWording& w) {
+}  // namespace
+
+std::string screenShortMark(const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
+                            const ValidityWording& w, size_t width) {
+    return shortMarkOf({&iso7730, &iso7933}, w, width);
+}
+
+std::string screenShortMark(const SequenceValidity& v, const ValidityWording& w, size_t width) {
+    return shortMarkOf({&v.iso7730, &v.iso7933, &v.iso7243}, w, width);
+}
+
+namespace {
+
+std::string fieldReasonsOf(int field, Lists lists, const ValidityWording& w) {
     std::vector<std::string> parts;
-    for (const auto* list : {&iso7933, &iso7730}) {
+    for (const auto* list : lists) {
         std::vector<std::string> reasons;
         for (const OutOfRange& o : *list)
             if (concernsField(o.range->quantity, field)) reasons.push_back(reasonText(o, w));
@@ -200,6 +234,17 @@ std::string fieldReasons(int field, const std::vector<OutOfRange>& iso7730, cons
                             joined(reasons, ", "));
     }
     return joined(parts, "; ");
+}
+
+}  // namespace
+
+std::string fieldReasons(int field, const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
+                         const ValidityWording& w) {
+    return fieldReasonsOf(field, {&iso7933, &iso7730}, w);
+}
+
+std::string fieldReasons(int field, const SequenceValidity& v, const ValidityWording& w) {
+    return fieldReasonsOf(field, {&v.iso7933, &v.iso7730, &v.iso7243}, w);
 }
 
 namespace {

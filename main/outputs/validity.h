@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "indices/pmv.h"
+#include "indices/wbgt2017.h"
 #include "languages.h"
+#include "model/editions.h"
 #include "model/situation.h"
 
 // Validated ranges of the two models the results rest on. A result computed
@@ -13,19 +15,22 @@
 // for it: the user is told where the result is read (index line, results
 // page, assessment report).
 
-enum class Standard { ISO7933, ISO7730 };
+enum class Standard { ISO7933, ISO7730, ISO7243 };
 
 // The quantities the ranges speak of. Rates are per square metre of the
-// 1.8 m² standard body surface of the comfort indices.
-enum class Quantity { ta, tr, trMinusTa, Pa, Va, Marea, Icl, PMV };
+// 1.8 m² standard body surface of the comfort indices, except M, the whole
+// body's, of ISO 7243:2017.
+enum class Quantity { ta, tr, trMinusTa, Pa, Va, Marea, Icl, PMV, M };
 
 struct ValidityRange {
     Standard standard;
     Quantity quantity;
-    float low, high;  // inclusive, SI: °C, kPa, m/s, W/m², clo
+    float low, high;  // inclusive, SI: °C, kPa, m/s, W/m², W, clo
 };
 
-// The published ranges, in the order the marks name them.
+// The published ranges, in the order the marks name them: of ISO 7933:2004
+// and ISO 7730:2005, and of the current editions, ISO 7933:2023, ISO
+// 7730:2005 and ISO 7243:2017.
 // Sources:
 // - ISO 7933:2004, Ergonomics of the thermal environment — Analytical
 //   determination and interpretation of heat stress using calculation of the
@@ -37,6 +42,13 @@ struct ValidityRange {
 //   the PMV and PPD indices, 4.2: PMV is to be used for −2 ≤ PMV ≤ +2 and
 //   M 46 … 232 W/m² (0.8 … 4 met), Icl 0 … 2 clo, ta 10 … 30 °C,
 //   tr 10 … 40 °C, va 0 … 1 m/s, pa 0 … 2 700 Pa.
+// - ISO 7933:2023, the range of validity of the model as its draft (FDIS,
+//   Table A.1) reads to the maintainers of the peer libraries: pa 0.5 … 4.5
+//   kPa and M 56 … 250 W/m², the others as 2004's (evidence medium: the
+//   final text was not read here; one reviewer says the ta range changed,
+//   giving no value).
+// - ISO 7243:2017, Annex A: the reference equations are given for
+//   115 < M < 520 W.
 inline constexpr ValidityRange kValidityRanges[] = {
     {Standard::ISO7933, Quantity::ta, 15, 50},
     {Standard::ISO7933, Quantity::Pa, 0, 4.5f},
@@ -52,12 +64,29 @@ inline constexpr ValidityRange kValidityRanges[] = {
     {Standard::ISO7730, Quantity::Pa, 0, 2.7f},
     {Standard::ISO7730, Quantity::PMV, -2, 2},
 };
+inline constexpr ValidityRange kCurrentValidityRanges[] = {
+    {Standard::ISO7933, Quantity::ta, 15, 50},
+    {Standard::ISO7933, Quantity::Pa, 0.5f, 4.5f},
+    {Standard::ISO7933, Quantity::trMinusTa, 0, 60},
+    {Standard::ISO7933, Quantity::Va, 0, 3},
+    {Standard::ISO7933, Quantity::Marea, 56, 250},
+    {Standard::ISO7933, Quantity::Icl, 0.1f, 1.0f},
+    {Standard::ISO7730, Quantity::Marea, 46, 232},
+    {Standard::ISO7730, Quantity::Icl, 0, 2},
+    {Standard::ISO7730, Quantity::ta, 10, 30},
+    {Standard::ISO7730, Quantity::tr, 10, 40},
+    {Standard::ISO7730, Quantity::Va, 0, 1},
+    {Standard::ISO7730, Quantity::Pa, 0, 2.7f},
+    {Standard::ISO7730, Quantity::PMV, -2, 2},
+    {Standard::ISO7243, Quantity::M, kReferenceLowestM, kReferenceHighestM},
+};
 
 // What one sequence shows the ranges: SI values after the recompute.
 struct ValidityInputs {
     float ta = 0, tr = 0, Pa = 0, Va = 0;
     float Marea = 0;  // W/m²
     float Icl = 0, PMV = 0;
+    float M = 0;  // W
 };
 ValidityInputs validityInputs(const Situation& s, int sequence, const Comfort& comfort);
 
@@ -69,11 +98,14 @@ struct OutOfRange {
 // The ranges of the standard that the sequence leaves, in table order, the
 // values taken as the reasons show them in SI (temperatures to 0.1 °C, rates
 // to 0.1 W/m², Pa, Va, Icl and PMV to 0.01).
-std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard);
+std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard,
+                                   Editions editions = Editions::previous);
 
-// Both lists of sequence q of the situation, whose indices are `comfort`.
+// The lists of sequence q of the situation, whose indices are `comfort`,
+// against the ranges of the situation's editions (ISO 7243 has none in
+// 1989's: its list is empty then).
 struct SequenceValidity {
-    std::vector<OutOfRange> iso7730, iso7933;
+    std::vector<OutOfRange> iso7730, iso7933, iso7243;
 };
 SequenceValidity validityOf(const Situation& s, int sequence, const Comfort& comfort);
 
@@ -104,11 +136,15 @@ std::string screenOutsideLine(Standard standard, const std::vector<OutOfRange>& 
 // even that does not; "" when both lists are empty.
 std::string screenShortMark(const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
                             const ValidityWording& w, size_t width);
+// The same over the three lists, ISO 7243 last.
+std::string screenShortMark(const SequenceValidity& v, const ValidityWording& w, size_t width);
 // The reasons that concern one data-entry field (tg and tr both set the
 // radiant temperature; RH, tw and Pa the humidity): "ISO 7730: ta 35 °C (10 … 30)";
 // "" when none does.
 std::string fieldReasons(int field, const std::vector<OutOfRange>& iso7730, const std::vector<OutOfRange>& iso7933,
                          const ValidityWording& w);
+// The same over the three lists, ISO 7243 last.
+std::string fieldReasons(int field, const SequenceValidity& v, const ValidityWording& w);
 
 // UTF-8 text as code-page-437 bytes for the screen: "−" becomes "-", "…"
 // becomes "...", a character the code page lacks becomes "?".

@@ -18,7 +18,7 @@ ValidityWording wordingOf(const App& app) {
 std::string indexMark(const App& app, const Comfort& comfort) {
     const Situation& s = app.situation;
     const SequenceValidity m = validityOf(s, app.screen.entry.sequence, comfort);
-    return screenShortMark(m.iso7730, m.iso7933, wordingOf(app), statusRoom(*app.profile));
+    return screenShortMark(m, wordingOf(app), statusRoom(*app.profile));
 }
 
 std::string selectedFieldReasons(const App& app) {
@@ -27,7 +27,7 @@ std::string selectedFieldReasons(const App& app) {
     prepare(prepared, entry);
     const int q = entry.sequence;
     const SequenceValidity m = validityOf(prepared, q, computeComfort(prepared, q));
-    return screenBytes(fieldReasons(app.screen.selectedField, m.iso7730, m.iso7933, wordingOf(app)))
+    return screenBytes(fieldReasons(app.screen.selectedField, m, wordingOf(app)))
         .substr(0, statusRoom(*app.profile));
 }
 

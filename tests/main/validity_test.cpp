@@ -16,6 +16,7 @@ ValidityInputs inside() {
     in.Marea = 150;
     in.Icl = 0.6f;
     in.PMV = 0.5f;
+    in.M = 270;
     return in;
 }
 
@@ -34,6 +35,7 @@ float& field(ValidityInputs& in, Quantity q) {
         case Quantity::Marea: return in.Marea;
         case Quantity::Icl: return in.Icl;
         case Quantity::PMV: return in.PMV;
+        case Quantity::M: return in.M;
         case Quantity::trMinusTa: break;
     }
     return in.tr;  // tr − ta is moved through tr
@@ -41,11 +43,15 @@ float& field(ValidityInputs& in, Quantity q) {
 
 }  // namespace
 
-// Every bound of the table: on the bound inside, 0.1 beyond outside,
-// and only that quantity of only that standard flagged.
+// Every bound of both tables: on the bound inside, 0.1 beyond outside (1 W
+// for the whole body's M), and only that quantity of only that standard
+// flagged, under the editions of the table.
 TEST(Validity, EachBoundIsInsideAndOneStepBeyondIsOutside) {
-    const float step = 0.1f;  // beyond every rounding of the reasons
-    for (const ValidityRange& r : kValidityRanges) {
+    std::vector<std::pair<ValidityRange, Editions>> ranges;
+    for (const ValidityRange& r : kValidityRanges) ranges.push_back({r, Editions::previous});
+    for (const ValidityRange& r : kCurrentValidityRanges) ranges.push_back({r, Editions::current});
+    for (const auto& [r, editions] : ranges) {
+        const float step = r.quantity == Quantity::M ? 1 : 0.1f;  // beyond every rounding of the reasons
         for (int side = 0; side < 2; ++side) {
             const float bound = side == 0 ? r.low : r.high;
             const float beyond = side == 0 ? bound - step : bound + step;
@@ -60,7 +66,7 @@ TEST(Validity, EachBoundIsInsideAndOneStepBeyondIsOutside) {
                     field(in, r.quantity) = value;
                     if (r.quantity == Quantity::ta) in.tr = value + 5;
                 }
-                const std::vector<OutOfRange> out = outOfRange(in, r.standard);
+                const std::vector<OutOfRange> out = outOfRange(in, r.standard, editions);
                 const bool flagged = !out.empty() && quantitiesOf(out) == std::vector<Quantity>{r.quantity};
                 if (value == bound)
                     EXPECT_TRUE(out.empty()) << standardName(r.standard) << " quantity " << int(r.quantity) << " at " << value;
@@ -169,4 +175,26 @@ TEST(Validity, MarkOfTheIndexLineAndReasonsOfAField) {
     EXPECT_EQ(fieldReasons(kM, iso7730, iso7933, english), "ISO 7933: M 90 W/m² (100 … 450)");
     EXPECT_EQ(fieldReasons(kTa, iso7730, iso7933, french), "ISO 7730 : ta 38 °C (10 … 30)");
     EXPECT_EQ(fieldReasons(kIcl, iso7730, iso7933, english), "");
+}
+
+// The current editions: ISO 7933:2023 takes the lighter work the 2004
+// model left out but not the driest air; ISO 7243:2017 marks M outside its
+// reference equations' 115 … 520 W.
+TEST(Validity, CurrentEditionsMarkTheirOwnRanges) {
+    Situation s;
+    s.sequences[1] = {1, 60, 30, 30, 40, .3f, 110, 0, 2, .6f, 30, 20, .4f};  // 61.1 W/m², Pa 0.4 kPa
+    const Comfort comfort = computeComfort(s, 1);
+    const SequenceValidity before = validityOf(s, 1, comfort);
+    EXPECT_EQ(quantitiesOf(before.iso7933), std::vector<Quantity>{Quantity::Marea});
+    EXPECT_TRUE(before.iso7243.empty());
+    s.editions = Editions::current;
+    const SequenceValidity now = validityOf(s, 1, comfort);
+    EXPECT_EQ(quantitiesOf(now.iso7933), std::vector<Quantity>{Quantity::Pa});
+    EXPECT_EQ(quantitiesOf(now.iso7243), std::vector<Quantity>{Quantity::M});
+    const ValidityWording english{"EN", kUnitsSI};
+    EXPECT_EQ(outsideLine(Standard::ISO7243, now.iso7243, english),
+              "Outside the validated range of ISO 7243: M 110 W (115 … 520)");
+    EXPECT_EQ(screenShortMark(now, english, 80),
+              "Outside validated range: ISO 7933 Pa; ISO 7243 M (F1 on the field)");
+    EXPECT_EQ(fieldReasons(kM, now, english), "ISO 7243: M 110 W (115 … 520)");
 }
