@@ -49,7 +49,7 @@
     X(planOneWorker) X(planBothWorkers) X(workerNonAcclimatised) X(workerAcclimatised) X(planMargins)     \
     X(planContinuous) X(planTakeQuestion) X(planTakeUnsaved) X(planTitle) X(planTitleNoRest)              \
     X(planOptionRefused) X(shiftRefused) X(cycleRefused) X(protectRefused) X(planSettingAlone)            \
-    X(planNoSequence) X(planAnswerRange)                                                                  \
+    X(planNoSequence) X(planAnswerRange) X(editionsRefused)                                               \
     /* The validity marks. */                                                                             \
     X(markOutsidePrefix) X(markShortPrefix) X(markShortHint) X(markAfterStandard)                         \
     /* The PDF assessment report. */                                                                      \

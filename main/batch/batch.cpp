@@ -111,9 +111,17 @@ void takeProtect(BatchRequest& request, const std::string& value) {
     notePlanSetting(request, "--protect");
 }
 
+// The editions of the standards of every file, in place of its own.
+void takeEditions(BatchRequest& request, const std::string& value) {
+    const std::optional<Editions> editions = editionsNamed(value);
+    if (!editions) throw ProgramError(&LanguageTexts::editionsRefused, value);
+    request.editions = *editions;
+}
+
 const BatchOption kOptions[] = {
     {"--units", "si|imperial", "units of the reports instead of the setup's", takeUnits, false},
     {"--language", "EN|FR", "language of the reports instead of the setup's", takeLanguage, false},
+    {"--editions", "specified|current", "editions of the standards instead of each file's", takeEditions, false},
     {"--quiet", nullptr, "no progress line on the terminal", takeQuiet, false},
     {"--plan", "WORK,REST", "F11's plan of these sequences, not the reports", takePlan, true},
     {"--shift", "MIN", "the plan's shift (480, at most 1000)", takeShift, true},
@@ -149,6 +157,7 @@ struct Job {
     int waitStatus = 0;
     std::string startFailure;  // why no worker could be started for it
     std::optional<PlanRequest> plan;  // its plan instead of its reports
+    std::optional<Editions> editions;  // in place of the file's own
 };
 
 // A failure as the terminal shows it: the texts of the suite in UTF-8, the
@@ -229,6 +238,7 @@ int reportInWorker(Session& session, const Job& job, const std::string& commandF
         session.situation = loaded.situation;
         if (loaded.titleCleaned)
             writePrivateFile(job.folder + kTitleNote, terminalText(languageOf(session.setup), &LanguageTexts::titleCleaned));
+        if (job.editions) session.situation.editions = *job.editions;
         session.lastSituationName = job.name;
         // The first sequence on the screen, as F8 leaves it.
         FieldEntry entry = entryOfSequence(session.situation, 1);
@@ -573,6 +583,7 @@ int runBatchReports(const std::vector<std::string>& arguments) {
             job.name = situationNameOf(job.file);
             job.folder = scratch + "/" + std::to_string(i + 1);
             if (request.plan) job.plan = request.planRequest;
+            job.editions = request.editions;
             jobs.push_back(job);
         }
     } catch (const std::exception& e) {

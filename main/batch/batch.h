@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commandline.h"
+#include "model/editions.h"
 #include "runs/planner.h"
 
 // zel --report FILE.SUR ...: for each situation file what F6 does once its
@@ -33,6 +34,7 @@ struct BatchRequest {
     std::optional<int16_t> units;  // --units si|imperial: 0 SI, 1 imperial
     std::string languageCode;      // --language FR: "FR"; "" keeps the setup's
     bool quiet = false;            // --quiet: no progress line on a terminal
+    std::optional<Editions> editions;  // --editions specified|current; none keeps each file's
     // --plan WORK,REST: the work-rest plan of each file (as F11 gives it),
     // printed on standard output, instead of its reports; --shift MIN,
     // --cycle MIN and --protect unacclimatised|both as F11 asks them.

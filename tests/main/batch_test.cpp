@@ -46,6 +46,8 @@ TEST(BatchArguments, PlanWithItsSettings) {
     EXPECT_EQ(plain.planRequest.cycle, kDefaultCycle);
     EXPECT_EQ(plain.planRequest.protect, Protect::NonAcclimatised);
     EXPECT_FALSE(parseBatchArguments({"A.SUR"}).plan);
+    EXPECT_FALSE(parseBatchArguments({"A.SUR"}).editions);
+    EXPECT_EQ(parseBatchArguments({"--editions", "Current", "--plan", "1,2", "A.SUR"}).editions, Editions::current);
 }
 
 // Each refusal names what is wrong.
@@ -78,6 +80,7 @@ TEST(BatchArguments, RefusedWithTheReason) {
         {{"--plan", "1,2", "--protect", "acclimatised", "A.SUR"},
          "--protect takes unacclimatised or both, not acclimatised"},
         {{"--cycle", "90", "--shift", "600", "A.SUR"}, "--cycle goes with --plan"},
+        {{"--editions", "2023", "A.SUR"}, "--editions takes specified or current, not 2023"},
     };
     for (const Case& c : cases) {
         try {
@@ -92,12 +95,14 @@ TEST(BatchArguments, RefusedWithTheReason) {
 // zel's usage gains the form of the command and a line for each option.
 TEST(BatchArguments, UsageNamesEveryOption) {
     const std::string usage = usageText(withBatchReports(zelUsage()));
-    EXPECT_NE(usage.find("\n       zel --report [--units si|imperial] [--language EN|FR] [--quiet] FILE.SUR ...\n"),
+    EXPECT_NE(usage.find("\n       zel --report [--units si|imperial] [--language EN|FR] [--editions specified|current] "
+                         "[--quiet] FILE.SUR ...\n"),
               std::string::npos)
         << usage;
     EXPECT_NE(usage.find("\n       zel --report --plan WORK,REST [OPTION ...] FILE.SUR ...\n"), std::string::npos)
         << usage;
     for (const char* option : {"--report FILE.SUR ...  ", "--units si|imperial  ", "--language EN|FR  ", "--quiet  ",
+                               "--editions specified|current  ",
                                "--plan WORK,REST  ", "--shift MIN  ", "--cycle MIN  ", "--protect unacclimatised|both  "})
         EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option << "\n" << usage;
     EXPECT_NE(usage.find("\nWith --report,"), std::string::npos) << usage;
