@@ -87,6 +87,7 @@ Situation planSituation(const Situation& s, const PlanRequest& r, int workMinute
     Situation plan = s;
     for (auto& sequence : plan.sequences) sequence.fill(0);
     plan.globeMeasured.fill(false);
+    plan.added.fill(SequenceAdditions{});
     int count = 0, lastSource = 0;
     auto add = [&](int source, int minutes) {
         if (minutes <= 0) return;
@@ -99,6 +100,7 @@ Situation planSituation(const Situation& s, const PlanRequest& r, int workMinute
         lastSource = source;
         plan.sequences[static_cast<size_t>(count)] = s.sequences.at(static_cast<size_t>(source));
         plan.globeMeasured[static_cast<size_t>(count)] = s.globeMeasured.at(static_cast<size_t>(source));
+        plan.added[static_cast<size_t>(count)] = s.added.at(static_cast<size_t>(source));
         plan.value(kSeqNo, count) = static_cast<float>(count);
         plan.value(kDuration, count) = static_cast<float>(minutes);
     };

@@ -233,6 +233,8 @@ TEST(PlanRefusal, MoreThanTwentySequencesNamesTheCycleThatFits) {
 TEST(PlanSituation, AlternatesTheTwoSequencesFromWorkToTheShiftsEnd) {
     Situation foundry = example("FOUNDRY");
     foundry.globeMeasured[1] = true;  // the pouring's globe reading was typed
+    foundry.added[1].walkingSpeed = 0.8f;  // and the pourer walks
+    foundry.added[3].Ap = 0.5f;            // a sequence the plan leaves out
     struct Case {
         int shift, cycle, work;
         std::vector<std::pair<int, float>> sequences;  // (sequence of the situation, duration)
@@ -254,8 +256,11 @@ TEST(PlanSituation, AlternatesTheTwoSequencesFromWorkToTheShiftsEnd) {
             expected[kDuration] = c.sequences[static_cast<size_t>(q - 1)].second;
             EXPECT_EQ(plan.sequences[static_cast<size_t>(q)], expected) << "sequence " << q;
             EXPECT_EQ(plan.globeMeasured[static_cast<size_t>(q)], source == 1) << "sequence " << q;
+            EXPECT_EQ(plan.added[static_cast<size_t>(q)].walkingSpeed, source == 1 ? 0.8f : 0) << "sequence " << q;
+            EXPECT_EQ(plan.added[static_cast<size_t>(q)].Ap, 0) << "sequence " << q;
         }
         EXPECT_EQ(plan.sequences[static_cast<size_t>(plan.sequenceCount + 1)], (std::array<float, kFieldCount>{}));
+        EXPECT_TRUE(plan.added[static_cast<size_t>(plan.sequenceCount + 1)] == SequenceAdditions{});
     }
 }
 
