@@ -44,6 +44,7 @@ WbgtReference wbgtReference(float M) {
 
 HeatStress2017 heatStress2017(float tnw, float tg, float ta, float M, const SequenceAdditions& a) {
     HeatStress2017 h;
+    h.solarLoad = a.solarLoad;
     h.WBGT = wbgt2017(tnw, tg, ta, a.solarLoad);
     h.cav = clothingAdjustment(a.ensemble, a.hood);
     h.WBGTeff = effectiveWBGT(h.WBGT, h.cav);

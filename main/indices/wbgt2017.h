@@ -46,6 +46,7 @@ WbgtReference wbgtReference(float M);
 // without solar load, the clothing adjustment of its ensemble, the
 // effective WBGT and the references at its metabolic rate M (W).
 struct HeatStress2017 {
+    bool solarLoad = false;                // Formula 2 rather than 1
     float WBGT = 0, cav = 0, WBGTeff = 0;  // °C WBGT
     WbgtReference reference;
 };

@@ -9,8 +9,11 @@
 #include "indices/wbgt.h"
 #include "languages.h"
 #include "model/situationFiles.h"
+#include "console.h"
 #include "model/units.h"
+#include "outputs/editionTexts.h"
 #include "outputs/resultsBlock.h"
+#include "outputs/validity.h"
 #include "physics.h"
 #include "printer.h"
 #include "printform.h"
@@ -77,19 +80,43 @@ std::string dateText(const Date& date) {
     return twoDigits(date.month) + "-" + twoDigits(date.day) + "-" + year;
 }
 
-void heading(Paper& p, const Situation& s, const LabelTable& label, const Date& date) {
+// The labels' own lines of the heading on the worker and the two limits
+// (65 … 68), replaced when the situation names its editions and worker.
+constexpr int kIntroWorkerLast = lbl::kIntroBodyFirst + 3;
+constexpr size_t kHeadingWidth = 76;
+
+// Lines of text from column 15, wrapped within the heading's width.
+void wrappedLines(Paper& p, const std::string& utf8) {
+    for (const std::string& l : linesOfWidth(screenBytes(utf8), kHeadingWidth)) {
+        p.zone();
+        p.line(l);
+    }
+}
+
+void heading(Paper& p, const Situation& s, const LabelTable& label, const Date& date, const RunResults& r,
+             const std::string& language) {
+    const bool named = namesEditions(s);
+    const EditionWords words = editionWords(s, r.runResults[0], language);
     p.zone();
     p.line(label(lbl::kIntroTitle));
     p.newLine();
     p.zone();
     p.line(label(lbl::kIntroSubtitle));
     p.newLine();
-    p.zone();
-    p.line(label(lbl::kIntroStandards1));
-    p.zone();
-    p.line(label(lbl::kIntroStandards2));
+    if (named) {
+        wrappedLines(p, words.standards);
+    } else {
+        p.zone();
+        p.line(label(lbl::kIntroStandards1));
+        p.zone();
+        p.line(label(lbl::kIntroStandards2));
+    }
     p.newLine();
-    for (int n = lbl::kIntroBodyFirst; n <= lbl::kIntroBodyLast; ++n) {
+    if (named) {
+        wrappedLines(p, words.worker);
+        wrappedLines(p, words.limits);
+    }
+    for (int n = named ? kIntroWorkerLast + 1 : lbl::kIntroBodyFirst; n <= lbl::kIntroBodyLast; ++n) {
         p.zone();
         p.line(label(n));
     }
@@ -136,7 +163,9 @@ void resultsLine(Paper& p, const ResultsLine& line) {
 }
 
 void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTable& label, const RunResults& r,
-                   const Comfort& comfort, const HeatStress& stress) {
+                   const SequenceIndices& indices, const std::string& language) {
+    const Comfort& comfort = indices.comfort;
+    const HeatStress& stress = indices.stress;
     const bool imperial = isImperial(s.units);
     auto unit = [&s](Unit u) { return std::string(unitName(u, s.units)); };
     auto temperature = [imperial](float x) { return imperial ? cToF(x) : x; };
@@ -165,12 +194,19 @@ void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTab
     p.text(" PMV =" + stringForm(round2(comfort.PMV)));
     p.column(34);
     p.line("PPD =" + stringForm(round0(comfort.PPD)) + " %");
-    p.zone();
-    p.text(" WBGT =" + stringForm(round1(temperature(stress.WBGT))));
-    p.column(34);
-    p.line(label(lbl::kWbgtReference) + stringForm(round1(temperature(stress.WBGTref))));
+    if (s.editions == Editions::current) {
+        for (const std::string& line : wbgt2017Lines(indices.stress2017, s.value(kM, q), s.units, language)) {
+            p.zone();
+            p.line(" " + screenBytes(line));
+        }
+    } else {
+        p.zone();
+        p.text(" WBGT =" + stringForm(round1(temperature(stress.WBGT))));
+        p.column(34);
+        p.line(label(lbl::kWbgtReference) + stringForm(round1(temperature(stress.WBGTref))));
+    }
 
-    for (const ResultsLine& line : resultsBlock(r, q, label)) resultsLine(p, line);
+    for (const ResultsLine& line : resultsBlock(r, q, label, s, language)) resultsLine(p, line);
 }
 
 }  // namespace
@@ -196,18 +232,27 @@ float reportedValue(const Situation& s, int q, int field, const Comfort& comfort
     }
 }
 
-std::string reportText(const Situation& s, const LabelTable& labels, const RunResults& results, const Date& date) {
+std::string reportText(const Situation& s, const LabelTable& labels, const RunResults& results, const Date& date,
+                       const std::string& language) {
     const int last = lastSequenceOf(s);
     if (last == 0) return "";
     const ReportedSituation reported = reportedSituation(s);
     Paper p;
-    heading(p, reported.situation, labels, date);
+    heading(p, reported.situation, labels, date, results, language);
     for (int q = 1; q <= last; ++q) {
         const SequenceIndices& indices = reported.indices.at(static_cast<size_t>(q - 1));
-        sequenceBlock(p, reported.situation, q, last, labels, results, indices.comfort, indices.stress);
+        sequenceBlock(p, reported.situation, q, last, labels, results, indices, language);
         if (q % 2 == 1) p.formFeed();
     }
     if (last % 2 == 0) p.formFeed();
+    if (s.editions == Editions::current) {
+        p.newLine();
+        for (const std::string& line : hourLines(hourlyAssessmentOf(reported.situation, reported.indices), s.units, language)) {
+            p.zone();
+            p.line(screenBytes(line));
+        }
+        p.formFeed();
+    }
     return p.bytes();
 }
 

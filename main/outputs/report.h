@@ -24,8 +24,14 @@
 float reportedValue(const Situation& s, int q, int field, const Comfort& comfort);
 
 // The report's bytes, of the situation as the reports print it
-// (reportedSituation). "" when every duration is 0.
-std::string reportText(const Situation& s, const LabelTable& labels, const RunResults& results, const Date& date);
+// (reportedSituation). "" when every duration is 0. A situation that names
+// its editions and worker (namesEditions) says them in the heading, in the
+// words of `language`, in place of the labels' lines on the standard worker
+// and his limits; under ISO 7933:2023 each block has one water-loss limit and
+// the WBGT of ISO 7243:2017, and the report ends with that standard's
+// time-weighted hour.
+std::string reportText(const Situation& s, const LabelTable& labels, const RunResults& results, const Date& date,
+                       const std::string& language = "EN");
 
 // The file the report is appended to when the setup says 177.
 inline constexpr const char* kReportFile = "OUTPUT.PRN";

@@ -21,7 +21,8 @@ std::string assessmentBaseName(const std::string& situationName) {
 
 ReportWritten writeReports(const Session& session, const std::function<bool()>& stopRequested) {
     ReportWritten written;
-    const std::string bytes = reportText(session.situation, session.labels, session.results, today());
+    const std::string bytes = reportText(session.situation, session.labels, session.results, today(),
+                                         languageOf(session.setup).code);
     if (!bytes.empty()) {
         sendReport(bytes, session.setup, kReportFile, stopRequested);
         written.reportFile = session.setup.reportDestination == kReportToFile;

@@ -2,6 +2,8 @@
 
 #include "exchange/minuteseries.h"
 #include "model/units.h"
+#include "outputs/editionTexts.h"
+#include "outputs/validity.h"
 #include "printform.h"
 
 ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& labels) {
@@ -21,11 +23,29 @@ ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& l
     return t;
 }
 
-std::vector<ResultsLine> resultsBlock(const RunResults& r, int q, const LabelTable& label) {
+std::vector<ResultsLine> resultsBlock(const RunResults& r, int q, const LabelTable& label, const Situation& s,
+                                      const std::string& language) {
     using K = ResultsLine::Kind;
     const ResultTexts n = resultTexts(r, 0, q, label), y = resultTexts(r, 1, q, label);
     const std::string unacclimatised = label(lbl::kUnacclimatised), acclimatised = label(lbl::kAcclimatised);
     const std::string lead = std::string(6, ' ');
+    if (s.editions == Editions::current) {
+        // The engine writes the one limit of ISO 7933:2023 on both lines.
+        return {
+            {K::kColumns, false, label(lbl::kResultsHeading), unacclimatised, acclimatised},
+            {K::kColumns, true, label(lbl::kWaterLoss), n.waterLoss, y.waterLoss},
+            {K::kColumns, false, label(lbl::kRectalTemperature), n.tre, y.tre},
+            {K::kHeading, true, label(lbl::kAllowableHeading), "", ""},
+            {K::kWorker, false, label(lbl::kTreLimit), unacclimatised, n.dlimtre},
+            {K::kWorker, false, std::string(29, ' '), acclimatised, y.dlimtre},
+            {K::kHeading, true, screenBytes(oneLossLimitHeading(s, language)), "", ""},
+            {K::kWorker, false, lead + printForm(r.runResults[0][kDmax95]) + screenBytes(oneLossLimitCaption(language)),
+             unacclimatised, n.loss95},
+            {K::kWorker, false, std::string(26, ' '), acclimatised, y.loss95},
+            {K::kColumns, true, label(lbl::kAllowableDuration), unacclimatised, acclimatised},
+            {K::kColumns, false, screenBytes(allowableRuleText(s, language)), n.overall, y.overall},
+        };
+    }
     return {
         {K::kColumns, false, label(lbl::kResultsHeading), unacclimatised, acclimatised},
         {K::kColumns, true, label(lbl::kWaterLoss), n.waterLoss, y.waterLoss},

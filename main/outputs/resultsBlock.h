@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/labels.h"
+#include "model/situation.h"
 #include "runs/engineRun.h"
 
 // The heat-strain results of one sequence in words: the texts the results
@@ -40,5 +41,8 @@ struct ResultsLine {
 
 // The results block of sequence q of the run pair r: the column heads, the
 // water loss and rectal temperature at the end of the sequence, the minutes
-// each limit is reached at, and the allowable durations.
-std::vector<ResultsLine> resultsBlock(const RunResults& r, int q, const LabelTable& label);
+// each limit is reached at, and the allowable durations. Under ISO 7933:2023
+// (the situation's editions) one water-loss limit, in the words of
+// `language`, in place of the labels' two.
+std::vector<ResultsLine> resultsBlock(const RunResults& r, int q, const LabelTable& label, const Situation& s,
+                                      const std::string& language);

@@ -9,6 +9,7 @@
 #include "languages.h"
 #include "model/units.h"
 #include "outputs/reportFiles.h"
+#include "outputs/editionTexts.h"
 #include "outputs/resultsBlock.h"
 #include "printform.h"
 #include "runs/engineRun.h"
@@ -96,7 +97,10 @@ void showResultsPage(App& app, int q, int last) {
     d.printAt(6, 1, label(lbl::kSequence) + stringForm(static_cast<float>(q)) + label(lbl::kSequenceOf) + printForm(static_cast<float>(last)) +
                         label(lbl::kSequenceEnd));
     int row = kFirstResultsRow;
-    for (const ResultsLine& line : resultsBlock(app.results, q, label)) {
+    // The model's edition and the worker, when they are not those of 2004's standard worker.
+    if (namesEditions(app.situation))
+        d.printAt(4, 10, screenBytes(heatStrainNote(app.situation, languageOf(app.setup).code)).substr(0, 68));
+    for (const ResultsLine& line : resultsBlock(app.results, q, label, app.situation, languageOf(app.setup).code)) {
         if (line.gapBefore) ++row;
         resultsPageLine(d, row++, line);
     }

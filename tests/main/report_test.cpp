@@ -141,6 +141,46 @@ TEST(ReportText, ImperialValuesAndIndices) {
     EXPECT_EQ(value(2), " 60     min\r");
 }
 
+// A 60 kg worker without drinking under ISO 7933:2023: the heading cites
+// the editions and names the worker and his one limit in place of labels
+// 63 … 68, each block has one water-loss limit and the WBGT of ISO
+// 7243:2017, and the report ends with its time-weighted hour.
+TEST(ReportText, CurrentEditionsNameTheWorkerAndHisOneLimit) {
+    Rig rig;
+    rig.start();
+    Situation& s = rig.app.situation;
+    hotJob(s, 2);
+    s.editions = Editions::current;
+    s.worker = {60, 1.65f, false};
+    s.added[1].ensemble = Ensemble::doubleLayerWoven;
+    RunResults r = hotResults();
+    for (auto& run : r.runResults) run[kDmax50] = run[kDmax95] = 1800;
+    const std::string text = reportText(s, rig.app.labels, r, kDate);
+    for (const char* gone : {"L63", "L64", "L65", "L68", "L99", "L100", "L101", "L103", "7.5 %"})
+        EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+    for (const char* said : {"ISO 7243:2017", "ISO 7933:2023.", "Worker: 60 kg, 165 cm, drinking not allowed",
+                             "water loss 3 % of body mass (1800 g).", "L69", "L71",
+                             "Water-loss limit (3 % of body mass):\r\n", "1800 g  (this worker)",
+                             "Shorter of Tre 38 \xF8" "C and 3 % water loss", "CAV = 3", "References at M 300 W"})
+        EXPECT_NE(text.find(said), std::string::npos) << said;
+    const std::vector<std::string> lines = linesOf(text);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[lines.size() - 4].find("Time-weighted hour of ISO 7243:2017, minutes "), 14u);
+    EXPECT_EQ(lines.back(), "\f");
+
+    // The 2004 model for the same worker: his two limits, no hour.
+    s.editions = Editions::previous;
+    for (auto& run : r.runResults) run[kDmax50] = 4500, run[kDmax95] = 3000;
+    std::string before = reportText(s, rig.app.labels, r, kDate);
+    // The heading's sentences as one line.
+    for (size_t at; (at = before.find("\r\n" + std::string(14, ' '))) != std::string::npos;) before.replace(at, 16, " ");
+    EXPECT_NE(before.find("ISO 7933:2004."), std::string::npos);
+    EXPECT_NE(before.find("7.5 % of body mass (4500 g, average worker) and 5 % (3000 g, 95 % of workers)"),
+              std::string::npos);
+    EXPECT_NE(before.find("L99"), std::string::npos);
+    EXPECT_EQ(before.find("Time-weighted"), std::string::npos);
+}
+
 TEST(ReportText, EveryDurationZeroPrintsNothing) {
     Rig rig;
     rig.start();

@@ -101,9 +101,10 @@ TEST(IndexStatusText, ShowsTheRoundedIndices) {
 TEST(WBGT, EditionsAgreeWithoutSolarLoad) {
     for (float ta : {20.f, 31.3f, 38.f}) {
         Situation s = sequence1(ta, ta + 7.7f, ta + 15, ta - 6, 2.12f, 0.35f, 260);
-        const SequenceIndices i = indicesOfSequence(s, 1);
+        s.value(kDuration, 1) = 60;
+        const SequenceIndices i = reportedSituation(s).indices.at(0);
         EXPECT_EQ(i.stress2017.WBGT, i.stress.WBGT) << ta;
         s.added[1].solarLoad = true;
-        EXPECT_NE(indicesOfSequence(s, 1).stress2017.WBGT, i.stress.WBGT) << ta;
+        EXPECT_NE(reportedSituation(s).indices.at(0).stress2017.WBGT, i.stress.WBGT) << ta;
     }
 }

@@ -1,0 +1,57 @@
+#pragma once
+// What the outputs say of the editions and of the worker when a situation
+// does not follow ISO 7933:2004 and ISO 7243:1989 for the standard worker:
+// the standards cited with their years, the worker, the water-loss limit of
+// that edition and worker, and the WBGT of ISO 7243:2017 with its hour.
+// A situation of the editions the suite has always computed, for the
+// standard worker, is reported exactly as before, without any of these.
+// UTF-8 (screenBytes() makes code page 437 of them).
+#include <string>
+#include <vector>
+
+#include "indices/wbgt2017.h"
+#include "model/situation.h"
+#include "runs/engineRun.h"
+
+// True when the outputs name the editions and the worker: the current
+// editions, or a worker other than the standard one.
+bool namesEditions(const Situation& s);
+
+// The words, in a language of the suite ("EN", "FR"; English for another).
+struct EditionWords {
+    std::string citations;  // "ISO 7933:2023, ISO 7243:2017, ISO 7730:2005, ISO 7726:1998"
+    std::string standards;  // "PMV and PPD after ISO 7730:2005, WBGT after ISO 7243:2017, ..."
+    std::string worker;     // "Worker: 60 kg, 165 cm, drinking not allowed, simulated minute by minute, ..."
+    std::string limits;     // "Limits: rectal temperature 38 °C; water loss 3 % of body mass (1800 g)."
+};
+EditionWords editionWords(const Situation& s, const ResultValues& results, const std::string& language);
+
+// The water-loss limits of the edition for the worker, as percentages of
+// body mass: two (7.5 and 5) under ISO 7933:2004, one (5, or 3 without
+// drinking) under ISO 7933:2023.
+std::vector<float> lossLimitPercents(const Situation& s);
+
+// "Water-loss limit (3 % of body mass):" for the one limit of ISO 7933:2023,
+// and the caption after its grams, "g  (this worker)".
+std::string oneLossLimitHeading(const Situation& s, const std::string& language);
+std::string oneLossLimitCaption(const std::string& language);
+// "Shorter of Tre 38 °C and 3 % water loss": the rule of the allowable
+// exposure under that limit.
+std::string allowableRuleText(const Situation& s, const std::string& language);
+
+// The WBGT lines of a sequence under ISO 7243:2017:
+//   "WBGT (ISO 7243:2017, solar load) = 29.8   CAV = 3   WBGTeff = 32.8"
+//   "References (M 350 W): acclimatised 27.5, unacclimatised 24.1"
+// temperatures to 0.1 °C, or °F in imperial units.
+std::vector<std::string> wbgt2017Lines(const HeatStress2017& h, float M, int16_t units, const std::string& language);
+
+// The hour of clause 9 for each worker:
+//   "Time-weighted hour (ISO 7243:2017), minutes 0 to 60: WBGTeff 28.3, M 238 W"
+//   "  Acclimatised: reference 29.4, below" / "... exceeded"
+std::vector<std::string> hourLines(const HourlyAssessment& a, int16_t units, const std::string& language);
+
+// The editions named for the CSV's first line and the planner:
+// "ISO 7933:2023, ISO 7243:2017, ISO 7730:2005, ISO 7726:1998; worker 60 kg, 165 cm, drinking not allowed".
+std::string editionsNote(const Situation& s, const std::string& language);
+// The same for the heat-strain results alone: "ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed".
+std::string heatStrainNote(const Situation& s, const std::string& language);
