@@ -11,6 +11,7 @@
 #include "axisticks.h"
 #include "font.h"
 #include "model/units.h"
+#include "outputs/editionTexts.h"
 #include "outputs/report.h"
 #include "physics.h"
 #include "outputs/resultsBlock.h"
@@ -271,9 +272,15 @@ void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, c
     tableRow(doc, columns,
              {t(&LanguageTexts::pdfUnits), t(t.imperial() ? &LanguageTexts::pdfUnitsImperial : &LanguageTexts::pdfUnitsSI)},
              kBody);
+    const bool named = namesEditions(a.situation);
+    const EditionWords words = editionWords(a.situation, a.results.runResults[0], a.language);
+    if (named)
+        tableRow(doc, columns, {editionCaptions(a.situation, a.results.runResults[0], a.language).editions, words.citations},
+                 kBody);
     tableRow(doc, columns, {t(&LanguageTexts::pdfMethod), ""}, kBody);
     doc.y -= kBody * 1.55;
-    const std::string method = t(&LanguageTexts::pdfMethodText, {t.treLimit()});
+    const std::string method = named ? words.standards + " " + words.worker + " " + words.limits
+                                     : t(&LanguageTexts::pdfMethodText, {t.treLimit()});
     useFont(cr, kBody);
     for (const std::string& l : wrapped(cr, method, kRight - kLeft - 120)) {
         doc.y += kBody * 1.45;
@@ -329,9 +336,83 @@ std::string markCell(const std::vector<OutOfRange>& out, const Texts& t) {
     return out.empty() ? t(&LanguageTexts::pdfWithin) : t(&LanguageTexts::pdfOutside) + " *";
 }
 
+// Under the indices: every sequence within the ranges, or the reason of
+// each mark (ISO 7243 has none under the editions of 1989).
+void validityNotes(Document& doc, const Assessment& a, const Texts& t, const ValidityWording& w) {
+    bool anyOutside = false;
+    for (const AssessedSequence& as : a.sequences)
+        anyOutside = anyOutside || !as.validity.iso7730.empty() || !as.validity.iso7933.empty() ||
+                     !as.validity.iso7243.empty();
+    if (!anyOutside) {
+        doc.paragraph(t(&LanguageTexts::pdfAllWithin), kBody);
+        return;
+    }
+    for (int q = 1; q <= a.lastSequence; ++q) {
+        const AssessedSequence& as = a.sequences[static_cast<size_t>(q - 1)];
+        for (Standard standard : {Standard::ISO7730, Standard::ISO7933, Standard::ISO7243}) {
+            const auto& out = standard == Standard::ISO7730   ? as.validity.iso7730
+                              : standard == Standard::ISO7933 ? as.validity.iso7933
+                                                              : as.validity.iso7243;
+            if (out.empty()) continue;
+            doc.paragraph("* " + t(&LanguageTexts::pdfSequenceColumn) + " " + std::to_string(q) + " — " +
+                              outsideLine(standard, out, w),
+                          kSmall, kMark);
+        }
+    }
+}
+
+// The indices of the current editions: PMV, PPD, the WBGT of ISO 7243:2017,
+// its effective value and both references, and the marks of three
+// standards; then the time-weighted hour.
+void currentIndicesRows(Document& doc, const Assessment& a, const Texts& t) {
+    const int16_t u = a.situation.units;
+    const std::string deg = " (" + unitText(kTemperature, u) + ")";
+    const EditionCaptions c = editionCaptions(a.situation, a.results.runResults[0], a.language);
+    const std::vector<Column> columns = {
+        {kLeft + 18, Anchor::Right},  {kLeft + 46, Anchor::Right},  {kLeft + 92, Anchor::Right},
+        {kLeft + 146, Anchor::Right}, {kLeft + 196, Anchor::Right}, {kLeft + 248, Anchor::Right},
+        {kLeft + 312, Anchor::Right}, {kLeft + 326, Anchor::Left},  {kLeft + 382, Anchor::Left},
+        {kLeft + 438, Anchor::Left},
+    };
+    tableRow(doc, columns,
+             {t(&LanguageTexts::pdfSequenceColumn), "PMV", "PPD (%)", "WBGT" + deg, c.wbgtEffective, c.acclimatised,
+              c.unacclimatised, standardName(Standard::ISO7730), standardName(Standard::ISO7933),
+              standardName(Standard::ISO7243)},
+             kSmall, true);
+    line(doc.cr(), kLeft, doc.y + 3, kRight, doc.y + 3, kRule, 0.5);
+    doc.y += 2;
+    // Temperatures to 0.1 degree, the tenth always written: the columns align.
+    auto temperature = [&t, u](float x) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(round1(isImperial(u) ? cToF(x) : x)));
+        return t.number(std::string(text));
+    };
+    for (int q = 1; q <= a.lastSequence; ++q) {
+        const AssessedSequence& as = a.sequences[static_cast<size_t>(q - 1)];
+        const HeatStress2017& h = as.indices.stress2017;
+        tableRow(doc, columns,
+                 {std::to_string(q), t.number(round2(as.indices.comfort.PMV)), t.number(round0(as.indices.comfort.PPD)),
+                  temperature(h.WBGT), temperature(h.WBGTeff), temperature(h.reference.acclimatised),
+                  temperature(h.reference.unacclimatised), markCell(as.validity.iso7730, t),
+                  markCell(as.validity.iso7933, t), markCell(as.validity.iso7243, t)},
+                 kSmall);
+    }
+    doc.y += 6;
+    std::vector<SequenceIndices> indices;
+    for (const AssessedSequence& as : a.sequences) indices.push_back(as.indices);
+    for (const std::string& l : hourLines(hourlyAssessmentOf(a.situation, indices), u, a.language))
+        doc.paragraph(l, kBody);
+    doc.y += 4;
+}
+
 void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, const Texts& t,
                   const ValidityWording& w) {
     doc.heading(t(&LanguageTexts::pdfIndicesHeading));
+    if (a.situation.editions == Editions::current) {
+        currentIndicesRows(doc, a, t);
+        validityNotes(doc, a, t, w);
+        return;
+    }
     const bool imperial = t.imperial();
     const std::string deg = unitText(kTemperature, a.situation.units);
     const std::vector<Column> columns = {
@@ -346,12 +427,10 @@ void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, c
     line(doc.cr(), kLeft, doc.y + 3, kRight, doc.y + 3, kRule, 0.5);
     doc.y += 2;
     auto temperature = [imperial](float x) { return imperial ? cToF(x) : x; };
-    bool anyOutside = false;
     for (int q = 1; q <= a.lastSequence; ++q) {
         const AssessedSequence& as = a.sequences[static_cast<size_t>(q - 1)];
         const Comfort& c = as.indices.comfort;
         const HeatStress& h = as.indices.stress;
-        anyOutside = anyOutside || !as.validity.iso7730.empty() || !as.validity.iso7933.empty();
         tableRow(doc, columns,
                  {std::to_string(q), t.number(round2(c.PMV)), t.number(round0(c.PPD)),
                   t.number(round1(temperature(h.WBGT))), t.number(round1(temperature(h.WBGTref))),
@@ -359,20 +438,7 @@ void indicesTable(Document& doc, const Assessment& a, const LabelTable& label, c
                  kSmall);
     }
     doc.y += 6;
-    if (!anyOutside) {
-        doc.paragraph(t(&LanguageTexts::pdfAllWithin), kBody);
-        return;
-    }
-    for (int q = 1; q <= a.lastSequence; ++q) {
-        const AssessedSequence& as = a.sequences[static_cast<size_t>(q - 1)];
-        for (Standard standard : {Standard::ISO7730, Standard::ISO7933}) {
-            const auto& out = standard == Standard::ISO7730 ? as.validity.iso7730 : as.validity.iso7933;
-            if (out.empty()) continue;
-            doc.paragraph("* " + t(&LanguageTexts::pdfSequenceColumn) + " " + std::to_string(q) + " — " +
-                              outsideLine(standard, out, w),
-                          kSmall, kMark);
-        }
-    }
+    validityNotes(doc, a, t, w);
 }
 
 double strainBlockHeight(const AssessedSequence& as) {
@@ -403,15 +469,26 @@ void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& la
     tableRow(doc, indented, {t(&LanguageTexts::pdfRectalTemperature, {t.temperatureUnit()}), treN, treY}, kSmall);
     tableRow(doc, columns, {u(label(lbl::kAllowableHeading)), "", ""}, kSmall, false, kGrey);
     tableRow(doc, indented, {t(&LanguageTexts::pdfTreLimitReached, {t.treLimit()}), u(n.dlimtre), u(y.dlimtre)}, kSmall);
-    tableRow(doc, indented, {u(label(lbl::kLossLimitsHeading)), "", ""}, kSmall);
     const std::vector<Column> limits = {{kLeft + 28, Anchor::Left}, columns[1], columns[2]};
     auto grams = [&t](float g) { return t.number(trimmed(printForm(g))); };
-    tableRow(doc, limits, {grams(r.runResults[0][kDmax50]) + " " + u(label(lbl::kLossAverage)), u(n.loss50), u(y.loss50)},
-             kSmall);
-    tableRow(doc, limits, {grams(r.runResults[0][kDmax95]) + " " + u(label(lbl::kLoss95)), u(n.loss95), u(y.loss95)},
-             kSmall);
+    const bool current = a.situation.editions == Editions::current;
+    if (current) {
+        // ISO 7933:2023: one limit, written by the engine on both lines.
+        tableRow(doc, indented, {oneLossLimitHeading(a.situation, a.language), "", ""}, kSmall);
+        tableRow(doc, limits,
+                 {grams(r.runResults[0][kDmax95]) + " " + oneLossLimitCaption(a.language), u(n.loss95), u(y.loss95)},
+                 kSmall);
+    } else {
+        tableRow(doc, indented, {u(label(lbl::kLossLimitsHeading)), "", ""}, kSmall);
+        tableRow(doc, limits, {grams(r.runResults[0][kDmax50]) + " " + u(label(lbl::kLossAverage)), u(n.loss50), u(y.loss50)},
+                 kSmall);
+        tableRow(doc, limits, {grams(r.runResults[0][kDmax95]) + " " + u(label(lbl::kLoss95)), u(n.loss95), u(y.loss95)},
+                 kSmall);
+    }
     tableRow(doc, columns, {u(label(lbl::kAllowableDuration)), u(label(lbl::kUnacclimatised)), u(label(lbl::kAcclimatised))}, kSmall, false, kGrey);
-    tableRow(doc, indented, {t(&LanguageTexts::pdfAllowableRule, {t.treLimit()}), trimmed(n.overall), trimmed(y.overall)},
+    tableRow(doc, indented,
+             {current ? allowableRuleText(a.situation, a.language) : t(&LanguageTexts::pdfAllowableRule, {t.treLimit()}),
+              trimmed(n.overall), trimmed(y.overall)},
              kSmall, true);
     if (!as.validity.iso7933.empty()) doc.paragraph(outsideLine(Standard::ISO7933, as.validity.iso7933, w), kSmall, kMark, 14);
     line(doc.cr(), kLeft, doc.y + 5, kRight, doc.y + 5, kRule, 0.4);
@@ -679,10 +756,14 @@ void charts(Document& doc, const Assessment& a, const Texts& t) {
     // SWmax); the sweat output of column 56 adds the respiratory Eres.
     ChartSpec sweat{t(&LanguageTexts::pdfChartSweat, {t.rateUnit()}), kColumnSWp, true, {}, {}};
     if (t.imperial()) sweat.scale = kBtuPerW;
-    const ChartSpec loss{t(&LanguageTexts::pdfChartLoss, {"g"}), kColumnWaterLoss, true,
-                         {{dmax95, t(&LanguageTexts::pdfLossLimit95, {grams(dmax95)})},
-                          {dmax50, t(&LanguageTexts::pdfLossLimit50, {grams(dmax50)})}},
-                         {}};
+    // ISO 7933:2023 has one water-loss limit.
+    const ChartSpec loss{
+        t(&LanguageTexts::pdfChartLoss, {"g"}), kColumnWaterLoss, true,
+        a.situation.editions == Editions::current
+            ? std::vector<Limit>{{dmax95, editionCaptions(a.situation, a.results.runResults[0], a.language).lossLimit}}
+            : std::vector<Limit>{{dmax95, t(&LanguageTexts::pdfLossLimit95, {grams(dmax95)})},
+                                 {dmax50, t(&LanguageTexts::pdfLossLimit50, {grams(dmax50)})}},
+        {}};
     const std::vector<ChartSpec> plots = {tre, sweat, loss};
     const double height = (kBottom - doc.y - 22) / 3;
     for (const ChartSpec& plotted : plots) {

@@ -30,6 +30,9 @@ struct Words {
     const char* below;
     const char* exceeded;
     const char* note;        // citations, kg, cm, drinking
+    const char* editionsCaption;
+    const char* referenceColumns[2];  // acclimatised, unacclimatised
+    const char* lossLimit;            // percent, grams
 };
 
 constexpr Words kWords[] = {
@@ -45,7 +48,7 @@ constexpr Words kWords[] = {
      "References at M {} W: acclimatised {}, unacclimatised {}", " (M above 520 W: extrapolated)",
      "Time-weighted hour of ISO 7243:2017, minutes {} to {}: WBGTeff {}, M {} W",
      "{}: reference {}, {}", {"Acclimatised", "Unacclimatised"}, "below", "exceeded",
-     "{}; worker {} kg, {} cm, {}"},
+     "{}; worker {} kg, {} cm, {}", "Editions", {"Ref. accl.", "Ref. unaccl."}, "{} % of body mass ({} g)"},
     {"FR", "PMV et PPD selon {}, WBGT selon {}, température moyenne de rayonnement selon {}, astreinte thermique "
            "prévue selon {}.",
      "Sujet : {} kg, {} cm, {}, simulé minute par minute, non acclimaté puis acclimaté.",
@@ -60,7 +63,8 @@ constexpr Words kWords[] = {
      "Références à M {} W : acclimaté {}, non acclimaté {}", " (M au-delà de 520 W : extrapolé)",
      "Heure pondérée de l'ISO 7243:2017, minutes {} à {} : WBGTeff {}, M {} W",
      "{} : référence {}, {}", {"Acclimaté", "Non acclimaté"}, "en dessous", "dépassée",
-     "{} ; sujet {} kg, {} cm, {}"},
+     "{} ; sujet {} kg, {} cm, {}", "Éditions", {"Réf. accl.", "Réf. non accl."},
+     "{} % de la masse corporelle ({} g)"},
 };
 
 const Words& wordsOf(const std::string& language) {
@@ -85,9 +89,11 @@ std::string number(float x) { return decimalText(x); }
 
 std::string whole(float x) { return decimalText(round0(x)); }
 
-// A temperature of the display to 0.1 degree.
+// A temperature of the display to 0.1 degree, its tenth always written.
 std::string temperature(float celsius, int16_t units) {
-    return number(round1(isImperial(units) ? cToF(celsius) : celsius));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(round1(isImperial(units) ? cToF(celsius) : celsius)));
+    return text;
 }
 
 std::string heightCm(float metres) { return whole(static_cast<float>(static_cast<double>(metres) * 100)); }
@@ -118,6 +124,12 @@ EditionWords editionWords(const Situation& s, const ResultValues& results, const
 
 std::string oneLossLimitHeading(const Situation& s, const std::string& language) {
     return filled(wordsOf(language).oneLossHeading, {number(lossLimitPercents(s).front())});
+}
+
+EditionCaptions editionCaptions(const Situation& s, const ResultValues& results, const std::string& language) {
+    const Words& w = wordsOf(language);
+    return {w.editionsCaption, "WBGTeff", w.referenceColumns[0], w.referenceColumns[1],
+            filled(w.lossLimit, {number(lossLimitPercents(s).back()), whole(results[kDmax95])})};
 }
 
 std::string oneLossLimitCaption(const std::string& language) { return wordsOf(language).oneLossCaption; }

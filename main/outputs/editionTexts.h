@@ -50,6 +50,17 @@ std::vector<std::string> wbgt2017Lines(const HeatStress2017& h, float M, int16_t
 //   "  Acclimatised: reference 29.4, below" / "... exceeded"
 std::vector<std::string> hourLines(const HourlyAssessment& a, int16_t units, const std::string& language);
 
+// Captions of the PDF under the current editions: its heading's row of the
+// editions and the columns of the indices table of ISO 7243:2017.
+struct EditionCaptions {
+    std::string editions;        // "Editions"
+    std::string wbgtEffective;   // "WBGTeff"
+    std::string acclimatised;    // "Ref. accl."
+    std::string unacclimatised;  // "Ref. unaccl."
+    std::string lossLimit;       // "3 % of body mass (1800 g)"
+};
+EditionCaptions editionCaptions(const Situation& s, const ResultValues& results, const std::string& language);
+
 // The editions named for the CSV's first line and the planner:
 // "ISO 7933:2023, ISO 7243:2017, ISO 7730:2005, ISO 7726:1998; worker 60 kg, 165 cm, drinking not allowed".
 std::string editionsNote(const Situation& s, const std::string& language);

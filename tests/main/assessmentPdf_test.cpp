@@ -209,6 +209,30 @@ TEST(AssessmentPdf, UnitsOfTheSequencesTableStandApart) {
         }
 }
 
+// The current editions for a 60 kg worker without drinking: the heading
+// cites the four editions and names the worker, the indices table gives the
+// WBGT of ISO 7243:2017 with both references and the time-weighted hour,
+// and the blocks and the chart carry one water-loss limit.
+TEST(AssessmentPdf, CurrentEditionsNameTheWorkerAndOneLimit) {
+    rig::ScratchFolder folder;
+    Assessment a = hotJob("EN");
+    a.situation.editions = Editions::current;
+    a.situation.worker = {60, 1.65f, false};
+    for (AssessedSequence& as : a.sequences) as.validity = validityOf(a.situation, 1, as.indices.comfort);
+    for (auto& run : a.results.runResults) run[kDmax50] = run[kDmax95] = 1800;
+    writeFile("c.pdf", assessmentPdf(a, labelsOf(".EN")));
+    std::string text = output("pdftotext -layout c.pdf -");
+    for (const std::string& expected : std::vector<std::string>{
+             "ISO 7933:2023, ISO 7243:2017, ISO 7730:2005, ISO 7726:1998", "Worker: 60 kg, 165 cm, drinking not allowed",
+             "water loss 3 % of body mass (1800 g)", "WBGTeff", "Ref. accl.", "Ref. unaccl.", "ISO 7243",
+             "Time-weighted hour of ISO 7243:2017, minutes 0 to 30", "Acclimatised: reference",
+             "Water-loss limit (3 % of body mass):", "1800 g (this worker)", "Shorter of Tre 38 °C and 3 % water loss",
+             "3 % of body mass (1800 g)"})
+        EXPECT_NE(text.find(expected), std::string::npos) << "no '" << expected << "' in\n" << text;
+    for (const char* gone : {"7.5 %", "average worker", "95 % of workers", "WBGT limit", "Standard worker"})
+        EXPECT_EQ(text.find(gone), std::string::npos) << gone << " in\n" << text;
+}
+
 // Read back from the PDF text, the rectal-temperature axis: each number is
 // its gridline's value with the decimals of the step (0.5: one; 2.5: one,
 // so 37.5 is no rounded "38"), and the numbers stand evenly spaced.
