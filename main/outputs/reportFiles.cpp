@@ -6,6 +6,7 @@
 #include "model/situationFiles.h"
 #include "outputs/assessment.h"
 #include "outputs/assessmentPdf.h"
+#include "outputs/editionTexts.h"
 #include "outputs/report.h"
 #include "outputs/seriesCsv.h"
 
@@ -38,8 +39,10 @@ std::vector<std::string> writeAssessmentFiles(const Session& session) {
                                       languageOf(session.setup).code, today());
     const std::string base = assessmentBaseName(session.lastSituationName);
     const std::string pdf = base + ".PDF", csv = base + ".CSV";
+    const std::string csvText =
+        seriesCsvText(a.series, a.sequenceOfMinute, namesEditions(a.situation) ? editionsNote(a.situation, "EN") : "");
     // Both or neither: a PDF beside the minute series of another run would disagree with it.
-    writeFilesTogether({{pdf, assessmentPdf(a, session.labels)}, {csv, seriesCsvText(a.series, a.sequenceOfMinute)}});
+    writeFilesTogether({{pdf, assessmentPdf(a, session.labels)}, {csv, csvText}});
     return {pdf, csv};
 }
 

@@ -51,13 +51,15 @@ std::string seriesCsvHeader() {
     return header;
 }
 
-std::string seriesCsvText(const std::array<MinuteSeries, 2>& series, const std::vector<int>& sequenceOfMinute) {
+std::string seriesCsvText(const std::array<MinuteSeries, 2>& series, const std::vector<int>& sequenceOfMinute,
+                          const std::string& editions) {
     const size_t minutes = sequenceOfMinute.size();
     for (const MinuteSeries& s : series)
         if (s.rows.size() != minutes)
             throw std::runtime_error("Minute series of " + std::to_string(s.rows.size()) + " minutes for a situation of " +
                                      std::to_string(minutes));
-    std::string out = seriesCsvHeader() + "\r\n";
+    std::string out = editions.empty() ? "" : "\"" + editions + "\"\r\n";
+    out += seriesCsvHeader() + "\r\n";
     out.reserve(minutes * 2 * kSeriesColumns * 9);
     for (size_t t = 0; t < minutes; ++t) {
         out += std::to_string(t + 1) + "," + std::to_string(sequenceOfMinute[t]);

@@ -33,8 +33,11 @@ std::vector<int> sequenceOfEachMinute(const Situation& s);
 std::string seriesCsvHeader();
 
 // The whole file. The two series must have one row per entry of
-// sequenceOfMinute.
-std::string seriesCsvText(const std::array<MinuteSeries, 2>& series, const std::vector<int>& sequenceOfMinute);
+// sequenceOfMinute. A situation of other editions or another worker than
+// the standard one of 2004 has a first line before the header, one quoted
+// cell naming them (`editions`, editionsNote); "" leaves it out.
+std::string seriesCsvText(const std::array<MinuteSeries, 2>& series, const std::vector<int>& sequenceOfMinute,
+                          const std::string& editions = "");
 
 // A number with its 7 significant digits as a spreadsheet reads it, with a
 // zero before the point: "37.12", "0.0775", "-0.5", "1.234568E+07".

@@ -121,6 +121,12 @@ TEST(SeriesCsv, RowsHoldTheMinuteSeriesOfBothWorkers) {
     EXPECT_EQ(cell(last, "sequence"), "2");
     EXPECT_EQ(cell(last, "non-acclimatised cumulated water loss (g)"), "3.057");
     EXPECT_EQ(cell(last, "acclimatised cumulated water loss (g)"), "3.057");
+
+    // Another edition or worker: named in one quoted cell before the header.
+    const std::vector<std::string> named = linesOf(seriesCsvText(series, {1, 1, 2}, "ISO 7933:2023, ISO 7243:2017"));
+    ASSERT_EQ(named.size(), 5u);
+    EXPECT_EQ(named[0], "\"ISO 7933:2023, ISO 7243:2017\"");
+    EXPECT_EQ(named[1], seriesCsvHeader());
 }
 
 // The two last columns flag, for each worker, the minutes whose tre lies
