@@ -25,6 +25,7 @@
 #include "model/setup.h"
 #include "model/situationFiles.h"
 #include "outputs/assessmentPdf.h"
+#include "outputs/editionTexts.h"
 #include "outputs/report.h"
 #include "outputs/reportFiles.h"
 #include "runs/engineRun.h"
@@ -215,8 +216,10 @@ std::vector<std::string> planAsF11(Session& session, FieldEntry& entry, const Pl
     writePrivateFile(notesFile, correctionLines(session, prepareEverySequence(session.situation, entry)));
     for (int q : {r.workSequence, r.restSequence})
         if (q > lastSequenceOf(session.situation)) throw ProgramError(&LanguageTexts::planNoSequence, std::to_string(q));
-    return planText(session.situation, r, languageOf(session.setup), session.situation.units,
-                    ChildWait{{}, kEngineTimeLimitSeconds});
+    const LanguageTexts& language = languageOf(session.setup);
+    return withHeatStrainNote(
+        planText(session.situation, r, language, session.situation.units, ChildWait{{}, kEngineTimeLimitSeconds}),
+        session.situation, language.code);
 }
 
 // The worker process of one job: the situation loaded from the command's

@@ -4,6 +4,7 @@
 
 #include "model/units.h"
 #include "outputs/seriesCsv.h"
+#include "outputs/validity.h"
 #include "printform.h"
 
 namespace {
@@ -179,6 +180,12 @@ std::string noteOf(const Situation& s, const std::string& standards, const std::
 
 std::string editionsNote(const Situation& s, const std::string& language) {
     return noteOf(s, editionSet(s.editions).citations, language);
+}
+
+std::vector<std::string> withHeatStrainNote(std::vector<std::string> answer, const Situation& s,
+                                            const std::string& language) {
+    if (namesEditions(s)) answer.push_back(screenBytes(heatStrainNote(s, language) + "."));
+    return answer;
 }
 
 std::string heatStrainNote(const Situation& s, const std::string& language) {

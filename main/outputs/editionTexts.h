@@ -64,5 +64,11 @@ EditionCaptions editionCaptions(const Situation& s, const ResultValues& results,
 // The editions named for the CSV's first line and the planner:
 // "ISO 7933:2023, ISO 7243:2017, ISO 7730:2005, ISO 7726:1998; worker 60 kg, 165 cm, drinking not allowed".
 std::string editionsNote(const Situation& s, const std::string& language);
+// A plan's answer (one paragraph an entry) with, when the situation names
+// its editions and worker, a last paragraph naming the model's edition and
+// the worker; the code-page-437 bytes of the answer's language.
+std::vector<std::string> withHeatStrainNote(std::vector<std::string> answer, const Situation& s,
+                                            const std::string& language);
+
 // The same for the heat-strain results alone: "ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed".
 std::string heatStrainNote(const Situation& s, const std::string& language);

@@ -9,6 +9,7 @@
 #include "console.h"
 #include "display.h"
 #include "keyboard.h"
+#include "outputs/editionTexts.h"
 #include "runs/engineRun.h"
 #include "runs/planner.h"
 #include "screens/app.h"
@@ -113,7 +114,8 @@ void workRestPlanner(App& app) {
     }
     const Plan plan = searchPlan(app, r);
     openPlannerScreen(app);
-    const int row = printParagraphs(app, kFirstRow, planAnswer(plan, t, app.situation.units));
+    const int row =
+        printParagraphs(app, kFirstRow, withHeatStrainNote(planAnswer(plan, t, app.situation.units), app.situation, t.code));
     if (plan.workMinutes == 0) {
         waitForKey(app, row);
         return;
