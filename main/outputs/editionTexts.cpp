@@ -34,6 +34,8 @@ struct Words {
     const char* editionsCaption;
     const char* referenceColumns[2];  // acclimatised, unacclimatised
     const char* lossLimit;            // percent, grams
+    const char* shortWorker;          // kg, cm
+    const char* shortNoDrinking;
 };
 
 constexpr Words kWords[] = {
@@ -49,7 +51,8 @@ constexpr Words kWords[] = {
      "References at M {} W: acclimatised {}, unacclimatised {}", " (M above 520 W: extrapolated)",
      "Time-weighted hour of ISO 7243:2017, minutes {} to {}: WBGTeff {}, M {} W",
      "{}: reference {}, {}", {"Acclimatised", "Unacclimatised"}, "below", "exceeded",
-     "{}; worker {} kg, {} cm, {}", "Editions", {"Ref. accl.", "Ref. unaccl."}, "{} % of body mass ({} g)"},
+     "{}; worker {} kg, {} cm, {}", "Editions", {"Ref. accl.", "Ref. unaccl."}, "{} % of body mass ({} g)", "{} kg {} cm",
+     " no drinking"},
     {"FR", "PMV et PPD selon {}, WBGT selon {}, température moyenne de rayonnement selon {}, astreinte thermique "
            "prévue selon {}.",
      "Sujet : {} kg, {} cm, {}, simulé minute par minute, non acclimaté puis acclimaté.",
@@ -65,7 +68,7 @@ constexpr Words kWords[] = {
      "Heure pondérée de l'ISO 7243:2017, minutes {} à {} : WBGTeff {}, M {} W",
      "{} : référence {}, {}", {"Acclimaté", "Non acclimaté"}, "en dessous", "dépassée",
      "{} ; sujet {} kg, {} cm, {}", "Éditions", {"Réf. accl.", "Réf. non accl."},
-     "{} % de la masse corporelle ({} g)"},
+     "{} % de la masse corporelle ({} g)", "{} kg {} cm", " sans boisson"},
 };
 
 const Words& wordsOf(const std::string& language) {
@@ -186,6 +189,14 @@ std::vector<std::string> withHeatStrainNote(std::vector<std::string> answer, con
                                             const std::string& language) {
     if (namesEditions(s)) answer.push_back(screenBytes(heatStrainNote(s, language) + "."));
     return answer;
+}
+
+std::vector<std::string> entryScreenNote(const Situation& s, const std::string& language) {
+    const Words& w = wordsOf(language);
+    const EditionSet& set = editionSet(s.editions);
+    return {"ISO 7933:" + std::to_string(set.iso7933Year), "ISO 7243:" + std::to_string(set.iso7243Year),
+            filled(w.shortWorker, {number(s.worker.bodyMass), heightCm(s.worker.height)}) +
+                (s.worker.drinking ? "" : w.shortNoDrinking)};
 }
 
 std::string heatStrainNote(const Situation& s, const std::string& language) {

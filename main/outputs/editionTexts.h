@@ -70,5 +70,9 @@ std::string editionsNote(const Situation& s, const std::string& language);
 std::vector<std::string> withHeatStrainNote(std::vector<std::string> answer, const Situation& s,
                                             const std::string& language);
 
+// Three short lines for the data-entry screen, at most 25 columns each:
+// "ISO 7933:2023", "ISO 7243:2017", "60 kg 165 cm no drinking".
+std::vector<std::string> entryScreenNote(const Situation& s, const std::string& language);
+
 // The same for the heat-strain results alone: "ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed".
 std::string heatStrainNote(const Situation& s, const std::string& language);

@@ -17,6 +17,8 @@
 #include "listinput.h"
 #include "model/fields.h"
 #include "model/units.h"
+#include "outputs/editionTexts.h"
+#include "outputs/validity.h"
 #include "screens/app.h"
 #include "screens/help.h"
 #include "screens/validityMarks.h"
@@ -29,6 +31,7 @@ constexpr int kSeqNoFrameWidth = 44;
 constexpr size_t kTitleLength = 40;     // characters kept of a typed title
 constexpr size_t kFileLabelLength = 25;
 constexpr size_t kHelpItemLength = 80;
+constexpr size_t kEditionsWidth = 25;   // columns 1..25, left of the posture's caption at 27
 const char* const kNoFileLabel = "File    :";
 
 Display& screenOf(App& app) { return *app.display; }
@@ -76,6 +79,16 @@ void paintSequenceNumber(App& app, bool captions) {
     else if (number < 100)
         text = " " + text;
     d.printAt(p.valueRow, p.valueColumn, text);
+}
+
+// Left of the posture, from its caption's row down, the editions and the
+// worker when they are not 2004's standard worker (F12 changes them).
+void paintEditions(App& app) {
+    if (!namesEditions(app.situation)) return;
+    const FieldPlace& posture = placeOf(app, kPosture);
+    int row = posture.captionRow;
+    for (const std::string& line : entryScreenNote(app.situation, languageOf(app.setup).code))
+        screenOf(app).printAt(row++, 1, screenBytes(line).substr(0, kEditionsWidth));
 }
 
 void blankRow(App& app, int row) { screenOf(app).printAt(row, kStatusColumn, std::string(kStatusWidth, ' ')); }
@@ -140,6 +153,7 @@ void paint(App& app, bool captions, bool statusLines) {
         printValue(app, i);
     }
     paintSequenceNumber(app, captions);
+    paintEditions(app);
 
     app.screen.previousField = app.screen.selectedField;
     if (statusLines) showNormalStatusLines(app);

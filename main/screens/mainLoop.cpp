@@ -20,6 +20,7 @@
 #include "screens/help.h"
 #include "screens/launch.h"
 #include "screens/plannerScreen.h"
+#include "screens/workerScreen.h"
 #include "screens/questions.h"
 #include "screens/runScreens.h"
 
@@ -157,6 +158,10 @@ void normalModeKey(App& app, bool extended) {
     } else if (isKey(app, scan::F11) && extended) {
         prepareEverySequence(app);
         workRestPlanner(app);
+        repaintEntryScreen(app);
+    } else if (isKey(app, scan::F12) && extended) {
+        prepareEverySequence(app);
+        workerScreen(app);
         repaintEntryScreen(app);
     } else if (isKey(app, scan::PgDn)) {
         if (app.screen.entry.sequence < kMaxSequences) nextSequence(app);
