@@ -59,7 +59,18 @@
     X(pdfRectalTemperature) X(pdfTreLimitReached) X(pdfAllowableRule)                                     \
     X(pdfChartsHeading) X(pdfChartTre) X(pdfChartSweat) X(pdfChartLoss) X(pdfTime)                        \
     X(pdfNonAcclimatisedWorker) X(pdfAcclimatisedWorker) X(pdfTreLimit) X(pdfLossLimit95)                 \
-    X(pdfLossLimit50) X(pdfSequenceMarks) X(pdfPage) X(pdfTreBeyondRange)
+    X(pdfLossLimit50) X(pdfSequenceMarks) X(pdfPage) X(pdfTreBeyondRange)                                \
+    /* The editions of the standards and the worker, where the outputs name them. */                    \
+    X(editionsStandards) X(editionsWorker) X(editionsDrinking) X(editionsNoDrinking) X(editionsLimitsOne)  \
+    X(editionsLimitsTwo) X(editionsOneLossHeading) X(editionsOneLossCaption) X(editionsAllowableRule)      \
+    X(editionsWbgt) X(editionsWbgtSolar) X(editionsReferences) X(editionsExtrapolated) X(editionsHour)     \
+    X(editionsHourWorker) X(editionsBelow) X(editionsExceeded) X(editionsNote) X(editionsCaption)          \
+    X(editionsReferenceAcclimatised) X(editionsReferenceUnacclimatised) X(editionsLossLimit)               \
+    X(editionsShortWorker) X(editionsShortNoDrinking)                                                    \
+    /* The worker screen (F12). */                                                                        \
+    X(workerHeading) X(workerHelp) X(workerEditions) X(workerBodyMass) X(workerHeight) X(workerDrinking)   \
+    X(workerSequence) X(workerWalkingSpeed) X(workerWalkingDirection) X(workerAp) X(workerFr)              \
+    X(workerSolarLoad) X(workerEnsembles) X(workerEnsemble) X(workerHood) X(workerRange)
 
 // One language: its row of the list and its texts, as code-page-437 bytes.
 struct LanguageTexts {

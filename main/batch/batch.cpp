@@ -219,7 +219,7 @@ std::vector<std::string> planAsF11(Session& session, FieldEntry& entry, const Pl
     const LanguageTexts& language = languageOf(session.setup);
     return withHeatStrainNote(
         planText(session.situation, r, language, session.situation.units, ChildWait{{}, kEngineTimeLimitSeconds}),
-        session.situation, language.code);
+        session.situation, {language, '.', session.situation.units});
 }
 
 // The worker process of one job: the situation loaded from the command's

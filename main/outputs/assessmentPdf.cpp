@@ -248,6 +248,13 @@ void tableRow(Document& doc, const std::vector<Column>& columns, const std::vect
 
 std::string unitText(Unit u, int16_t units) { return utf8(unitName(u, units)); }
 
+// The words of the editions in the report's language, with its decimal
+// separator and units.
+Wording wordingOf(const Assessment& a) {
+    const LanguageTexts& language = languageTexts(a.language);
+    return {language, language.decimalSeparator, a.situation.units};
+}
+
 void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, const Texts& t) {
     cairo_t* cr = doc.cr();
     useFont(cr, kSmall);
@@ -273,13 +280,14 @@ void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, c
              {t(&LanguageTexts::pdfUnits), t(t.imperial() ? &LanguageTexts::pdfUnitsImperial : &LanguageTexts::pdfUnitsSI)},
              kBody);
     const bool named = namesEditions(a.situation);
-    const EditionWords words = editionWords(a.situation, a.results.runResults[0], a.language);
+    const Wording wording = wordingOf(a);
+    const EditionWords words = editionWords(a.situation, a.results.runResults[0], wording);
     if (named)
-        tableRow(doc, columns, {editionCaptions(a.situation, a.results.runResults[0], a.language).editions, words.citations},
-                 kBody);
+        tableRow(doc, columns,
+                 {utf8(editionCaptions(a.situation, a.results.runResults[0], wording).editions), words.citations}, kBody);
     tableRow(doc, columns, {t(&LanguageTexts::pdfMethod), ""}, kBody);
     doc.y -= kBody * 1.55;
-    const std::string method = named ? words.standards + " " + words.worker + " " + words.limits
+    const std::string method = named ? utf8(words.standards + " " + words.worker + " " + words.limits)
                                      : t(&LanguageTexts::pdfMethodText, {t.treLimit()});
     useFont(cr, kBody);
     for (const std::string& l : wrapped(cr, method, kRight - kLeft - 120)) {
@@ -367,7 +375,7 @@ void validityNotes(Document& doc, const Assessment& a, const Texts& t, const Val
 void currentIndicesRows(Document& doc, const Assessment& a, const Texts& t) {
     const int16_t u = a.situation.units;
     const std::string deg = " (" + unitText(kTemperature, u) + ")";
-    const EditionCaptions c = editionCaptions(a.situation, a.results.runResults[0], a.language);
+    const EditionCaptions c = editionCaptions(a.situation, a.results.runResults[0], wordingOf(a));
     const std::vector<Column> columns = {
         {kLeft + 18, Anchor::Right},  {kLeft + 46, Anchor::Right},  {kLeft + 92, Anchor::Right},
         {kLeft + 146, Anchor::Right}, {kLeft + 196, Anchor::Right}, {kLeft + 248, Anchor::Right},
@@ -375,8 +383,8 @@ void currentIndicesRows(Document& doc, const Assessment& a, const Texts& t) {
         {kLeft + 438, Anchor::Left},
     };
     tableRow(doc, columns,
-             {t(&LanguageTexts::pdfSequenceColumn), "PMV", "PPD (%)", "WBGT" + deg, c.wbgtEffective, c.acclimatised,
-              c.unacclimatised, standardName(Standard::ISO7730), standardName(Standard::ISO7933),
+             {t(&LanguageTexts::pdfSequenceColumn), "PMV", "PPD (%)", "WBGT" + deg, c.wbgtEffective, utf8(c.acclimatised),
+              utf8(c.unacclimatised), standardName(Standard::ISO7730), standardName(Standard::ISO7933),
               standardName(Standard::ISO7243)},
              kSmall, true);
     line(doc.cr(), kLeft, doc.y + 3, kRight, doc.y + 3, kRule, 0.5);
@@ -400,8 +408,8 @@ void currentIndicesRows(Document& doc, const Assessment& a, const Texts& t) {
     doc.y += 6;
     std::vector<SequenceIndices> indices;
     for (const AssessedSequence& as : a.sequences) indices.push_back(as.indices);
-    for (const std::string& l : hourLines(hourlyAssessmentOf(a.situation, indices), u, a.language))
-        doc.paragraph(l, kBody);
+    for (const std::string& l : hourLines(hourlyAssessmentOf(a.situation, indices), wordingOf(a)))
+        doc.paragraph(utf8(l), kBody);
     doc.y += 4;
 }
 
@@ -474,9 +482,10 @@ void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& la
     const bool current = a.situation.editions == Editions::current;
     if (current) {
         // ISO 7933:2023: one limit, written by the engine on both lines.
-        tableRow(doc, indented, {oneLossLimitHeading(a.situation, a.language), "", ""}, kSmall);
+        tableRow(doc, indented, {utf8(oneLossLimitHeading(a.situation, wordingOf(a))), "", ""}, kSmall);
         tableRow(doc, limits,
-                 {grams(r.runResults[0][kDmax95]) + " " + oneLossLimitCaption(a.language), u(n.loss95), u(y.loss95)},
+                 {grams(r.runResults[0][kDmax95]) + " " + utf8(oneLossLimitCaption(wordingOf(a))), u(n.loss95),
+                  u(y.loss95)},
                  kSmall);
     } else {
         tableRow(doc, indented, {u(label(lbl::kLossLimitsHeading)), "", ""}, kSmall);
@@ -487,7 +496,7 @@ void strainBlock(Document& doc, const Assessment& a, int q, const LabelTable& la
     }
     tableRow(doc, columns, {u(label(lbl::kAllowableDuration)), u(label(lbl::kUnacclimatised)), u(label(lbl::kAcclimatised))}, kSmall, false, kGrey);
     tableRow(doc, indented,
-             {current ? allowableRuleText(a.situation, a.language) : t(&LanguageTexts::pdfAllowableRule, {t.treLimit()}),
+             {current ? utf8(allowableRuleText(a.situation, wordingOf(a))) : t(&LanguageTexts::pdfAllowableRule, {t.treLimit()}),
               trimmed(n.overall), trimmed(y.overall)},
              kSmall, true);
     if (!as.validity.iso7933.empty()) doc.paragraph(outsideLine(Standard::ISO7933, as.validity.iso7933, w), kSmall, kMark, 14);
@@ -760,7 +769,7 @@ void charts(Document& doc, const Assessment& a, const Texts& t) {
     const ChartSpec loss{
         t(&LanguageTexts::pdfChartLoss, {"g"}), kColumnWaterLoss, true,
         a.situation.editions == Editions::current
-            ? std::vector<Limit>{{dmax95, editionCaptions(a.situation, a.results.runResults[0], a.language).lossLimit}}
+            ? std::vector<Limit>{{dmax95, utf8(editionCaptions(a.situation, a.results.runResults[0], wordingOf(a)).lossLimit)}}
             : std::vector<Limit>{{dmax95, t(&LanguageTexts::pdfLossLimit95, {grams(dmax95)})},
                                  {dmax50, t(&LanguageTexts::pdfLossLimit50, {grams(dmax50)})}},
         {}};

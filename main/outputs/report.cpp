@@ -13,7 +13,6 @@
 #include "model/units.h"
 #include "outputs/editionTexts.h"
 #include "outputs/resultsBlock.h"
-#include "outputs/validity.h"
 #include "physics.h"
 #include "printer.h"
 #include "printform.h"
@@ -86,8 +85,8 @@ constexpr int kIntroWorkerLast = lbl::kIntroBodyFirst + 3;
 constexpr size_t kHeadingWidth = 76;
 
 // Lines of text from column 15, wrapped within the heading's width.
-void wrappedLines(Paper& p, const std::string& utf8) {
-    for (const std::string& l : linesOfWidth(screenBytes(utf8), kHeadingWidth)) {
+void wrappedLines(Paper& p, const std::string& text) {
+    for (const std::string& l : linesOfWidth(text, kHeadingWidth)) {
         p.zone();
         p.line(l);
     }
@@ -96,7 +95,7 @@ void wrappedLines(Paper& p, const std::string& utf8) {
 void heading(Paper& p, const Situation& s, const LabelTable& label, const Date& date, const RunResults& r,
              const std::string& language) {
     const bool named = namesEditions(s);
-    const EditionWords words = editionWords(s, r.runResults[0], language);
+    const EditionWords words = editionWords(s, r.runResults[0], {languageTexts(language), '.', s.units});
     p.zone();
     p.line(label(lbl::kIntroTitle));
     p.newLine();
@@ -195,9 +194,9 @@ void sequenceBlock(Paper& p, const Situation& s, int q, int last, const LabelTab
     p.column(34);
     p.line("PPD =" + stringForm(round0(comfort.PPD)) + " %");
     if (s.editions == Editions::current) {
-        for (const std::string& line : wbgt2017Lines(indices.stress2017, s.value(kM, q), s.units, language)) {
+        for (const std::string& line : wbgt2017Lines(indices.stress2017, s.value(kM, q), {languageTexts(language), '.', s.units})) {
             p.zone();
-            p.line(" " + screenBytes(line));
+            p.line(" " + line);
         }
     } else {
         p.zone();
@@ -247,9 +246,10 @@ std::string reportText(const Situation& s, const LabelTable& labels, const RunRe
     if (last % 2 == 0) p.formFeed();
     if (s.editions == Editions::current) {
         p.newLine();
-        for (const std::string& line : hourLines(hourlyAssessmentOf(reported.situation, reported.indices), s.units, language)) {
+        for (const std::string& line :
+             hourLines(hourlyAssessmentOf(reported.situation, reported.indices), {languageTexts(language), '.', s.units})) {
             p.zone();
-            p.line(screenBytes(line));
+            p.line(line);
         }
         p.formFeed();
     }

@@ -1,6 +1,7 @@
 #include "outputs/reportFiles.h"
 
 #include "clock.h"
+#include "codepage.h"
 #include "files.h"
 #include "languages.h"
 #include "model/situationFiles.h"
@@ -39,8 +40,10 @@ std::vector<std::string> writeAssessmentFiles(const Session& session) {
                                       languageOf(session.setup).code, today());
     const std::string base = assessmentBaseName(session.lastSituationName);
     const std::string pdf = base + ".PDF", csv = base + ".CSV";
-    const std::string csvText =
-        seriesCsvText(a.series, a.sequenceOfMinute, namesEditions(a.situation) ? editionsNote(a.situation, "EN") : "");
+    // The CSV is one machine format: its note in the first language, SI, a point.
+    const std::string note =
+        namesEditions(a.situation) ? utf8FromCp437(editionsNote(a.situation, {firstLanguage(), '.', kUnitsSI})) : "";
+    const std::string csvText = seriesCsvText(a.series, a.sequenceOfMinute, note);
     // Both or neither: a PDF beside the minute series of another run would disagree with it.
     writeFilesTogether({{pdf, assessmentPdf(a, session.labels)}, {csv, csvText}});
     return {pdf, csv};

@@ -3,7 +3,6 @@
 #include "exchange/minuteseries.h"
 #include "model/units.h"
 #include "outputs/editionTexts.h"
-#include "outputs/validity.h"
 #include "printform.h"
 
 ResultTexts resultTexts(const RunResults& r, int run, int s, const LabelTable& labels) {
@@ -30,6 +29,7 @@ std::vector<ResultsLine> resultsBlock(const RunResults& r, int q, const LabelTab
     const std::string unacclimatised = label(lbl::kUnacclimatised), acclimatised = label(lbl::kAcclimatised);
     const std::string lead = std::string(6, ' ');
     if (s.editions == Editions::current) {
+        const Wording w{languageTexts(language), '.', s.units};
         // The engine writes the one limit of ISO 7933:2023 on both lines.
         return {
             {K::kColumns, false, label(lbl::kResultsHeading), unacclimatised, acclimatised},
@@ -38,12 +38,12 @@ std::vector<ResultsLine> resultsBlock(const RunResults& r, int q, const LabelTab
             {K::kHeading, true, label(lbl::kAllowableHeading), "", ""},
             {K::kWorker, false, label(lbl::kTreLimit), unacclimatised, n.dlimtre},
             {K::kWorker, false, std::string(29, ' '), acclimatised, y.dlimtre},
-            {K::kHeading, true, screenBytes(oneLossLimitHeading(s, language)), "", ""},
-            {K::kWorker, false, lead + printForm(r.runResults[0][kDmax95]) + screenBytes(oneLossLimitCaption(language)),
+            {K::kHeading, true, oneLossLimitHeading(s, w), "", ""},
+            {K::kWorker, false, lead + printForm(r.runResults[0][kDmax95]) + oneLossLimitCaption(w),
              unacclimatised, n.loss95},
             {K::kWorker, false, std::string(26, ' '), acclimatised, y.loss95},
             {K::kColumns, true, label(lbl::kAllowableDuration), unacclimatised, acclimatised},
-            {K::kColumns, false, screenBytes(allowableRuleText(s, language)), n.overall, y.overall},
+            {K::kColumns, false, allowableRuleText(s, w), n.overall, y.overall},
         };
     }
     return {

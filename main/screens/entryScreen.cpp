@@ -18,7 +18,6 @@
 #include "model/fields.h"
 #include "model/units.h"
 #include "outputs/editionTexts.h"
-#include "outputs/validity.h"
 #include "screens/app.h"
 #include "screens/help.h"
 #include "screens/validityMarks.h"
@@ -87,8 +86,8 @@ void paintEditions(App& app) {
     if (!namesEditions(app.situation)) return;
     const FieldPlace& posture = placeOf(app, kPosture);
     int row = posture.captionRow;
-    for (const std::string& line : entryScreenNote(app.situation, languageOf(app.setup).code))
-        screenOf(app).printAt(row++, 1, screenBytes(line).substr(0, kEditionsWidth));
+    for (const std::string& line : entryScreenNote(app.situation, {languageOf(app.setup), '.', app.situation.units}))
+        screenOf(app).printAt(row++, 1, line.substr(0, kEditionsWidth));
 }
 
 void blankRow(App& app, int row) { screenOf(app).printAt(row, kStatusColumn, std::string(kStatusWidth, ' ')); }

@@ -115,7 +115,8 @@ void workRestPlanner(App& app) {
     const Plan plan = searchPlan(app, r);
     openPlannerScreen(app);
     const int row =
-        printParagraphs(app, kFirstRow, withHeatStrainNote(planAnswer(plan, t, app.situation.units), app.situation, t.code));
+        printParagraphs(app, kFirstRow, withHeatStrainNote(planAnswer(plan, t, app.situation.units), app.situation,
+                                                          {t, '.', app.situation.units}));
     if (plan.workMinutes == 0) {
         waitForKey(app, row);
         return;

@@ -99,7 +99,7 @@ void showResultsPage(App& app, int q, int last) {
     int row = kFirstResultsRow;
     // The model's edition and the worker, when they are not those of 2004's standard worker.
     if (namesEditions(app.situation))
-        d.printAt(4, 10, screenBytes(heatStrainNote(app.situation, languageOf(app.setup).code)).substr(0, 68));
+        d.printAt(4, 10, heatStrainNote(app.situation, {languageOf(app.setup), '.', app.situation.units}).substr(0, 68));
     for (const ResultsLine& line : resultsBlock(app.results, q, label, app.situation, languageOf(app.setup).code)) {
         if (line.gapBefore) ++row;
         resultsPageLine(d, row++, line);

@@ -544,7 +544,9 @@ TEST(SituationFiles, AdditionsFollowTheSequencesInSIAndLoadBackEqual) {
         EXPECT_EQ(back.editions, Editions::current);
         EXPECT_TRUE(back.worker == s.worker);
         for (int q = 1; q <= kMaxSequences; ++q) EXPECT_TRUE(back.added[q] == s.added[q]) << q;
-        if (units == kUnitsSI) EXPECT_EQ(back.sequences, s.sequences);
+        if (units == kUnitsSI) {
+            EXPECT_EQ(back.sequences, s.sequences);
+        }
     }
     // Loading another file leaves none of them behind.
     const Situation plain = situationFromText(kDefaultFile, "D.SUR", situationFromText(situationFileText(s, 0), "W", s));
