@@ -49,6 +49,7 @@ struct Grapher {
     // What the hand-off file tells after its two items, for the hardcopy's
     // footer: the situation's title and file ("" when the file has not them).
     std::string situationTitle, situationFile;
+    std::string model;  // the model's edition and worker, when not 2004's standard worker
     int16_t n = 0;  // minutes to read, 0 ... kMaxMinutes
     int plottedColumn = kColumnTre;
     std::array<float, kMaxMinutes + 1> time{};   // slot k = k minutes, 1 .. n

@@ -25,6 +25,7 @@ void readHandOff(Grapher& g) {
     g.n = h.n;
     g.situationTitle = h.situationTitle;
     g.situationFile = h.situationFile;
+    g.model = h.model;
 }
 
 std::string hardcopyFooter(const Grapher& g, const Date& date) {
@@ -35,7 +36,8 @@ std::string hardcopyFooter(const Grapher& g, const Date& date) {
     std::string footer = g.situationTitle;
     if (!g.situationFile.empty()) footer += (footer.empty() ? "" : " ") + std::string("(") + g.situationFile + ")";
     if (!footer.empty()) footer += "  -  ";
-    return footer + g.labels.workers[acclimatised ? 1 : 0] + "  -  " + day + "  -  ZEL, grafzel";
+    const std::string model = g.model.empty() ? "" : "  -  " + g.model;
+    return footer + g.labels.workers[acclimatised ? 1 : 0] + model + "  -  " + day + "  -  ZEL, grafzel";
 }
 
 void fillTimeArray(Grapher& g) {

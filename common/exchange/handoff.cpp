@@ -15,13 +15,15 @@ std::string handOffLine(const std::string& flag, float totalDuration) {
     return minuteSeriesName(flag) + "," + printForm(totalDuration) + "\r\n";
 }
 
-std::string handOffSituationLines(const std::string& situationTitle, const std::string& situationFile) {
-    return situationTitle + "\r\n" + situationFile + "\r\n";
+std::string handOffSituationLines(const std::string& situationTitle, const std::string& situationFile,
+                                  const std::string& model) {
+    return situationTitle + "\r\n" + situationFile + "\r\n" + (model.empty() ? "" : model + "\r\n");
 }
 
 void writeHandOffFile(const std::string& flag, float totalDuration, const std::string& situationTitle,
-                      const std::string& situationFile) {
-    writeWholeFile(kHandOffFile, handOffLine(flag, totalDuration) + handOffSituationLines(situationTitle, situationFile));
+                      const std::string& situationFile, const std::string& model) {
+    writeWholeFile(kHandOffFile,
+                   handOffLine(flag, totalDuration) + handOffSituationLines(situationTitle, situationFile, model));
 }
 
 namespace {
@@ -50,5 +52,6 @@ HandOff readHandOffFile() {
     h.n = static_cast<int16_t>(std::min<double>(count, kMaxMinutes));
     if (!in.atEnd()) h.situationTitle = in.readLine();
     if (!in.atEnd()) h.situationFile = in.readLine();
+    if (!in.atEnd()) h.model = in.readLine();
     return h;
 }

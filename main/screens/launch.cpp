@@ -12,6 +12,7 @@
 #include "fileerror.h"
 #include "languages.h"
 #include "model/situationFiles.h"
+#include "outputs/editionTexts.h"
 #include "screens/app.h"
 #include "screens/entryScreen.h"
 
@@ -42,8 +43,12 @@ void launchGrapher(App& app) {
     if (answer == "Y" || answer == "N") {
         if (::access(siblingPath(kGrapherProgram).c_str(), X_OK) != 0)
             throw ProgramError(&LanguageTexts::grapherNotFound);
+        // The model and worker in the first language: the grapher's footer
+        // is in English whatever its labels, as its other words.
+        const std::string model =
+            namesEditions(app.situation) ? heatStrainNote(app.situation, {firstLanguage(), '.', app.situation.units}) : "";
         writeHandOffFile(answer, app.results.totalDuration, app.situation.situationTitle,
-                         app.lastSituationName.empty() ? "" : app.lastSituationName + kSituationExtension);
+                         app.lastSituationName.empty() ? "" : app.lastSituationName + kSituationExtension, model);
         std::optional<ProgramError> failure;
         try {
             // The grapher is a window of its own, left by its own keys: no

@@ -130,6 +130,13 @@ TEST_F(ExchangeFolder, HandOffFileNamesTheSeriesAndItsMinutes) {
     h = readHandOffFile();
     EXPECT_EQ(h.situationTitle, "New situation");
     EXPECT_EQ(h.situationFile, "");
+    EXPECT_EQ(h.model, "");
+    // The model after the file, when it is not 2004's standard worker.
+    writeHandOffFile("N", 60, "New situation", "", "ISO 7933:2023; worker 60 kg");
+    EXPECT_EQ(rig::readFile(kHandOffFile), "ZEL-N.G57, 60 \r\nNew situation\r\n\r\nISO 7933:2023; worker 60 kg\r\n");
+    h = readHandOffFile();
+    EXPECT_EQ(h.situationFile, "");
+    EXPECT_EQ(h.model, "ISO 7933:2023; worker 60 kg");
     rig::writeFile(kHandOffFile, "ZEL-N.G57, 60 \r\n");
     h = readHandOffFile();
     EXPECT_EQ(h.n, 60);

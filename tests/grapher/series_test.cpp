@@ -76,6 +76,10 @@ TEST_F(Series, HandOffLinesAfterTheTwoItemsIdentifyTheHardcopy) {
         {"ZEL-Y.G57, 180 \r\nNouvelle situation\r\n\r\n", "FR",
          "Nouvelle situation  -  sujet acclimat\x82  -  2026-12-23  -  ZEL, grafzel"},
         {"ZEL-Y.G57, 180 \r\n", "EN", "acclimatised worker  -  2026-12-23  -  ZEL, grafzel"},
+        // A situation of another edition or worker: its model after the worker.
+        {"ZEL-N.G57, 180 \r\nRoad works\r\n\r\nISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed\r\n", "EN",
+         "Road works  -  non-acclimatised worker  -  ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed  -  "
+         "2026-12-23  -  ZEL, grafzel"},
     };
     for (const Case& c : cases) {
         rig::writeFile("QQ.TMP", c.file);
