@@ -26,7 +26,7 @@
     X(globeDiameterNotPositive) X(globeWithoutMeanRadiant) X(globeBelowAir) X(engineFailed)               \
     X(engineEndedWith)                                                                                    \
     X(engineOutputFailed) X(grapherFailed) X(grapherEndedWith) X(negativeDuration) X(nameRefused)         \
-    X(tooManySequences) X(notASituationFile) X(sequenceCountRefused) X(unitFlagRefused)    \
+    X(tooManySequences) X(notASituationFile) X(sequenceCountRefused) X(unitFlagRefused) X(additionRefused)    \
     X(titleCleaned) X(saveFailed) X(saveFailedNoEarlier) X(noSituationFiles)     \
     /* The window programs: their start, their runs of other programs and their end. */                  \
     X(noDisplay) X(displayNotOpened) X(folderBusy) X(pressKeyToEnd) X(simulating) X(escCancelsRun) X(runCancelled)            \

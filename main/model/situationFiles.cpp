@@ -74,10 +74,12 @@ constexpr const char* kEditionsKeyword = "EDITIONS";
 constexpr const char* kWorkerKeyword = "WORKER";
 constexpr const char* kSequenceKeyword = "SEQUENCE";
 
-// Lines after the sequences that are not as written above: an unknown
+// A line after the sequences that is not as written above: an unknown
 // keyword or editions, a sequence number outside the file's, a value
-// outside its bounds or not a number.
-struct BadAdditions {};
+// outside its bounds or not a number; the number of the line.
+struct BadAdditions {
+    int line;
+};
 
 std::string additionLine(const char* keyword, std::initializer_list<float> values) {
     std::string out = keyword;
@@ -103,48 +105,61 @@ std::string additionsText(const Situation& s) {
     return out;
 }
 
-float boundedNumber(ListReader& in, AdditionLimit limit) {
+float boundedNumber(ListReader& in, AdditionLimit limit, int line) {
     float x = 0;
     try {
         x = in.readSingle();
     } catch (const FileError&) {
-        throw BadAdditions{};
+        throw BadAdditions{line};
     }
-    if (!withinLimit(x, limit)) throw BadAdditions{};
+    if (!withinLimit(x, limit)) throw BadAdditions{line};
     return x;
 }
 
-int wholeNumber(ListReader& in, int low, int high) {
-    const float x = boundedNumber(in, {static_cast<float>(low), static_cast<float>(high)});
-    if (x != static_cast<float>(static_cast<int>(x))) throw BadAdditions{};
+int wholeNumber(ListReader& in, int low, int high, int line) {
+    const float x = boundedNumber(in, {static_cast<float>(low), static_cast<float>(high)}, line);
+    if (x != static_cast<float>(static_cast<int>(x))) throw BadAdditions{line};
     return static_cast<int>(x);
 }
 
-bool readFlag(ListReader& in) { return wholeNumber(in, 0, 1) == 1; }
+// Line `number` (from 1) of the bytes, without its line end.
+std::string lineOf(const std::string& bytes, int number) {
+    size_t start = 0;
+    for (int k = 1; k < number && start != std::string::npos; ++k) {
+        start = bytes.find('\n', start);
+        if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos || start >= bytes.size()) return "";
+    const size_t end = bytes.find_first_of("\r\n", start);
+    return bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+bool readFlag(ListReader& in, int line) { return wholeNumber(in, 0, 1, line) == 1; }
 
 // Reads the lines after the sequences into s, up to the end of the file.
 void readAdditions(ListReader& in, Situation& s) {
     while (!in.atEnd()) {
+        const int line = in.lineOfNextValue();
         const std::string keyword = in.readText();
         if (keyword == kEditionsKeyword) {
             const std::optional<Editions> e = editionsNamed(in.readText());
-            if (!e) throw BadAdditions{};
+            if (!e) throw BadAdditions{line};
             s.editions = *e;
         } else if (keyword == kWorkerKeyword) {
-            s.worker.bodyMass = boundedNumber(in, kBodyMassLimit);
-            s.worker.height = boundedNumber(in, kHeightLimit);
-            s.worker.drinking = readFlag(in);
+            s.worker.bodyMass = boundedNumber(in, kBodyMassLimit, line);
+            s.worker.height = boundedNumber(in, kHeightLimit, line);
+            s.worker.drinking = readFlag(in, line);
         } else if (keyword == kSequenceKeyword) {
-            SequenceAdditions& a = s.added[static_cast<size_t>(wholeNumber(in, 1, s.sequenceCount))];
-            a.walkingSpeed = boundedNumber(in, kWalkingSpeedLimit);
-            a.walkingDirection = boundedNumber(in, kWalkingDirectionLimit);
-            a.Ap = boundedNumber(in, kFractionLimit);
-            a.Fr = boundedNumber(in, kFractionLimit);
-            a.solarLoad = readFlag(in);
-            a.ensemble = static_cast<Ensemble>(wholeNumber(in, 1, kEnsembleCount) - 1);
-            a.hood = readFlag(in);
+            SequenceAdditions& a = s.added[static_cast<size_t>(wholeNumber(in, 1, s.sequenceCount, line))];
+            a.walkingSpeed = boundedNumber(in, kWalkingSpeedLimit, line);
+            a.walkingDirection = boundedNumber(in, kWalkingDirectionLimit, line);
+            a.Ap = boundedNumber(in, kFractionLimit, line);
+            a.Fr = boundedNumber(in, kFractionLimit, line);
+            a.solarLoad = readFlag(in, line);
+            a.ensemble = static_cast<Ensemble>(wholeNumber(in, 1, kEnsembleCount, line) - 1);
+            a.hood = readFlag(in, line);
         } else {
-            throw BadAdditions{};
+            throw BadAdditions{line};
         }
     }
 }
@@ -226,8 +241,8 @@ Situation situationFromText(const std::string& bytes, const std::string& name, c
         readSequences(in, s, static_cast<int16_t>(count), flag == 1);
         s.sequenceCount = count;
         readAdditions(in, s);
-    } catch (const BadAdditions&) {
-        throw SituationFileError(&LanguageTexts::notASituationFile, name);
+    } catch (const BadAdditions& bad) {
+        throw SituationFileError(&LanguageTexts::additionRefused, {name, std::to_string(bad.line), lineOf(bytes, bad.line)});
     } catch (const FileError& e) {
         if (e.message() == kInputPastEnd) throw;
         throw SituationFileError(&LanguageTexts::notASituationFile, name);

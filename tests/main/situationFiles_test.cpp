@@ -563,7 +563,13 @@ TEST(SituationFromText, AdditionsOutsideTheirBoundsAreRefused) {
                              "SEQUENCE, 2 , 0 , 0 , 0 , 0 , 0 , 1 , 0 ", "SEQUENCE, 1 , 4 , 0 , 0 , 0 , 0 , 1 , 0 ",
                              "SEQUENCE, 1 , 0 , 0 , 1.5 , 0 , 0 , 1 , 0 ", "SEQUENCE, 1 , 0 , 0 , 0 , 0 , 0 , 7 , 0 "}) {
         SCOPED_TRACE(line);
-        EXPECT_THROW(situationFromText(std::string(kDefaultFile) + line + "\r\n", "X.SUR", rig.app.situation),
-                     SituationFileError);
+        try {
+            situationFromText(std::string(kDefaultFile) + line + "\r\n", "X.SUR", rig.app.situation);
+            ADD_FAILURE() << "taken";
+        } catch (const SituationFileError& e) {
+            // The file, the line after the sequences and what it holds.
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("X.SUR, line 4: not an editions, worker or sequence line within its bounds: ") + line);
+        }
     }
 }
