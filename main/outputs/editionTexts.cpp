@@ -130,6 +130,12 @@ std::vector<std::string> withHeatStrainNote(std::vector<std::string> answer, con
     return answer;
 }
 
+std::string indexLine2017(const Comfort& c, const HeatStress2017& h, const Wording& w) {
+    return withDetails(w.language.editionsIndexLine,
+                       {number(round2(c.PMV), w), number(round0(c.PPD), w), temperature(h.WBGTeff, w),
+                        temperature(h.reference.acclimatised, w), temperature(h.reference.unacclimatised, w)});
+}
+
 std::vector<std::string> entryScreenNote(const Situation& s, const Wording& w) {
     const LanguageTexts& l = w.language;
     const EditionSet& set = editionSet(s.editions);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "indices/pmv.h"
 #include "indices/wbgt2017.h"
 #include "languages.h"
 #include "model/situation.h"
@@ -77,6 +78,11 @@ std::string heatStrainNote(const Situation& s, const Wording& w);
 // A plan's answer (one paragraph an entry) with, when the situation names
 // its editions and worker, a last paragraph of its heatStrainNote.
 std::vector<std::string> withHeatStrainNote(std::vector<std::string> answer, const Situation& s, const Wording& w);
+
+// F3's status line under ISO 7243:2017: "PMV = 1.76  PPD = 65 %  WBGTeff =
+// 24.3  ref. accl. 30.3, unaccl. 27.7", PMV to 0.01, PPD in whole %, the
+// temperatures to 0.1 degree in the display unit system.
+std::string indexLine2017(const Comfort& c, const HeatStress2017& h, const Wording& w);
 
 // Three short lines for the data-entry screen, at most 25 columns each:
 // "ISO 7933:2023", "ISO 7243:2017", "60 kg 165 cm no drinking".

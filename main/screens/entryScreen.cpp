@@ -11,6 +11,7 @@
 #include "indices/checks.h"
 #include "indices/pmv.h"
 #include "indices/recompute.h"
+#include "indices/sequenceIndices.h"
 #include "indices/wbgt.h"
 #include "keyboard.h"
 #include "keys.h"
@@ -269,7 +270,12 @@ void showIndices(App& app) {
         paint(app, false, false);
 
         blankStatusLines(app);
-        d.printAt(p.status1Row, kStatusColumn, indexStatusText(comfort, stress, s.units, app.labels(lbl::kWbgtReference)));
+        // The current editions: the WBGT of ISO 7243:2017, effective, with both references.
+        const std::string indexLine =
+            s.editions == Editions::current
+                ? indexLine2017(comfort, heatStress2017Of(s, e.sequence, stress), {languageOf(app.setup), '.', s.units})
+                : indexStatusText(comfort, stress, s.units, app.labels(lbl::kWbgtReference));
+        d.printAt(p.status1Row, kStatusColumn, indexLine);
         d.printAt(p.status2Row, kStatusColumn, app.labels(lbl::kIndexKeysLeft));
         d.printAt(p.status2Row, kIndexKeysRightColumn, app.labels(lbl::kIndexKeysRight));
         blankRow(app, p.statusExtraRow);

@@ -74,6 +74,23 @@ TEST(EntryScreen, F3ShowsTheIndicesUntilAKey) {
     EXPECT_EQ(trimmed(rig.status1()), "    F1 Help  F2 Compute  F3 Indices");
 }
 
+// Under the current editions F3 gives the WBGT of ISO 7243:2017, effective
+// (double-layer woven clothing, +3), with both workers' references at 180 W,
+// and the entry screen names the editions left of the posture.
+TEST(EntryScreen, F3UnderTheCurrentEditionsShowsTheEffectiveWBGTAndBothReferences) {
+    Rig rig;
+    rig.start();
+    rig.app.situation.editions = Editions::current;
+    rig.app.situation.added[1].ensemble = Ensemble::doubleLayerWoven;
+    rig.app.screen.entry.texts = {"1", "60", "30", "30", "40", ".2", "180", "0", "2", ".5", "30", "0", "0"};
+    rig.app.screen.entry.typed[kTa] = rig.app.screen.entry.typed[kRH] = true;
+    rig.keys({F(3), ch(' ')});
+    const int s1 = rig.app.profile->status1Row;
+    // WBGT 23.5 as in 1989's weighting, + 3; 56.7 − 11.5 log10 180 and 59.9 − 14.1 log10 180.
+    EXPECT_EQ(trimmed(rig.rowWhenKey(1, s1)), "    PMV = 1.72  PPD = 63 %  WBGTeff = 26.5  ref. accl. 30.8, unaccl. 28.1");
+    EXPECT_EQ(rig.row(rig.app.profile->fields[kPosture].captionRow).substr(0, 13), "ISO 7933:2023");
+}
+
 TEST(EntryScreen, F3InImperialShowsWBGTInFahrenheit) {
     Rig rig;
     rig.start(3, 1, 1);
