@@ -81,14 +81,21 @@ void paintSequenceNumber(App& app, bool captions) {
     d.printAt(p.valueRow, p.valueColumn, text);
 }
 
-// Left of the posture, from its caption's row down, the editions and the
-// worker when they are not 2004's standard worker (F12 changes them).
+// Left of the posture, down to its value's row, the editions and the worker
+// when they are not 2004's standard worker (F12 changes them): from the
+// first row clear of the Pa field's frame, the two standards on one line
+// where three rows do not fit (CGA).
 void paintEditions(App& app) {
     if (!namesEditions(app.situation)) return;
-    const FieldPlace& posture = placeOf(app, kPosture);
-    int row = posture.captionRow;
-    for (const std::string& line : entryScreenNote(app.situation, {languageOf(app.setup), '.', app.situation.units}))
-        screenOf(app).printAt(row++, 1, line.substr(0, kEditionsWidth));
+    const DisplayProfile& p = *app.profile;
+    const FieldPlace& pa = placeOf(app, kPa);
+    const int paFrameBottom = pa.frameY + p.fieldFrameHeight;
+    int row = placeOf(app, kPosture).captionRow;
+    while ((row - 1) * p.canvas.cellHeight <= paFrameBottom) ++row;
+    const int last = placeOf(app, kPosture).valueRow;
+    std::vector<std::string> lines = entryScreenNote(app.situation, {languageOf(app.setup), '.', app.situation.units});
+    if (last - row + 1 < static_cast<int>(lines.size())) lines = {lines[0] + " " + lines[1].substr(4), lines[2]};
+    for (const std::string& line : lines) screenOf(app).printAt(row++, 1, line.substr(0, kEditionsWidth));
 }
 
 void blankRow(App& app, int row) { screenOf(app).printAt(row, kStatusColumn, std::string(kStatusWidth, ' ')); }
