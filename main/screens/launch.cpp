@@ -43,10 +43,10 @@ void launchGrapher(App& app) {
     if (answer == "Y" || answer == "N") {
         if (::access(siblingPath(kGrapherProgram).c_str(), X_OK) != 0)
             throw ProgramError(&LanguageTexts::grapherNotFound);
-        // The model and worker in the first language: the grapher's footer
-        // is in English whatever its labels, as its other words.
+        // The model and worker for the hardcopy's footer, in the language of
+        // its other words.
         const std::string model =
-            namesEditions(app.situation) ? heatStrainNote(app.situation, {firstLanguage(), '.', app.situation.units}) : "";
+            namesEditions(app.situation) ? heatStrainNote(app.situation, {languageOf(app.setup), '.', app.situation.units}) : "";
         writeHandOffFile(answer, app.results.totalDuration, app.situation.situationTitle,
                          app.lastSituationName.empty() ? "" : app.lastSituationName + kSituationExtension, model);
         std::optional<ProgramError> failure;
