@@ -30,9 +30,9 @@ public:
         for (const std::string& line : linesOfWidth(text, kTextWidth)) app_.display->printAt(row_++, kTextColumn, line);
     }
 
-    // A number within the bounds, asked on its row until one comes; Enter
-    // alone keeps `value`.
-    float number(const std::string& question, float value, AdditionLimit limit) {
+    // A number within the bounds (a whole one when `whole`), asked on its
+    // row until one comes; Enter alone keeps `value`.
+    float number(const std::string& question, float value, AdditionLimit limit, bool whole = false) {
         Display& d = *app_.display;
         const std::string prompt = question + " [" + fieldText(value) + "]";
         for (;;) {
@@ -43,18 +43,20 @@ public:
             if (typed.empty()) break;
             size_t used = 0;
             const double x = leadingNumber(typed, &used);
-            if (used == typed.size() && std::isfinite(x) && x >= limit.low && x <= limit.high) {
+            if (used == typed.size() && std::isfinite(x) && x >= limit.low && x <= limit.high &&
+                (!whole || x == std::floor(x))) {
                 value = static_cast<float>(x);
                 break;
             }
-            d.printAt(row_ + 1, kTextColumn, withDetails(t_.workerRange, {fieldText(limit.low), fieldText(limit.high)}));
+            d.printAt(row_ + 1, kTextColumn, withDetails(whole ? t_.planAnswerRange : t_.workerRange,
+                                                         {fieldText(limit.low), fieldText(limit.high)}));
         }
         ++row_;
         return value;
     }
     // A choice 1 … n.
     int choice(const std::string& question, int value, int n) {
-        return static_cast<int>(number(question, static_cast<float>(value), {1, static_cast<float>(n)}) + 0.5f);
+        return static_cast<int>(number(question, static_cast<float>(value), {1, static_cast<float>(n)}, true));
     }
     int row() const { return row_; }
 

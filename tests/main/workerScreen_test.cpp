@@ -26,7 +26,8 @@ bool seen(const Rig& rig, const std::string& text) {
 
 // F12 on sequence 2: the editions, a 60 kg worker who may not drink (a
 // mass of 20 kg refused under its question first), and the sequence's
-// walking, reflective clothing, solar load and double-layer woven clothing;
+// walking, reflective clothing, solar load and double-layer woven clothing
+// (4.5 no choice of the list);
 // Enter keeps the hood as it was. The entry screen then names the editions
 // and the worker, and the situation file keeps them.
 TEST(WorkerScreen, AsksEachValueInItsBoundsAndTheEntryScreenNamesThem) {
@@ -34,9 +35,10 @@ TEST(WorkerScreen, AsksEachValueInItsBoundsAndTheEntryScreenNamesThem) {
     rig.start();
     rig.backend.add(scanKey(scan::PgDn));
     rig.run();
-    keyThenTyped(rig, scanKey(scan::F12), "2\r20\r60\r1.65\r2\r1\r90\r.3\r.85\r2\r5\r\r ");
+    keyThenTyped(rig, scanKey(scan::F12), "2\r20\r60\r1.65\r2\r1\r90\r.3\r.85\r2\r4.5\r5\r\r ");
     EXPECT_TRUE(seen(rig, "WORKER, EDITIONS AND SEQUENCE DETAILS"));
     EXPECT_TRUE(seen(rig, "Type a number from 30 to 200."));
+    EXPECT_TRUE(seen(rig, "Type a whole number from 1 to 6."));
     EXPECT_TRUE(seen(rig, "Sequence 2:"));
     const Situation& s = rig.app.situation;
     EXPECT_EQ(s.editions, Editions::current);
