@@ -66,7 +66,7 @@
     X(editionsWbgt) X(editionsWbgtSolar) X(editionsReferences) X(editionsExtrapolated) X(editionsHour)     \
     X(editionsHourWorker) X(editionsBelow) X(editionsExceeded) X(editionsNote) X(editionsCaption)          \
     X(editionsReferenceAcclimatised) X(editionsReferenceUnacclimatised) X(editionsLossLimit)               \
-    X(editionsShortWorker) X(editionsShortNoDrinking) X(editionsIndexLine)                               \
+    X(editionsShortWorker) X(editionsShortNoDrinking) X(editionsIndexLine) X(editionsPrediction)                               \
     /* The worker screen (F12). */                                                                        \
     X(workerHeading) X(workerHelp) X(workerEditions) X(workerBodyMass) X(workerHeight) X(workerDrinking)   \
     X(workerSequence) X(workerWalkingSpeed) X(workerWalkingDirection) X(workerAp) X(workerFr)              \

@@ -115,9 +115,11 @@ void heading(Paper& p, const Situation& s, const LabelTable& label, const Date& 
         wrappedLines(p, words.worker);
         wrappedLines(p, words.limits);
     }
+    // Label 71 speaks of the standard worker.
+    const bool standardWorker = s.worker == Worker{};
     for (int n = named ? kIntroWorkerLast + 1 : lbl::kIntroBodyFirst; n <= lbl::kIntroBodyLast; ++n) {
         p.zone();
-        p.line(label(n));
+        p.line(n == lbl::kIntroBodyLast && !standardWorker ? languageTexts(language).editionsPrediction : label(n));
     }
     p.newLine();
     p.text(label(lbl::kReportDate));

@@ -156,10 +156,11 @@ TEST(ReportText, CurrentEditionsNameTheWorkerAndHisOneLimit) {
     RunResults r = hotResults();
     for (auto& run : r.runResults) run[kDmax50] = run[kDmax95] = 1800;
     const std::string text = reportText(s, rig.app.labels, r, kDate);
-    for (const char* gone : {"L63", "L64", "L65", "L68", "L99", "L100", "L101", "L103", "7.5 %"})
+    for (const char* gone : {"L63", "L64", "L65", "L68", "L71", "L99", "L100", "L101", "L103", "7.5 %"})
         EXPECT_EQ(text.find(gone), std::string::npos) << gone;
     for (const char* said : {"ISO 7243:2017", "ISO 7933:2023.", "Worker: 60 kg, 165 cm, drinking not allowed",
-                             "water loss 3 % of body mass (1800 g).", "L69", "L71",
+                             "water loss 3 % of body mass (1800 g).", "L69", "L70",
+                             "Results are predictions for this worker, not a diagnosis.",
                              "Water-loss limit (3 % of body mass):\r\n", "1800 g  (this worker)",
                              "Shorter of Tre 38 \xF8" "C and 3 % water loss", "CAV = 3", "References at M 300 W"})
         EXPECT_NE(text.find(said), std::string::npos) << said;
