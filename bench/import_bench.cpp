@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "logSequences.h"
-#include "monitorLog.h"
+#include "import/logSequences.h"
+#include "import/monitorLog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "csvCells.h"
+#include "import/csvCells.h"
 
 #include <cmath>
 #include <cstdio>

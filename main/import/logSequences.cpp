@@ -1,10 +1,10 @@
-#include "logSequences.h"
+#include "import/logSequences.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "csvCells.h"
+#include "import/csvCells.h"
 
 namespace {
 

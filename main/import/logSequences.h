@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "monitorLog.h"
+#include "import/monitorLog.h"
 
 // One line of an activity file: the sequence starting at `start` (seconds
 // in the log's time) has this metabolic rate (W), posture (1 seated, 2

@@ -1,11 +1,11 @@
-#include "monitorLog.h"
+#include "import/monitorLog.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "csvCells.h"
+#include "import/csvCells.h"
 
 const std::array<const char*, kLogColumnCount> kLogColumnKeys = {"time", "ta", "tg", "tnw", "rh", "va"};
 

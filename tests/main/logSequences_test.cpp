@@ -1,4 +1,4 @@
-#include "logSequences.h"
+#include "import/logSequences.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace {
 
 std::string exampleFile(const std::string& name) {
-    std::ifstream in(std::string(ZEL_SOURCE_EXAMPLES) + "/" + name, std::ios::binary);
+    std::ifstream in(std::string(ZEL_BUILD_EXAMPLES) + "/" + name, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();

@@ -1,4 +1,4 @@
-#include "monitorLog.h"
+#include "import/monitorLog.h"
 
 #include <gtest/gtest.h>
 
