@@ -3,11 +3,11 @@
 # one reading a minute from 07:00 to 15:00 of ta, tg, tnw, RH and va, as a
 # heat-stress monitor placed at the work station logs them.
 #
-#   FORGEDAY.CSV          the day, as an English export ("," and ".")
-#   FORGEDAY-FR.CSV       the same readings as a French export (";", "," and HR)
-#   FORGEDAY-ACT.CSV      what the smith did and when (start, M, posture, Icl)
-#   FORGEDAY-CONTROL.CSV  the same day under a control: a cooling fan at the
-#                         forge (ta 3 °C lower, va 0.5 m/s higher)
+#   FORGE.CSV       the day, as an English export ("," and ".")
+#   FORGE-FR.CSV    the same readings as a French export (";", "," and HR)
+#   FORGE-ACT.CSV   what the smith did and when (start, M, posture, Icl)
+#   FORGEFAN.CSV    the same day under a control: a cooling fan at the forge
+#                   (ta 3 °C lower, va 0.5 m/s higher)
 #
 # The climate: the hall warms through the day (26 to 33 °C), the forge adds
 # radiant heat while the smith works at it, humidity falls as the air warms,
@@ -18,7 +18,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/examples}
 
-# day.awk: one line per minute: time text, ta, tg, tnw, RH, va (°C, %, m/s),
+# day DTA DVA: one line per minute: time text, ta, tg, tnw, RH, va (°C, %, m/s),
 # the control's shift of ta and va given as dta, dva.
 day() {
   awk -v dta="$1" -v dva="$2" '
@@ -65,7 +65,7 @@ french() {
   awk '{ line = sprintf("2026-07-14 %s;%s;%s;%s;%s;%s", $1, $2, $3, $4, $5, $6); gsub(/\./, ",", line); printf "%s\r\n", line }'
 }
 
-day 0 0 | english > "$out/FORGEDAY.CSV"
-day 0 0 | french > "$out/FORGEDAY-FR.CSV"
-day 3 0.5 | english > "$out/FORGEDAY-CONTROL.CSV"
-printf 'Start,M (W),Posture,Icl (clo)\r\n07:00,350,standing,0.8\r\n08:30,120,seated,0.8\r\n08:45,350,standing,0.8\r\n11:00,120,seated,0.8\r\n11:30,350,standing,0.8\r\n13:30,120,seated,0.8\r\n13:45,350,standing,0.8\r\n' > "$out/FORGEDAY-ACT.CSV"
+day 0 0 | english > "$out/FORGE.CSV"
+day 0 0 | french > "$out/FORGE-FR.CSV"
+day 3 0.5 | english > "$out/FORGEFAN.CSV"
+printf 'Start,M (W),Posture,Icl (clo)\r\n07:00,350,standing,0.8\r\n08:30,120,seated,0.8\r\n08:45,350,standing,0.8\r\n11:00,120,seated,0.8\r\n11:30,350,standing,0.8\r\n13:30,120,seated,0.8\r\n13:45,350,standing,0.8\r\n' > "$out/FORGE-ACT.CSV"

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "batch/importCommand.h"
 #include "child.h"
 #include "fileerror.h"
 #include "files.h"
@@ -553,6 +554,8 @@ Usage withBatchReports(Usage usage) {
          "sequences (a cycle under a tenth of the shift) is refused with status 2."});
     return usage;
 }
+
+Usage zelUsageWithCommands() { return withLogImport(withBatchReports(zelUsage())); }
 
 int runBatchReports(const std::vector<std::string>& arguments) {
     catchTerminationSignals();

@@ -56,6 +56,9 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& arguments);
 // and a paragraph on what they do and their exit statuses.
 Usage withBatchReports(Usage usage);
 
+// The usage of zel with both its commands, --report and --import.
+Usage zelUsageWithCommands();
+
 // The whole command (the arguments after --report); returns its exit status.
 // When standard error is a terminal (and without --quiet), a line there
 // counts the files done while they run, and the last line says where the

@@ -42,7 +42,6 @@ void fillSequence(Situation& s, int q, const LogSequence& m, const MonitorLog& l
 
 std::vector<LogNote> notesOf(const MonitorLog& log, const LogImport& imported, const LogCut& cut) {
     std::vector<LogNote> notes;
-    for (size_t k = 0; k < log.rejected.size(); ++k) notes.push_back({LogNoteKind::kRejected, {std::to_string(k)}});
     for (const auto& gap : log.gaps) notes.push_back({LogNoteKind::kGap, {timeOfDayText(gap[0]), timeOfDayText(gap[1])}});
     if (!log.present[kLogVa]) notes.push_back({LogNoteKind::kDefaultVa, {numberText(kDefaultLogVa)}});
     if (cut.activities.empty())

@@ -9,10 +9,9 @@
 #include "import/monitorLog.h"
 #include "model/situation.h"
 
-// What an import says beside the situation; the details of each are named
-// beside it, in order.
+// What an import says beside the situation and the readings it rejected;
+// the details of each are named beside it, in order.
 enum class LogNoteKind {
-    kRejected,           // a reading left out: the LogIssue of `rejected`
     kGap,                // the start and end of the time without readings
     kDefaultVa,          // the air speed taken, m/s
     kDefaultActivity,    // M (W), Icl (clo) of every sequence

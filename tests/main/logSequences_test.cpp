@@ -23,7 +23,7 @@ struct Row {
     double v[5];
 };
 std::vector<Row> exampleRows() {
-    std::istringstream in(exampleFile("FORGEDAY.CSV"));
+    std::istringstream in(exampleFile("FORGE.CSV"));
     std::string line;
     std::getline(in, line);
     std::vector<Row> rows;
@@ -64,7 +64,7 @@ void expectMeans(const LogSequence& q, const std::array<double, 5>& expected) {
 }
 
 TEST(LogSequences, FixedBlocksTakeTheTimeWeightedMeansOfTheirReadings) {
-    const MonitorLog log = readMonitorLog(exampleFile("FORGEDAY.CSV"));
+    const MonitorLog log = readMonitorLog(exampleFile("FORGE.CSV"));
     const std::vector<Row> rows = exampleRows();
     ASSERT_EQ(log.readings.size(), rows.size());
     EXPECT_EQ(dayMinutes(log), 480);
@@ -85,8 +85,8 @@ TEST(LogSequences, FixedBlocksTakeTheTimeWeightedMeansOfTheirReadings) {
 }
 
 TEST(LogSequences, AnActivityFileCutsTheDayAtItsStarts) {
-    const MonitorLog log = readMonitorLog(exampleFile("FORGEDAY.CSV"));
-    const std::vector<Activity> activities = readActivities(exampleFile("FORGEDAY-ACT.CSV"), log);
+    const MonitorLog log = readMonitorLog(exampleFile("FORGE.CSV"));
+    const std::vector<Activity> activities = readActivities(exampleFile("FORGE-ACT.CSV"), log);
     const std::vector<LogSequence> sequences = sequencesByActivities(log, activities);
     const std::vector<Row> rows = exampleRows();
     const int starts[] = {420, 510, 525, 660, 690, 810, 825, 900};
@@ -101,8 +101,8 @@ TEST(LogSequences, AnActivityFileCutsTheDayAtItsStarts) {
 }
 
 TEST(LogSequences, TheFrenchExportGivesTheSameSequences) {
-    const MonitorLog english = readMonitorLog(exampleFile("FORGEDAY.CSV"));
-    const MonitorLog french = readMonitorLog(exampleFile("FORGEDAY-FR.CSV"));
+    const MonitorLog english = readMonitorLog(exampleFile("FORGE.CSV"));
+    const MonitorLog french = readMonitorLog(exampleFile("FORGE-FR.CSV"));
     EXPECT_EQ(french.present, english.present);
     const std::vector<LogSequence> a = sequencesByBlocks(english, 24), b = sequencesByBlocks(french, 24);
     ASSERT_EQ(a.size(), b.size());
@@ -122,13 +122,13 @@ LogIssue refusalOf(const std::function<void()>& cut) {
 }
 
 TEST(LogSequences, RefusesCutsThatDoNotFit) {
-    const MonitorLog log = readMonitorLog(exampleFile("FORGEDAY.CSV"));
+    const MonitorLog log = readMonitorLog(exampleFile("FORGE.CSV"));
     // Blocks of 20 minutes make 24 sequences; 24 minutes is the shortest.
     LogIssue issue = refusalOf([&] { sequencesByBlocks(log, 20); });
     EXPECT_EQ(issue.problem, LogProblem::kTooManySequences);
     EXPECT_EQ(issue.details, (std::vector<std::string>{"24", "24"}));
     // A block inside the battery change (11:02 to 11:09) has no reading.
-    const MonitorLog gap = readMonitorLog(exampleFile("FORGEDAY.CSV"));
+    const MonitorLog gap = readMonitorLog(exampleFile("FORGE.CSV"));
     std::vector<Activity> inGap = readActivities("07:00,300,2,0.6\n11:03,300,2,0.6\n11:08,300,2,0.6\n", gap);
     issue = refusalOf([&] { sequencesByActivities(gap, inGap); });
     EXPECT_EQ(issue.problem, LogProblem::kSequenceWithoutReadings);

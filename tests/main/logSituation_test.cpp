@@ -28,7 +28,7 @@ struct Row {
     double v[5];
 };
 std::vector<Row> exampleRows() {
-    std::istringstream in(exampleFile("FORGEDAY.CSV"));
+    std::istringstream in(exampleFile("FORGE.CSV"));
     std::string line;
     std::vector<Row> rows;
     while (std::getline(in, line)) {
@@ -108,14 +108,14 @@ void expectSequences(const std::string& file, const std::vector<std::array<int, 
 }
 
 TEST(LogSituation, FixedBlocksGiveTheMeansOfTheLogWithTheDefaultActivity) {
-    const MonitorLog log = readMonitorLog(exampleFile("FORGEDAY.CSV"));
-    const LogImport imported = importLog(log, {}, "FORGEDAY.CSV 2026-07-14", Situation{});
+    const MonitorLog log = readMonitorLog(exampleFile("FORGE.CSV"));
+    const LogImport imported = importLog(log, {}, "FORGE.CSV 2026-07-14", Situation{});
     EXPECT_EQ(imported.blockMinutes, 24);
     const std::string file = situationFileText(imported.situation, kUnitsSI);
     std::vector<std::array<int, 2>> minutes;
     for (int k = 0; k < 20; ++k) minutes.push_back({420 + 24 * k, 444 + 24 * k});
     expectSequences(file, minutes);
-    EXPECT_EQ(file.substr(0, file.find('\r')), "FORGEDAY.CSV 2026-07-14");
+    EXPECT_EQ(file.substr(0, file.find('\r')), "FORGE.CSV 2026-07-14");
     for (const std::vector<double>& v : sequenceLines(file)) {
         EXPECT_EQ(v[kM], 300);
         EXPECT_EQ(v[kW], 0);
@@ -124,21 +124,21 @@ TEST(LogSituation, FixedBlocksGiveTheMeansOfTheLogWithTheDefaultActivity) {
     }
     // What the user is told: the failed globe reading, the battery change,
     // the activity to edit.
-    ASSERT_EQ(imported.notes.size(), 3u);
-    EXPECT_EQ(imported.notes[0].kind, LogNoteKind::kRejected);
+    ASSERT_EQ(log.rejected.size(), 1u);
     EXPECT_EQ(log.rejected[0].line, 370);
-    EXPECT_EQ(imported.notes[1].kind, LogNoteKind::kGap);
-    EXPECT_EQ(imported.notes[1].details, (std::vector<std::string>{"11:02", "11:09"}));
-    EXPECT_EQ(imported.notes[2].kind, LogNoteKind::kDefaultActivity);
+    ASSERT_EQ(imported.notes.size(), 2u);
+    EXPECT_EQ(imported.notes[0].kind, LogNoteKind::kGap);
+    EXPECT_EQ(imported.notes[0].details, (std::vector<std::string>{"11:02", "11:09"}));
+    EXPECT_EQ(imported.notes[1].kind, LogNoteKind::kDefaultActivity);
     // Loaded as F8 loads it, the file gives the same situation back.
-    const Situation loaded = situationFromText(file, "FORGEDAY.SUR", Situation{});
+    const Situation loaded = situationFromText(file, "FORGE-DAY.SUR", Situation{});
     EXPECT_EQ(situationFileText(loaded, kUnitsSI), file);
 }
 
 TEST(LogSituation, AnActivityFileGivesItsSequencesAndActivities) {
-    const MonitorLog log = readMonitorLog(exampleFile("FORGEDAY.CSV"));
+    const MonitorLog log = readMonitorLog(exampleFile("FORGE.CSV"));
     LogCut cut;
-    cut.activities = readActivities(exampleFile("FORGEDAY-ACT.CSV"), log);
+    cut.activities = readActivities(exampleFile("FORGE-ACT.CSV"), log);
     const LogImport imported = importLog(log, cut, "day", Situation{});
     EXPECT_EQ(imported.blockMinutes, 0);
     const std::string file = situationFileText(imported.situation, kUnitsSI);
@@ -152,14 +152,14 @@ TEST(LogSituation, AnActivityFileGivesItsSequencesAndActivities) {
 }
 
 TEST(LogSituation, TheFrenchExportImportsToTheSameSituation) {
-    const LogImport english = importLog(readMonitorLog(exampleFile("FORGEDAY.CSV")), {}, "day", Situation{});
-    const LogImport french = importLog(readMonitorLog(exampleFile("FORGEDAY-FR.CSV")), {}, "day", Situation{});
+    const LogImport english = importLog(readMonitorLog(exampleFile("FORGE.CSV")), {}, "day", Situation{});
+    const LogImport french = importLog(readMonitorLog(exampleFile("FORGE-FR.CSV")), {}, "day", Situation{});
     EXPECT_EQ(situationFileText(french.situation, kUnitsSI), situationFileText(english.situation, kUnitsSI));
 }
 
 TEST(LogSituation, WithoutRelativeHumidityThePressureComesFromTheNaturalWetBulb) {
     // The example day without its RH and va columns.
-    std::istringstream in(exampleFile("FORGEDAY.CSV"));
+    std::istringstream in(exampleFile("FORGE.CSV"));
     std::string line, bytes;
     while (std::getline(in, line)) bytes += line.substr(0, line.rfind(',', line.rfind(',') - 1)) + "\n";
     const MonitorLog log = readMonitorLog(bytes);
