@@ -76,8 +76,7 @@ ImportRequest parseImportArguments(const std::vector<std::string>& arguments) {
 }
 
 Usage withLogImport(Usage usage) {
-    usage.synopses.push_back(std::string(kImportCommand) +
-                             " [--block MIN | --activities ACT.CSV] [--columns NAME=HEADER,...] [--fahrenheit] [--force] LOG.CSV");
+    usage.synopses.push_back(std::string(kImportCommand) + " [OPTION ...] LOG.CSV");
     usage.options.push_back({std::string(kImportCommand) + " LOG.CSV", "a heat-stress monitor's log made the situation LOG.SUR"});
     usage.options.push_back({"--block MIN", "the day in sequences of MIN minutes (the shortest giving 20)"});
     usage.options.push_back({"--activities ACT.CSV", "the day cut at the activities' start times, with their M, posture, Icl"});
