@@ -77,22 +77,22 @@ ImportRequest parseImportArguments(const std::vector<std::string>& arguments) {
 
 Usage withLogImport(Usage usage) {
     usage.synopses.push_back(std::string(kImportCommand) + " [OPTION ...] LOG.CSV");
-    usage.options.push_back({std::string(kImportCommand) + " LOG.CSV", "a heat-stress monitor's log made the situation LOG.SUR"});
-    usage.options.push_back({"--block MIN", "the day in sequences of MIN minutes (the shortest giving 20)"});
-    usage.options.push_back({"--activities ACT.CSV", "the day cut at the activities' start times, with their M, posture, Icl"});
-    usage.options.push_back({"--columns NAME=HEADER,...", "the log's columns time, ta, tg, tnw, rh, va by their headers"});
-    usage.options.push_back({"--fahrenheit", "temperatures in the log in °F where its header names no unit"});
-    usage.options.push_back({"--force", "replace an earlier LOG.SUR"});
+    usage.options.push_back({std::string(kImportCommand) + " LOG.CSV", "a heat-stress monitor's log made the situation LOG-DAY.SUR"});
+    usage.options.push_back({"--block MIN", "the day in blocks of MIN minutes (the shortest giving 20)"});
+    usage.options.push_back({"--activities ACT.CSV", "the day cut at the starts of the activities (M, posture, Icl)"});
+    usage.options.push_back({"--columns NAME=HEADER,...", "the log's columns time, ta, tg, tnw, rh, va by header"});
+    usage.options.push_back({"--fahrenheit", "temperatures in °F where the header names no unit"});
+    usage.options.push_back({"--force", "replace an earlier LOG-DAY.SUR"});
     usage.paragraphs.push_back(
         {"With --import, the readings of a monitor's CSV log (a time column, ta, tg, RH",
          "or tnw, va; English or French headers; \",\" or \";\" with a decimal comma)",
          "are cut into at most 20 sequences, each the time-weighted mean of its",
-         "readings, and written to LOG.SUR in the current folder. The readings",
+         "readings, and written to LOG-DAY.SUR in the current folder. The readings",
          "rejected and the values taken for the user to check (M 300 W standing,",
          "Icl 0.6 without --activities, va 0.3 m/s without va) are said on standard",
-         "error. Exit status: 0 when LOG.SUR is written; 1 when the log is refused",
+         "error. Exit status: 0 when LOG-DAY.SUR is written; 1 when the log is refused",
          "(more than a tenth of its readings rejected, a column missing), a file",
-         "cannot be read or written, or LOG.SUR exists without --force; 2 for",
+         "cannot be read or written, or LOG-DAY.SUR exists without --force; 2 for",
          "arguments it does not take."});
     return usage;
 }
