@@ -77,11 +77,11 @@ ImportRequest parseImportArguments(const std::vector<std::string>& arguments) {
 
 Usage withLogImport(Usage usage) {
     usage.synopses.push_back(std::string(kImportCommand) + " [OPTION ...] LOG.CSV");
-    usage.options.push_back({std::string(kImportCommand) + " LOG.CSV", "a heat-stress monitor's log made the situation LOG-DAY.SUR"});
-    usage.options.push_back({"--block MIN", "the day in blocks of MIN minutes (the shortest giving 20)"});
-    usage.options.push_back({"--activities ACT.CSV", "the day cut at the starts of the activities (M, posture, Icl)"});
-    usage.options.push_back({"--columns NAME=HEADER,...", "the log's columns time, ta, tg, tnw, rh, va by header"});
-    usage.options.push_back({"--fahrenheit", "temperatures in °F where the header names no unit"});
+    usage.options.push_back({std::string(kImportCommand) + " LOG.CSV", "a monitor's log made the situation LOG-DAY.SUR"});
+    usage.options.push_back({"--block MIN", "blocks of MIN minutes (the shortest giving 20)"});
+    usage.options.push_back({"--activities ACT.CSV", "cut the day at the activities' starts"});
+    usage.options.push_back({"--columns NAME=HEADER,...", "columns time, ta, tg, tnw, rh, va by header"});
+    usage.options.push_back({"--fahrenheit", "°F where the header names no unit"});
     usage.options.push_back({"--force", "replace an earlier LOG-DAY.SUR"});
     usage.paragraphs.push_back(
         {"With --import, the readings of a monitor's CSV log (a time column, ta, tg, RH",
