@@ -2,7 +2,6 @@
 
 #include "import/csvCells.h"
 #include "indices/recompute.h"
-#include "model/situationFiles.h"
 #include "model/units.h"
 #include "indices/wbgt.h"
 
@@ -24,20 +23,19 @@ void fillSequence(Situation& s, int q, const LogSequence& m, const MonitorLog& l
     s.value(kPosture, q) = static_cast<float>(m.activity.posture);
     s.value(kIcl, q) = m.activity.Icl;
     s.value(kRH, q) = log.present[kLogRH] ? round0(static_cast<float>(m.mean[kLogRH])) : 0;
-    s.currentSequence = static_cast<int16_t>(q);
     s.globeMeasured.at(static_cast<size_t>(q)) = true;
-    s.ChangedFlags[kTg] = 1;
-    if (log.present[kLogRH]) s.ChangedFlags[kRH] = 1;
-    s.skipFieldParse = 1;
-    recompute(s);
+    TypedFields typed{};
+    typed[kTg] = true;
+    typed[kRH] = log.present[kLogRH];
+    s.sequences.at(static_cast<size_t>(q)) = deriveSequence(s, q, typed).values;
     if (log.present[kLogRH]) return;
     // No relative humidity: the vapour pressure at which the natural wet
     // bulb of the sequence's climate reads the mean measured.
     const float tnw = round1(static_cast<float>(m.mean[kLogTnw]));
     s.value(kPa, q) = round3(vapourPressureOfNaturalWetBulb(tnw, s.value(kTa, q), s.value(kTr, q), s.value(kVa, q)));
-    s.ChangedFlags[kPa] = 1;
-    s.skipFieldParse = 1;
-    recompute(s);
+    typed = {};
+    typed[kPa] = true;
+    s.sequences.at(static_cast<size_t>(q)) = deriveSequence(s, q, typed).values;
 }
 
 std::vector<LogNote> notesOf(const MonitorLog& log, const LogImport& imported, const LogCut& cut) {
@@ -67,11 +65,9 @@ LogImport importLog(const MonitorLog& log, const LogCut& cut, const std::string&
     Situation s = base;
     for (auto& sequence : s.sequences) sequence.fill(0);
     s.globeMeasured.fill(false);
-    s.ChangedFlags.fill(0);
     s.situationTitle = title;
     s.sequenceCount = static_cast<int16_t>(imported.sequences.size());
     for (size_t k = 0; k < imported.sequences.size(); ++k) fillSequence(s, static_cast<int>(k) + 1, imported.sequences[k], log);
-    showFirstSequence(s);
     imported.situation = s;
     imported.notes = notesOf(log, imported, cut);
     return imported;

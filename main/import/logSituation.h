@@ -40,7 +40,7 @@ struct LogImport {
 };
 
 // The situation of the log's sequences, on the data model of `base` (its
-// units kept, sequence 1 shown): per sequence its minutes, the means of ta
+// units kept): per sequence its minutes, the means of ta
 // and tg to 0.1 °C, RH to 1 % (or the vapour pressure of the mean natural
 // wet bulb where the log has no RH), va to 0.01 m/s (0.3 m/s where it has
 // none) and the activity; tr, tw, Pa derived as when tg and RH are typed on

@@ -181,7 +181,7 @@ TEST(LogSituation, WithoutRelativeHumidityThePressureComesFromTheNaturalWetBulb)
             if (std::fabs(s.value(kPa, q) - Pa) > 0.0005 + 1e-7) continue;
             matched = true;
             // The natural wet bulb of the sequence's climate reads it again.
-            EXPECT_NEAR(computeWBGT(s, q).tnw, tnw, 0.02);
+            EXPECT_NEAR(computeWBGT(s, q, WorkingClimate{}).tnw, tnw, 0.02);
         }
         EXPECT_TRUE(matched) << "Pa " << s.value(kPa, q) << " for a mean tnw of " << mean[2];
     }
