@@ -10,10 +10,12 @@
 #                   (ta 3 °C lower, va 0.5 m/s higher)
 #
 # The climate: the hall warms through the day (26 to 33 °C), the forge adds
-# radiant heat while the smith works at it, humidity falls as the air warms,
-# and small deterministic fluctuations stand for sensor noise. The monitor is
-# off for a battery change at 11:02-11:09 (a gap) and logs one failed globe
-# reading ("----") at 13:15. Usage: scripts/example-log.sh [folder]
+# radiant heat while the smith works at it (tr some 27 °C above the air; the
+# globe reads what its heat balance gives), humidity falls as the air warms,
+# and small deterministic fluctuations stand for sensor noise. The control
+# cools and moves the air and leaves the forge's radiation as it was. The
+# monitor is off for a battery change at 11:02-11:09 (a gap) and logs one
+# failed globe reading ("----") at 13:15. Usage: scripts/example-log.sh [folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/examples}
@@ -34,13 +36,26 @@ day() {
       return 1;                      # 13:45 forging to 15:00
     }
     function psat(t) { return 0.6105 * exp(17.27 * t / (t + 237.3)) }
+    # The temperature of a black globe of 0.15 m in this radiant field: the
+    # root of its heat balance (ISO 7726), by bisection between ta and tr.
+    function globe(tr, ta, va,    lo, hi, g, h, hn, k) {
+      lo = ta; hi = tr
+      for (k = 0; k < 60; k++) {
+        g = (lo + hi) / 2
+        h = 2.473 * va ^ 0.6; hn = 0.4229 * (g - ta) ^ 0.25; if (hn > h) h = hn
+        if ((tr + 273) ^ 4 - (g + 273) ^ 4 - h * (g - ta) * 1e8 > 0) lo = g; else hi = g
+      }
+      return g
+    }
     BEGIN {
       seed = 20260714
       for (m = 0; m < 480; m++) {
         h = 7 + int(m / 60); mi = m % 60
         hall = 26 + 7 * sin(3.14159265 * m / 600) + 0.3 * noise()
-        ta = hall + (atForge(m) ? 2.5 : 0) - dta
-        tg = ta + (atForge(m) ? 14 + 2 * noise() : 1.5 + 0.3 * noise())
+        ta = hall + (atForge(m) ? 2.5 : 0)
+        # The radiant field of the forge, which the control leaves as it is.
+        tr = ta + (atForge(m) ? 27 + 4 * noise() : 2 + 0.5 * noise())
+        ta -= dta
         rh = 52 - 0.035 * m + 1.5 * noise()
         va = (atForge(m) ? 0.35 : 0.15) + 0.08 * noise() + dva
         if (va < 0.05) va = 0.05
@@ -48,6 +63,7 @@ day() {
         # bulb a little above it under the radiation of the forge.
         pa = psat(ta) * rh / 100; lo = 0; hi = ta
         for (k = 0; k < 40; k++) { tw = (lo + hi) / 2; if (psat(tw) - (ta - tw) / 15 > pa) hi = tw; else lo = tw }
+        tg = globe(tr, ta, va)
         tnw = tw + 0.12 * (tg - ta) / (1 + va)
         if (h == 11 && mi >= 2 && mi < 9) continue
         printf "%02d:%02d:00 %.1f %s %.1f %.1f %.2f\n", h, mi, ta, (h == 13 && mi == 15) ? "----" : sprintf("%.1f", tg), tnw, rh, va
