@@ -40,6 +40,21 @@ std::string workerSentence(const Compared& c, int worker, const LanguageTexts& t
     return first + "; " + tre + ".";
 }
 
+// Digits after the point of a value's CSV text.
+int decimalsOf(const std::string& text) {
+    const size_t point = text.find('.');
+    if (point == std::string::npos || text.find('E') != std::string::npos) return 0;
+    return static_cast<int>(text.size() - point - 1);
+}
+
+// after - before to the digits of the two values' texts, so that 37.5 - 37.6
+// reads -0.1, not the 32-bit difference -9.999847E-02.
+std::string differenceText(float before, float after) {
+    const int decimals = std::max(decimalsOf(decimalText(before)), decimalsOf(decimalText(after)));
+    const double scale = std::pow(10.0, decimals);
+    return decimalText(static_cast<float>(std::round((static_cast<double>(after) - before) * scale) / scale));
+}
+
 // One row of the CSV: the cells, the two values (nothing for a value a
 // situation lacks) and their difference.
 std::string csvRow(const std::string& section, const std::string& sequence, const std::string& quantity,
@@ -47,7 +62,7 @@ std::string csvRow(const std::string& section, const std::string& sequence, cons
                    std::optional<float> after) {
     std::string row = section + "," + sequence + "," + quantity + "," + unit + "," + worker + ",";
     row += (before ? decimalText(*before) : "") + "," + (after ? decimalText(*after) : "") + ",";
-    if (before && after) row += decimalText(static_cast<float>(static_cast<double>(*after) - *before));
+    if (before && after) row += differenceText(*before, *after);
     return row + "\r\n";
 }
 
