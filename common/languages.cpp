@@ -176,6 +176,10 @@ std::string terminalText(const LanguageTexts& language, Message message, std::in
     return withDetails(utf8OfCp437(language.*message), details);
 }
 
+std::string terminalText(const LanguageTexts& language, Message message, const std::vector<std::string>& details) {
+    return filledIn(utf8OfCp437(language.*message), details);
+}
+
 bool isYes(const LanguageTexts& language, const std::string& answer) {
     const std::string upper = upperCase(answer);
     return upper == "Y" || upper == language.yesLetter;

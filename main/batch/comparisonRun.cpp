@@ -20,7 +20,8 @@
 
 namespace {
 
-void say(FILE* stream, const std::string& text) { std::fprintf(stream, "%s\n", utf8OfCp437(text).c_str()); }
+// One line of text for the terminal (UTF-8).
+void say(FILE* stream, const std::string& text) { std::fprintf(stream, "%s\n", text.c_str()); }
 
 // The name F8 would list the file under: without its folder and ".SUR".
 std::string situationNameOf(const std::string& file) {
@@ -51,11 +52,13 @@ private:
 Assessment assessed(const Session& base, const std::string& file, const std::string& folder) {
     Session s = base;
     const std::string name = situationNameOf(file);
-    s.situation = situationOfFile(file, name, s.situation, s.labels);
+    const LoadedSituation loaded = situationOfFile(file, name, s.situation, s.labels);
+    s.situation = loaded.situation;
+    if (loaded.titleCleaned) say(stderr, file + ": " + terminalText(languageOf(s.setup), &LanguageTexts::titleCleaned));
     s.lastSituationName = name;
     FieldEntry entry = entryOfSequence(s.situation, 1);
     for (const Correction& c : prepareEverySequence(s.situation, entry))
-        say(stderr, file + ": " + correctionNote({c}, 0, s.situation.units, languageOf(s.setup), std::string::npos));
+        say(stderr, file + ": " + utf8OfCp437(correctionNote({c}, 0, s.situation.units, languageOf(s.setup), std::string::npos)));
     if (exceedsMaxMinutes(s.situation))
         throw std::runtime_error(s.labels(lbl::kTooLongFirst) + " " + s.labels(lbl::kTooLongSecond));
     refuseNegativeDurations(s.situation);
@@ -82,11 +85,11 @@ int runComparison(const Session& session, const std::string& before, const std::
         const std::string pdf = base + ".PDF", csv = base + ".CSV";
         writeWholeFile(csv, comparisonCsv(c));
         writeWholeFile(pdf, comparisonPdf(c, session.labels, answer));
-        say(stdout, answer);
-        say(stdout, messageText(language, &LanguageTexts::compareWritten, pdf + ", " + csv));
+        say(stdout, utf8OfCp437(answer));
+        say(stdout, terminalText(language, &LanguageTexts::compareWritten, pdf + ", " + csv));
         return 0;
     } catch (const ProgramError& e) {
-        say(stderr, *file + ": " + e.in(language));
+        say(stderr, *file + ": " + e.terminalIn(language));
     } catch (const std::exception& e) {
         say(stderr, *file + ": " + e.what());
     }

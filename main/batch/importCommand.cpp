@@ -40,7 +40,8 @@ void takeColumns(LogOptions& options, const std::string& value) {
     }
 }
 
-void say(FILE* stream, const std::string& text) { std::fprintf(stream, "%s\n", utf8OfCp437(text).c_str()); }
+// One line of text for the terminal (UTF-8).
+void say(FILE* stream, const std::string& text) { std::fprintf(stream, "%s\n", text.c_str()); }
 
 }  // namespace
 
@@ -103,7 +104,7 @@ int runImportCommand(const std::vector<std::string>& arguments, const Usage& usa
     try {
         request = parseImportArguments(arguments);
     } catch (const ProgramError& e) {
-        std::fprintf(stderr, "%s\n\n%s", utf8OfCp437(e.in(language)).c_str(),
+        std::fprintf(stderr, "%s\n\n%s", e.terminalIn(language).c_str(),
                      usageText(usage).c_str());
         return 2;
     }
@@ -111,19 +112,20 @@ int runImportCommand(const std::vector<std::string>& arguments, const Usage& usa
     try {
         const LogImportDone done = importLogFiles(request.log, language, Situation{});
         if (!request.force && !findFileIgnoringCase(done.situationFile).empty()) {
-            say(stderr, messageText(language, &LanguageTexts::logExists, done.situationFile));
+            say(stderr, terminalText(language, &LanguageTexts::logExists, done.situationFile));
             return 1;
         }
         writeImportedSituation(done);
-        for (const std::string& line : logNoteLines(language, done)) say(stderr, log + ": " + line);
-        say(stdout, logWrittenText(language, done));
+        for (const std::string& line : logNoteLines(language, done, TextFor::kTerminal)) say(stderr, log + ": " + line);
+        say(stdout, logWrittenText(language, done, TextFor::kTerminal));
         return 0;
     } catch (const LogFileRefused& refused) {
-        for (const LogIssue& rejected : refused.rejected) say(stderr, refused.file + ": " + logIssueText(language, rejected));
-        say(stderr, refused.file + ": " + logIssueText(language, refused.issue));
+        for (const LogIssue& rejected : refused.rejected)
+            say(stderr, refused.file + ": " + logIssueText(language, rejected, TextFor::kTerminal));
+        say(stderr, refused.file + ": " + logIssueText(language, refused.issue, TextFor::kTerminal));
     } catch (const FileError& e) {
         say(stderr, e.what());
     }
-    say(stderr, messageText(language, &LanguageTexts::logNothingWritten));
+    say(stderr, terminalText(language, &LanguageTexts::logNothingWritten));
     return 1;
 }

@@ -52,6 +52,11 @@ std::string withoutExtension(const std::string& name) {
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
+std::string textOf(const LanguageTexts& language, Message message, const std::vector<std::string>& details,
+                   TextFor use) {
+    return use == TextFor::kTerminal ? terminalText(language, message, details) : messageText(language, message, details);
+}
+
 template <typename Read>
 auto readOrRefuse(const std::string& file, Read read) {
     try {
@@ -91,21 +96,21 @@ void writeImportedSituation(const LogImportDone& done) {
     writeWholeFile(done.situationFile, situationFileText(done.imported.situation, kUnitsSI));
 }
 
-std::string logIssueText(const LanguageTexts& language, const LogIssue& issue) {
-    const std::string text = messageText(language, kProblemTexts[static_cast<size_t>(issue.problem)], issue.details);
+std::string logIssueText(const LanguageTexts& language, const LogIssue& issue, TextFor use) {
+    const std::string text = textOf(language, kProblemTexts[static_cast<size_t>(issue.problem)], issue.details, use);
     if (issue.line == 0) return text;
-    return messageText(language, &LanguageTexts::logLine, {std::to_string(issue.line), text});
+    return textOf(language, &LanguageTexts::logLine, {std::to_string(issue.line), text}, use);
 }
 
-std::vector<std::string> logNoteLines(const LanguageTexts& language, const LogImportDone& done) {
+std::vector<std::string> logNoteLines(const LanguageTexts& language, const LogImportDone& done, TextFor use) {
     std::vector<std::string> lines;
-    for (const LogIssue& rejected : done.log.rejected) lines.push_back(logIssueText(language, rejected));
+    for (const LogIssue& rejected : done.log.rejected) lines.push_back(logIssueText(language, rejected, use));
     for (const LogNote& note : done.imported.notes)
-        lines.push_back(messageText(language, kNoteTexts[static_cast<size_t>(note.kind)], note.details));
+        lines.push_back(textOf(language, kNoteTexts[static_cast<size_t>(note.kind)], note.details, use));
     return lines;
 }
 
-std::string logWrittenText(const LanguageTexts& language, const LogImportDone& done) {
-    return messageText(language, &LanguageTexts::logWritten,
-                       {done.situationFile, std::to_string(done.imported.situation.sequenceCount)});
+std::string logWrittenText(const LanguageTexts& language, const LogImportDone& done, TextFor use) {
+    return textOf(language, &LanguageTexts::logWritten,
+                  {done.situationFile, std::to_string(done.imported.situation.sequenceCount)}, use);
 }

@@ -44,12 +44,17 @@ LogImportDone importLogFiles(const LogImportRequest& request, const LanguageText
 // FileError when it cannot be written; the earlier file is kept.
 void writeImportedSituation(const LogImportDone& done);
 
+// Where a text of the import goes: the screen (code page 437), or the
+// terminal (UTF-8 texts, the details as the files hold them).
+enum class TextFor { kScreen, kTerminal };
+
 // "line 370: tg: not a number: ----" (no "line" for the whole file).
-std::string logIssueText(const LanguageTexts& language, const LogIssue& issue);
+std::string logIssueText(const LanguageTexts& language, const LogIssue& issue, TextFor use = TextFor::kScreen);
 
 // What the import says, one line each: every reading rejected, the gaps, the
 // values it took for the user to check.
-std::vector<std::string> logNoteLines(const LanguageTexts& language, const LogImportDone& done);
+std::vector<std::string> logNoteLines(const LanguageTexts& language, const LogImportDone& done,
+                                      TextFor use = TextFor::kScreen);
 
-// "FORGEDAY.SUR written: 20 sequences".
-std::string logWrittenText(const LanguageTexts& language, const LogImportDone& done);
+// "FORGE-DAY.SUR written: 20 sequences".
+std::string logWrittenText(const LanguageTexts& language, const LogImportDone& done, TextFor use = TextFor::kScreen);

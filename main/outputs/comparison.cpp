@@ -16,7 +16,8 @@ std::string minutesText(float minutes) { return fieldText(round0(minutes)); }
 // The sentence of one worker.
 std::string workerSentence(const Compared& c, int worker, const LanguageTexts& t, int16_t units) {
     const WorkerOutcome b = workerOutcome(c.before, worker), a = workerOutcome(c.after, worker);
-    const std::string who = t.compareWorkers[worker];
+    const std::string who =
+        worker == 0 ? t.compareWorkerNonAcclimatised : t.compareWorkerAcclimatised;
     std::string first;
     if (b.limited && a.limited) {
         const Message change = a.allowable > b.allowable   ? &LanguageTexts::compareRises
