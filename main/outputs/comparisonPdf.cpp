@@ -103,29 +103,29 @@ void sequencesTable(Document& doc, const Compared& c, const LabelTable& label, c
 
 // The results compared, in the order of the table: whole minutes, the
 // rectal temperatures in the display unit, the water loss in grams.
-enum Result { kAllowable, kTreReached, kLossReached, kFinalTre, kHighestTre, kWaterLoss, kResultCount };
+enum Result { kRowAllowable, kRowTreReached, kRowLossReached, kRowFinalTre, kRowHighestTre, kRowWaterLoss, kRowCount };
 
-bool isTemperature(int result) { return result == kFinalTre || result == kHighestTre; }
+bool isTemperature(int result) { return result == kRowFinalTre || result == kRowHighestTre; }
 
 float resultOf(const Assessment& a, int worker, int result) {
     const ResultValues& r = a.results.runResults[static_cast<size_t>(worker)];
     switch (result) {
-        case kAllowable: return workerOutcome(a, worker).allowable;
-        case kTreReached: return round0(r[kDlimtre]);
-        case kLossReached: return round0(r[kDlimloss95]);
-        case kFinalTre: return r[kFinalTre];
-        case kHighestTre: return workerOutcome(a, worker).highestTre;
+        case kRowAllowable: return workerOutcome(a, worker).allowable;
+        case kRowTreReached: return round0(r[kDlimtre]);
+        case kRowLossReached: return round0(r[kDlimloss95]);
+        case kRowFinalTre: return r[kFinalTre];
+        case kRowHighestTre: return workerOutcome(a, worker).highestTre;
         default: return round0(r[kTotalSweatLoss]);
     }
 }
 
 std::string resultName(const Texts& t, int result) {
     switch (result) {
-        case kAllowable: return t(&LanguageTexts::pdfCompareAllowable);
-        case kTreReached: return t(&LanguageTexts::pdfCompareTreReached, {t.treLimit()});
-        case kLossReached: return t(&LanguageTexts::pdfCompareLossReached);
-        case kFinalTre: return t(&LanguageTexts::pdfCompareFinalTre, {t.temperatureUnit()});
-        case kHighestTre: return t(&LanguageTexts::pdfCompareHighestTre, {t.temperatureUnit()});
+        case kRowAllowable: return t(&LanguageTexts::pdfCompareAllowable);
+        case kRowTreReached: return t(&LanguageTexts::pdfCompareTreReached, {t.treLimit()});
+        case kRowLossReached: return t(&LanguageTexts::pdfCompareLossReached);
+        case kRowFinalTre: return t(&LanguageTexts::pdfCompareFinalTre, {t.temperatureUnit()});
+        case kRowHighestTre: return t(&LanguageTexts::pdfCompareHighestTre, {t.temperatureUnit()});
         default: return t(&LanguageTexts::pdfCompareWaterLoss);
     }
 }
@@ -140,14 +140,24 @@ void strainTable(Document& doc, const Compared& c, const Texts& t) {
                  kBody, true);
         line(doc.cr(), kLeft, doc.y + 3, kRight, doc.y + 3, kRule, 0.5);
         doc.y += 2;
-        for (int result = 0; result < kResultCount; ++result) {
-            // Temperatures as the results pages show them, to 0.1 degree.
-            auto shown = [&](float x) { return isTemperature(result) ? (t.imperial() ? cToF(x) : round1(x)) : x; };
-            const float b = shown(resultOf(c.before, worker, result)), a = shown(resultOf(c.after, worker, result));
-            const float difference = round1(static_cast<float>(static_cast<double>(a) - b));
-            tableRow(doc, columns,
-                     {resultName(t, result), t.number(b), t.number(a), (difference > 0 ? "+" : "") + t.number(difference)},
-                     kSmall, result == kAllowable);
+        for (int result = 0; result < kRowCount; ++result) {
+            const float b = resultOf(c.before, worker, result), a = resultOf(c.after, worker, result);
+            std::string before = t.number(b), after = t.number(a), difference = "–";
+            if (isTemperature(result)) {
+                // As the results pages show them: to 0.1 degree, ">39.2"
+                // beyond the model's range, where no difference is given.
+                before = t.temperature(b);
+                after = t.temperature(a);
+                if (!beyondTreRange(b) && !beyondTreRange(a)) {
+                    auto shown = [&](float x) { return t.imperial() ? cToF(x) : round1(x); };
+                    const float d = round1(static_cast<float>(static_cast<double>(shown(a)) - shown(b)));
+                    difference = (d > 0 ? "+" : "") + t.number(d);
+                }
+            } else {
+                const float d = static_cast<float>(static_cast<double>(a) - b);
+                difference = (d > 0 ? "+" : "") + t.number(d);
+            }
+            tableRow(doc, columns, {resultName(t, result), before, after, difference}, kSmall, result == kRowAllowable);
         }
     }
 }

@@ -28,16 +28,19 @@ status=0
 answer=$(head -n 1 out)
 [ ! -e OUTPUT.PRN ] || fail "the comparison wrote a text report"
 
-# The allowable exposure of each worker in each situation, from the last
-# "Shorter of" line of its own report: unacclimatised, acclimatised.
-allowable() {
-    mkdir "single-$1"
-    cp SETUP.DAT "$1.SUR" "single-$1/"
-    (cd "single-$1" && "$ZEL_BIN/zel" --report "$1.SUR" 2>/dev/null) || fail "report of $1.SUR"
-    grep -a 'Shorter of' "single-$1/OUTPUT.PRN" | tail -n 1 | tr -d '\r' | awk '{ print $(NF - 1), $NF }'
+# A line of the single report of a situation, its last two values: those of
+# the unacclimatised and the acclimatised worker at the end of the last
+# sequence. The report is made once, in a folder of its own.
+single() {
+    if [ ! -d "single-$1" ]; then
+        mkdir "single-$1"
+        cp SETUP.DAT "$1.SUR" "single-$1/"
+        (cd "single-$1" && "$ZEL_BIN/zel" --report "$1.SUR" 2>/dev/null) || fail "report of $1.SUR"
+    fi
+    grep -a "$2" "single-$1/OUTPUT.PRN" | tail -n 1 | tr -d '\r' | awk '{ print $(NF - 1), $NF }'
 }
-read -r beforeN beforeY <<<"$(allowable FORGE-DAY)"
-read -r afterN afterY <<<"$(allowable FORGEFAN-DAY)"
+read -r beforeN beforeY <<<"$(single FORGE-DAY 'Shorter of')"
+read -r afterN afterY <<<"$(single FORGEFAN-DAY 'Shorter of')"
 [[ "$answer" == "With FORGEFAN-DAY, the unacclimatised worker's allowable exposure rises from $beforeN to $afterN minutes;"* ]] ||
     fail "answer '$answer', the single reports $beforeN and $afterN"
 [[ "$answer" == *"the acclimatised worker's allowable exposure rises from $beforeY to $afterY minutes;"* ]] ||
@@ -48,6 +51,13 @@ csv=FORGE-DAY-VS-FORGEFAN-DAY.CSV
 grep -qx "results,,allowable exposure,min,unacclimatised,$beforeN,$afterN,$((afterN - beforeN))"$'\r' "$csv" ||
     fail "CSV: $(grep 'allowable' "$csv")"
 [ "$(grep -c '^sequence,7,' "$csv")" -eq 15 ] || fail "CSV: not the 15 rows of sequence 7"
+# The final rectal temperatures of the PDF, unacclimatised worker: those of
+# the single reports, ">39.2" beyond the model's range.
+read -r treBefore _ <<<"$(single FORGE-DAY 'Rectal temperature (')"
+read -r treAfter _ <<<"$(single FORGEFAN-DAY 'Rectal temperature (')"
+pdftotext -layout FORGE-DAY-VS-FORGEFAN-DAY.PDF layout.txt
+finalTre=$(grep 'Final rectal temperature' layout.txt | awk 'NR == 1 { print $(NF - 2), $(NF - 1) }')
+[ "$finalTre" = "$treBefore $treAfter" ] || fail "final rectal temperatures '$finalTre', the single reports '$treBefore $treAfter'"
 text=$(pdftotext FORGE-DAY-VS-FORGEFAN-DAY.PDF -)
 for expected in "Comparison of two situations" "FORGE-DAY.SUR" "FORGEFAN-DAY.SUR" "Page 3 of 3" "Both situations, minute by minute"; do
     grep -qF "$expected" <<<"$text" || fail "the PDF does not say $expected"
