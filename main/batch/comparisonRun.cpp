@@ -81,12 +81,9 @@ int runComparison(const Session& session, const std::string& before, const std::
         c.beforeName = situationNameOf(before);
         c.afterName = situationNameOf(after);
         const std::string answer = comparisonAnswer(c, language, session.setup.units);
-        const std::string base = comparisonBaseName(c);
-        const std::string pdf = base + ".PDF", csv = base + ".CSV";
-        writeWholeFile(csv, comparisonCsv(c));
-        writeWholeFile(pdf, comparisonPdf(c, session.labels, answer));
+        const std::vector<std::string> written = writeComparisonFiles(c, session.labels, answer);
         say(stdout, utf8OfCp437(answer));
-        say(stdout, terminalText(language, &LanguageTexts::compareWritten, pdf + ", " + csv));
+        say(stdout, terminalText(language, &LanguageTexts::compareWritten, written[0] + ", " + written[1]));
         return 0;
     } catch (const ProgramError& e) {
         say(stderr, *file + ": " + e.terminalIn(language));

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "exchange/minuteseries.h"
+#include "files.h"
 #include "model/units.h"
 #include "outputs/pdfKit.h"
 #include "outputs/report.h"
@@ -201,4 +202,12 @@ std::string comparisonPdf(const Compared& c, const LabelTable& labels, const std
     strainTable(doc, c, t);
     charts(doc, c, t);
     return doc.finish(title, t);
+}
+
+std::vector<std::string> writeComparisonFiles(const Compared& c, const LabelTable& labels, const std::string& answer) {
+    const std::string base = comparisonBaseName(c);
+    const std::string pdf = base + ".PDF", csv = base + ".CSV";
+    writeWholeFile(csv, comparisonCsv(c));
+    writeWholeFile(pdf, comparisonPdf(c, labels, answer));
+    return {pdf, csv};
 }

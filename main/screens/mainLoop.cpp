@@ -17,6 +17,7 @@
 #include "screens/assistants.h"
 #include "screens/entryScreen.h"
 #include "screens/fileScreens.h"
+#include "screens/compareScreen.h"
 #include "screens/help.h"
 #include "screens/importScreen.h"
 #include "screens/launch.h"
@@ -129,9 +130,9 @@ void runEngine(App& app, bool plot) {
 }
 
 // The function keys of normal mode. F10 only as the key itself: the letter
-// "D" shares its code, and typing it must not end the program; F11 and F12
-// likewise, whose codes are those of the letters a grave and a ring (bytes
-// 0x85 and 0x86 of code page 437).
+// "D" shares its code, and typing it must not end the program; F11, F12 and
+// Shift+F6 likewise, whose codes are those of the letters a grave, a ring
+// (bytes 0x85 and 0x86 of code page 437) and "Y".
 void normalModeKey(App& app, bool extended) {
     Situation& s = app.situation;
     if (isKey(app, scan::F2)) {
@@ -160,6 +161,10 @@ void normalModeKey(App& app, bool extended) {
     } else if (isKey(app, scan::F11) && extended) {
         prepareEverySequence(app);
         workRestPlanner(app);
+        repaintEntryScreen(app);
+    } else if (isKey(app, scan::ShiftF6) && extended) {
+        prepareEverySequence(app);
+        compareWithSituationFile(app);
         repaintEntryScreen(app);
     } else if (isKey(app, scan::ShiftF8) && extended) {
         importLogScreen(app);
