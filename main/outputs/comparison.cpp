@@ -34,11 +34,13 @@ std::string workerSentence(const Compared& c, int worker, const LanguageTexts& t
     } else {
         first = messageText(t, &LanguageTexts::compareNoLimit, {c.beforeName, c.afterName, who});
     }
-    const std::string limit = temperatureText(kTreLimit, units);
+    // The limit with the language's decimal separator, as its PDF writes numbers.
+    std::string limit = temperatureText(kTreLimit, units);
+    std::replace(limit.begin(), limit.end(), '.', t.decimalSeparator);
     const std::string tre = a.highestTre < kTreLimit
                                 ? messageText(t, &LanguageTexts::compareTreBelow, limit)
                                 : messageText(t, &LanguageTexts::compareTreReached, {limit, minutesText(a.treReachedAt)});
-    return first + "; " + tre + ".";
+    return messageText(t, &LanguageTexts::compareSentence, {first, tre});
 }
 
 // Digits after the point of a value's CSV text.

@@ -73,9 +73,11 @@ TEST(Comparison, TheAnswerSaysWhatTheControlChangesForEachWorker) {
                           "whole shift."),
               std::string::npos)
         << answer;
-    const std::string french = comparisonAnswer(c, languageTexts("FR"), kUnitsSI);
-    EXPECT_EQ(french.substr(0, french.find(';')),
-              "Avec AFTER, l'exposition admissible du sujet non acclimat\x82 monte de 55 \x85 112 minutes");
+    // French puts a space before the semicolon and a decimal comma in the limit.
+    const std::string french = comparisonAnswer(c, languageTexts("FR"), kUnitsImperial);
+    EXPECT_EQ(french.substr(0, french.find('.')),
+              "Avec AFTER, l'exposition admissible du sujet non acclimat\x82 monte de 55 \x85 112 minutes ; la "
+              "temp\x82rature rectale atteint 100,4 \xF8" "F \x85 la minute 112");
 }
 
 TEST(Comparison, TheCsvHoldsBothSituationsAndTheDifferenceInNamedColumns) {
