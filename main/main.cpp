@@ -38,7 +38,7 @@ std::string displayMessage(Message message, const std::string& detail) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == kReportCommand) return runBatchReports({argv + 2, argv + argc});
-    if (argc >= 2 && std::string(argv[1]) == kImportCommand) return runImportCommand({argv + 2, argv + argc}, zelUsageWithCommands());
+    if (argc >= 2 && std::string(argv[1]) == kImportCommand) return runImportCommand({argv + 2, argv + argc});
     if (std::optional<int> status = answerArguments(argc, argv, zelUsageWithCommands())) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {

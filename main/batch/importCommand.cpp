@@ -98,14 +98,14 @@ Usage withLogImport(Usage usage) {
     return usage;
 }
 
-int runImportCommand(const std::vector<std::string>& arguments, const Usage& usage) {
+int runImportCommand(const std::vector<std::string>& arguments) {
     const LanguageTexts& language = setupLanguage();
     ImportRequest request;
     try {
         request = parseImportArguments(arguments);
     } catch (const ProgramError& e) {
-        std::fprintf(stderr, "%s\n\n%s", e.terminalIn(language).c_str(),
-                     usageText(usage).c_str());
+        std::fprintf(stderr, "%s\n%s\n", e.terminalIn(language).c_str(),
+                     terminalText(language, &LanguageTexts::tryHelp, "zel").c_str());
         return 2;
     }
     const std::string& log = request.log.log;

@@ -32,6 +32,6 @@ Usage withLogImport(Usage usage);
 // activity file refused (every reading rejected and the reason, one line
 // each after the file's name, then that nothing was written), a file that
 // cannot be read or written, or a situation file of the log's name without
-// --force. 2: arguments refused (the reason, then `usage`). Messages are in
-// the setup's language.
-int runImportCommand(const std::vector<std::string>& arguments, const Usage& usage);
+// --force. 2: arguments refused (the reason, then where the usage is).
+// Messages are in the setup's language.
+int runImportCommand(const std::vector<std::string>& arguments);

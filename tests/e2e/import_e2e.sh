@@ -83,5 +83,5 @@ for wrong in "--block 0 FORGE.CSV" "--columns tx=A FORGE.CSV" "FORGE.CSV FORGE-F
     # shellcheck disable=SC2086
     run $wrong
     [ "$status" -eq 2 ] || fail "$wrong: status $status"
-    grep -q "Usage: zel" err || fail "$wrong gives no usage: $(cat err)"
+    grep -q "Try 'zel --help' for more information." err || fail "$wrong says not where the usage is: $(cat err)"
 done
