@@ -184,6 +184,7 @@ bool displayAvailable() {
 
 Key keyOfKeycode(int32_t sdlKeycode, bool numLock, bool shift) {
     if (shift && sdlKeycode == SDLK_F6) return scanKey(scan::ShiftF6);
+    if (shift && sdlKeycode == SDLK_F8) return scanKey(scan::ShiftF8);
     if (int s = scanCodeOf(sdlKeycode)) return scanKey(s);
     if (!numLock)
         if (int s = keypadScanCodeOf(sdlKeycode)) return scanKey(s);

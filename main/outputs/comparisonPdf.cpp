@@ -183,7 +183,7 @@ void charts(Document& doc, const Compared& c, const Texts& t) {
     const std::vector<int> marks =
         c.before.sequenceOfMinute == c.after.sequenceOfMinute ? c.before.sequenceOfMinute : std::vector<int>{};
     const double height = (kBottom - doc.y - 8) / 3;
-    for (const ChartSpec& plotted : strainCharts(t, c.before.results, {})) {
+    for (const ChartSpec& plotted : strainCharts(t, c.before, {})) {
         drawChart(doc.cr(), kLeft, doc.y + 4, kRight - kLeft, height - 4, plotted, curves, {}, minutes, marks, t);
         doc.y += height;
     }

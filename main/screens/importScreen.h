@@ -2,7 +2,7 @@
 
 struct App;
 
-// F12 on the data-entry screen: a heat-stress monitor's log imported as
+// Shift+F8 on the data-entry screen: a heat-stress monitor's log imported as
 // zel --import does it. After the question before a changed situation is
 // given up, the screen asks for the log, an activity file (or the block
 // length), imports, asks before replacing an earlier situation file of the

@@ -130,9 +130,9 @@ void runEngine(App& app, bool plot) {
 }
 
 // The function keys of normal mode. F10 only as the key itself: the letter
-// "D" shares its code, and typing it must not end the program; F11, F12 and
-// Shift+F6 likewise, whose codes are those of the letters a grave, a ring
-// (bytes 0x85 and 0x86 of code page 437) and "Y".
+// "D" shares its code, and typing it must not end the program; F11, F12,
+// Shift+F6 and Shift+F8 likewise, whose codes are those of the letters a
+// grave, a ring (bytes 0x85 and 0x86 of code page 437), "Y" and "[".
 void normalModeKey(App& app, bool extended) {
     Situation& s = app.situation;
     if (isKey(app, scan::F2)) {

@@ -28,13 +28,13 @@ bool seen(const Rig& rig, const std::string& text) {
     return false;
 }
 
-// F12: the log, no activity file, the default block; what the import says
+// Shift+F8: the log, no activity file, the default block; what the import says
 // until a key; then the imported day is the situation, loaded as F8 loads it.
 TEST(ImportScreen, ImportsTheLogAndLoadsItsSituation) {
     Rig rig;
     rig.start();
     copyExample("FORGE.CSV");
-    keyThenTyped(rig, scanKey(scan::F12), "FORGE.CSV\r\r\r ");
+    keyThenTyped(rig, scanKey(scan::ShiftF8), "FORGE.CSV\r\r\r ");
     EXPECT_TRUE(seen(rig, "FORGE-DAY.SUR written: 20 sequences"));
     EXPECT_TRUE(seen(rig, "line 370: tg: not a number: ----"));
     EXPECT_TRUE(seen(rig, "No readings from 11:02 to 11:09"));
@@ -50,10 +50,10 @@ TEST(ImportScreen, ImportsTheLogAndLoadsItsSituation) {
 
     // Again, with blocks of 60 minutes: the earlier file is replaced only
     // after a yes.
-    keyThenTyped(rig, scanKey(scan::F12), "FORGE.CSV\r\r60\rN\r");
+    keyThenTyped(rig, scanKey(scan::ShiftF8), "FORGE.CSV\r\r60\rN\r");
     EXPECT_TRUE(seen(rig, "FORGE-DAY.SUR exists. Replace it? (Y/N)"));
     EXPECT_EQ(rig.app.situation.sequenceCount, 20);
-    keyThenTyped(rig, scanKey(scan::F12), "FORGE.CSV\r\r60\rY\r ");
+    keyThenTyped(rig, scanKey(scan::ShiftF8), "FORGE.CSV\r\r60\rY\r ");
     EXPECT_EQ(rig.app.situation.sequenceCount, 8);
     EXPECT_EQ(rig.app.situation.situationTitle, "FORGE.CSV 2026-07-14, blocks of 60 min");
 }
@@ -65,12 +65,12 @@ TEST(ImportScreen, ARefusedLogChangesNothing) {
     rig.start();
     writeFile("NOGLOBE.CSV", "time,ta,rh\r\n08:00,30,40\r\n08:01,30,40\r\n");
     const Situation before = rig.app.situation;
-    keyThenTyped(rig, scanKey(scan::F12), "NOGLOBE.CSV\r\r\r ");
+    keyThenTyped(rig, scanKey(scan::ShiftF8), "NOGLOBE.CSV\r\r\r ");
     EXPECT_TRUE(seen(rig, "NOGLOBE.CSV: line 1: No tg column"));
     EXPECT_TRUE(seen(rig, "Nothing written"));
-    keyThenTyped(rig, scanKey(scan::F12), "MISSING.CSV\r\r\r ");
+    keyThenTyped(rig, scanKey(scan::ShiftF8), "MISSING.CSV\r\r\r ");
     EXPECT_TRUE(seen(rig, "File not found: MISSING.CSV"));
-    keyThenTyped(rig, scanKey(scan::F12), "\r");
+    keyThenTyped(rig, scanKey(scan::ShiftF8), "\r");
     EXPECT_EQ(rig.app.situation.sequences, before.sequences);
     EXPECT_EQ(rig.app.situation.situationTitle, before.situationTitle);
     EXPECT_FALSE(std::filesystem::exists("NOGLOBE-DAY.SUR"));
