@@ -164,12 +164,20 @@ std::string withDetails(std::string text, std::initializer_list<std::string> det
     return filledIn(std::move(text), std::vector<std::string>(details));
 }
 
+std::string messageText(const LanguageTexts& language, Message message, const std::vector<std::string>& details) {
+    return filledIn(language.*message, details);
+}
+
 std::string terminalText(const LanguageTexts& language, Message message, const std::string& detail) {
     return terminalText(language, message, {detail});
 }
 
 std::string terminalText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details) {
     return withDetails(utf8OfCp437(language.*message), details);
+}
+
+std::string terminalText(const LanguageTexts& language, Message message, const std::vector<std::string>& details) {
+    return filledIn(utf8OfCp437(language.*message), details);
 }
 
 bool isYes(const LanguageTexts& language, const std::string& answer) {

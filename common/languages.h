@@ -70,7 +70,25 @@
     /* The worker screen (F12). */                                                                        \
     X(workerHeading) X(workerHelp) X(workerEditions) X(workerBodyMass) X(workerHeight) X(workerDrinking)   \
     X(workerSequence) X(workerWalkingSpeed) X(workerWalkingDirection) X(workerAp) X(workerFr)              \
-    X(workerSolarLoad) X(workerEnsembles) X(workerEnsemble) X(workerHood) X(workerRange)
+    X(workerSolarLoad) X(workerEnsembles) X(workerEnsemble) X(workerHood) X(workerRange)                                        \
+    /* The import of a monitor's log (zel --import, Shift+F8). */                                               \
+    X(logLine) X(logNotANumber) X(logMissingValue) X(logOutOfRange) X(logBadTime) X(logTimeNotAfter)     \
+    X(logOtherDay) X(logEmpty) X(logNoTimeColumn) X(logColumnMissing) X(logNoHumidityColumn)             \
+    X(logColumnNotInHeader) X(logTooManyRejected) X(logTooFewReadings) X(logStepOutOfRange)              \
+    X(logTooManySequences) X(logSequenceWithoutReadings) X(activityFields) X(activityTime)               \
+    X(activityNotAfter) X(activityOutsideLog) X(activityValue) X(tooManyActivities) X(noActivities)      \
+    X(logNoteGap) X(logNoteDefaultVa) X(logNoteDefaultActivity) X(logNoteBeforeActivities)               \
+    X(logNoteLongerThanRuns) X(logTitleBlocks) X(logTitleActivities) X(logWritten) X(logNothingWritten)  \
+    X(logExists) X(columnsRefused) X(blockRefused) X(importOneLog) X(importHeading) X(importLogPrompt)   \
+    X(importActivitiesPrompt) X(importBlockPrompt) X(importMore)                                          \
+    /* The comparison of two situations (zel --report --compare) and its PDF. */                         \
+    X(compareWorkerNonAcclimatised) X(compareWorkerAcclimatised) X(compareRises) X(compareFalls)         \
+    X(compareStays) X(compareNoLimitAfter) X(compareLimitAfter) X(compareNoLimit) X(compareTreBelow)     \
+    X(compareTreReached) X(compareSentence) X(compareTwoFiles) X(compareWritten) X(compareHeading) X(pdfCompareTitle) X(pdfCompareBefore)     \
+    X(pdfCompareAfter) X(pdfCompareAnswerHeading) X(pdfCompareSequencesHeading)                           \
+    X(pdfCompareStrainHeading) X(pdfCompareDifference) X(pdfCompareAllowable) X(pdfCompareTreReached)    \
+    X(pdfCompareLossReached) X(pdfCompareFinalTre) X(pdfCompareHighestTre) X(pdfCompareWaterLoss)        \
+    X(pdfCompareChartsHeading)
 
 // One language: its row of the list and its texts, as code-page-437 bytes.
 struct LanguageTexts {
@@ -118,6 +136,7 @@ const std::string& fieldName(const LanguageTexts& language, int field);
 // "{}" in turn by the details.
 std::string messageText(const LanguageTexts& language, Message message, const std::string& detail = "");
 std::string messageText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details);
+std::string messageText(const LanguageTexts& language, Message message, const std::vector<std::string>& details);
 // The same for a text taken from the language earlier.
 std::string withDetails(std::string text, std::initializer_list<std::string> details);
 
@@ -126,6 +145,7 @@ std::string withDetails(std::string text, std::initializer_list<std::string> det
 // through as they are.
 std::string terminalText(const LanguageTexts& language, Message message, const std::string& detail = "");
 std::string terminalText(const LanguageTexts& language, Message message, std::initializer_list<std::string> details);
+std::string terminalText(const LanguageTexts& language, Message message, const std::vector<std::string>& details);
 
 // Whether a typed answer to a yes/no question is yes: "Y" or the language's
 // yes letter, in either case.

@@ -1,11 +1,13 @@
 // zel: the main program of the suite, in its own window; with --report, the
-// reports of situation files without one.
+// reports of situation files without one; with --import, a monitor's log
+// made a situation file.
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 
 #include "batch/batch.h"
+#include "batch/importCommand.h"
 #include "commandline.h"
 #include "display.h"
 #include "codepage.h"
@@ -36,7 +38,8 @@ std::string displayMessage(Message message, const std::string& detail) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == kReportCommand) return runBatchReports({argv + 2, argv + argc});
-    if (std::optional<int> status = answerArguments(argc, argv, withBatchReports(zelUsage()))) return *status;
+    if (argc >= 2 && std::string(argv[1]) == kImportCommand) return runImportCommand({argv + 2, argv + argc});
+    if (std::optional<int> status = answerArguments(argc, argv, zelUsageWithCommands())) return *status;
     catchTerminationSignals();
     if (!displayAvailable()) {
         std::fprintf(stderr, "%s\n", displayMessage(&LanguageTexts::noDisplay, "zel").c_str());

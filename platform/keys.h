@@ -18,6 +18,7 @@ struct Key {
 namespace scan {
 inline constexpr int F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67, F10 = 68;
 inline constexpr int F11 = 133, F12 = 134;
+inline constexpr int ShiftF6 = 89, ShiftF8 = 91;  // F6 and F8 with Shift held
 inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81, Del = 83;
 }  // namespace scan
 

@@ -182,7 +182,9 @@ bool displayAvailable() {
     return false;
 }
 
-Key keyOfKeycode(int32_t sdlKeycode, bool numLock) {
+Key keyOfKeycode(int32_t sdlKeycode, bool numLock, bool shift) {
+    if (shift && sdlKeycode == SDLK_F6) return scanKey(scan::ShiftF6);
+    if (shift && sdlKeycode == SDLK_F8) return scanKey(scan::ShiftF8);
     if (int s = scanCodeOf(sdlKeycode)) return scanKey(s);
     if (!numLock)
         if (int s = keypadScanCodeOf(sdlKeycode)) return scanKey(s);
@@ -266,7 +268,8 @@ bool SdlBackend::handleEvent(const void* e, bool keepKeys) {
                 for (const Key& k : keysOfText(event.text.text)) keys_.push_back(k);
             break;
         case SDL_KEYDOWN: {
-            Key key = keyOfKeycode(event.key.keysym.sym, (event.key.keysym.mod & KMOD_NUM) != 0);
+            Key key = keyOfKeycode(event.key.keysym.sym, (event.key.keysym.mod & KMOD_NUM) != 0,
+                                   (event.key.keysym.mod & KMOD_SHIFT) != 0);
             if (keepKeys && !key.none()) keys_.push_back(key);
             return key.code == chars::Esc && !key.extended();
         }

@@ -11,8 +11,10 @@ struct SDL_Window;
 
 // The key an SDL key code gives when it types no character (function,
 // cursor and page keys, Backspace, Enter, Esc, and the keypad's cursor keys
-// while Num Lock is off); an empty Key otherwise.
-Key keyOfKeycode(int32_t sdlKeycode, bool numLock);
+// while Num Lock is off; F6 and F8 with Shift held are Shift+F6 and
+// Shift+F8, every other key the same with or without Shift); an empty Key
+// otherwise.
+Key keyOfKeycode(int32_t sdlKeycode, bool numLock, bool shift = false);
 // The keys a UTF-8 text input gives: code-page-437 characters; characters
 // the code page lacks and control characters are dropped.
 std::vector<Key> keysOfText(const std::string& utf8);

@@ -52,7 +52,7 @@ fi
 
 # The Google benchmarks of the engine, the main program and the grapher.
 cd "$build/bin"
-for bench in engine_bench ui_bench runs_bench planner_bench grapher_bench; do
+for bench in engine_bench ui_bench runs_bench planner_bench import_bench grapher_bench; do
   "./$bench"
 done
 # The engine's minute step beside a peer implementation of the model.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The rooms of the main program and the one way its includes run:
-#   screens -> batch -> outputs -> runs -> indices -> model
+#   screens -> batch -> outputs -> runs -> import -> indices -> model
 # A file includes modules of its own room or of rooms to the right of it,
 # never one to the left; no include circle runs between modules (a header
 # and its source file counted as one module); no module lies flat in main/
@@ -9,7 +9,7 @@
 set -euo pipefail
 
 main="${1:-$(cd "$(dirname "$0")/.." && pwd)/main}"
-rooms="screens batch outputs runs indices model"
+rooms="screens batch outputs runs import indices model"
 
 cd "$main"
 shopt -s nullglob

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "batch/comparisonRun.h"
+#include "batch/importCommand.h"
 #include "child.h"
 #include "fileerror.h"
 #include "files.h"
@@ -508,6 +510,11 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& arguments) {
         }
         if (argument == kReportCommand || std::find(given.begin(), given.end(), argument) != given.end())
             throw ProgramError(&LanguageTexts::optionRepeated, argument);
+        if (argument == kCompareOption) {
+            given.push_back(argument);
+            request.compare = true;
+            continue;
+        }
         const BatchOption* option = nullptr;
         for (const BatchOption& o : kOptions)
             if (argument == o.name) option = &o;
@@ -524,6 +531,7 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& arguments) {
         throw ProgramError(&LanguageTexts::planSettingAlone, request.planSetting);
     if (request.plan && request.planRequest.cycle > request.planRequest.shift)
         throw ProgramError(&LanguageTexts::cycleRefused, std::to_string(request.planRequest.cycle));
+    if (request.compare && (request.files.size() != 2 || request.plan)) throw ProgramError(&LanguageTexts::compareTwoFiles);
     if (request.files.empty()) throw ProgramError(&LanguageTexts::noFilesGiven);
     return request;
 }
@@ -534,8 +542,10 @@ Usage withBatchReports(Usage usage) {
         if (!o.ofPlan) form += std::string(" [") + optionForm(o) + "]";
     usage.synopses.push_back(form + " FILE.SUR ...");
     usage.synopses.push_back(std::string(kReportCommand) + " --plan WORK,REST [OPTION ...] FILE.SUR ...");
+    usage.synopses.push_back(std::string(kReportCommand) + " --compare [OPTION ...] BEFORE.SUR AFTER.SUR");
     usage.options.push_back({std::string(kReportCommand) + " FILE.SUR ...", "the reports of F6 for each file, without a window"});
     for (const BatchOption& o : kOptions) usage.options.push_back({optionForm(o), o.what});
+    usage.options.push_back({std::string(kCompareOption) + " BEFORE AFTER", "the two files side by side, not their reports"});
     usage.paragraphs.push_back(
         {"With --report, for each situation file what F6 does, without a window or a",
          "display: the limit check (what it changed said on standard error), both runs,",
@@ -551,8 +561,17 @@ Usage withBatchReports(Usage usage) {
          "with zelcalc, printed on standard output in the order of the files, one line",
          "per paragraph of the answer after the file's name. A plan of more than 20",
          "sequences (a cycle under a tenth of the shift) is refused with status 2."});
+    usage.paragraphs.push_back(
+        {"With --compare, the two situation files, before and after a control, each",
+         "through the same limit check and both runs, in one PDF and one CSV,",
+         "BEFORE-VS-AFTER.PDF and .CSV: the sequences side by side, both workers'",
+         "results with the difference, the charts of both, and the answer in words,",
+         "also printed on standard output. Exit status: 0 when both are written; 1",
+         "when a file cannot be loaded, checked or run (nothing is written)."});
     return usage;
 }
+
+Usage zelUsageWithCommands() { return withLogImport(withBatchReports(zelUsage())); }
 
 int runBatchReports(const std::vector<std::string>& arguments) {
     catchTerminationSignals();
@@ -605,9 +624,13 @@ int runBatchReports(const std::vector<std::string>& arguments) {
     int status = 1;
     int signal = 0;
     try {
-        const size_t reported = runJobs(session, jobs, asked, usableCores(), progress);
-        status = reported == jobs.size() ? 0 : 1;
-        if (progress.shown) std::fprintf(stderr, "%s\n", resultsLine(request, asked, reported, jobs.size()).c_str());
+        if (request.compare) {
+            status = runComparison(session, request.files[0], request.files[1], scratch);
+        } else {
+            const size_t reported = runJobs(session, jobs, asked, usableCores(), progress);
+            status = reported == jobs.size() ? 0 : 1;
+            if (progress.shown) std::fprintf(stderr, "%s\n", resultsLine(request, asked, reported, jobs.size()).c_str());
+        }
     } catch (const TerminationRequest& request) {
         signal = request.signal;
     } catch (const std::exception& e) {

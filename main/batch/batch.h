@@ -26,6 +26,7 @@
 // the lock of its working folder while it runs.
 
 inline constexpr const char* kReportCommand = "--report";
+inline constexpr const char* kCompareOption = "--compare";
 
 // What the arguments after --report ask: the files, and what replaces the
 // setup's choices for this command.
@@ -41,20 +42,26 @@ struct BatchRequest {
     bool plan = false;
     PlanRequest planRequest;
     std::string planSetting;  // the first of --shift, --cycle, --protect given
+    // --compare: the two files (before, after) assessed side by side in one
+    // PDF and one CSV, instead of their reports.
+    bool compare = false;
 };
 
 // Options and files in any order; an argument that begins with "-" (but
 // "-" alone) is an option, and "--" ends the options: every argument after
-// it is a file. An option but --quiet takes the argument after it as its
-// value. ProgramError for an unknown option, an option given twice, a
-// missing or refused value, a plan setting without --plan, or no file at
-// all. A plan that needs more than 20 sequences is not refused here
-// (refusalOf).
+// it is a file. An option but --quiet and --compare takes the argument after
+// it as its value. ProgramError for an unknown option, an option given
+// twice, a missing or refused value, a plan setting without --plan, no file
+// at all, or --compare without two files or with --plan. A plan that needs
+// more than 20 sequences is not refused here (refusalOf).
 BatchRequest parseBatchArguments(const std::vector<std::string>& arguments);
 
 // The usage of zel with the batch reports added: their form, their options
 // and a paragraph on what they do and their exit statuses.
 Usage withBatchReports(Usage usage);
+
+// The usage of zel with both its commands, --report and --import.
+Usage zelUsageWithCommands();
 
 // The whole command (the arguments after --report); returns its exit status.
 // When standard error is a terminal (and without --quiet), a line there

@@ -20,6 +20,11 @@ struct HeatStress {
 // are of this sequence, else the stored ones.
 HeatStress computeWBGT(const Situation& s, int sequence, const WorkingClimate& working);
 
+// The vapour pressure (kPa) at which the natural wet-bulb sensor of
+// computeWBGT reads tnw in air at ta with mean radiant temperature tr (°C)
+// moving at Va (m/s): the pressure of a measured natural wet bulb.
+float vapourPressureOfNaturalWetBulb(float tnw, float ta, float tr, float Va);
+
 // Status line 1 of the index display: "PMV = .53    PPD = 11 %             WBGT = 21.3   "
 // + wbgtRefCaption + " 28.4"; PMV to 0.01, PPD in whole %, the WBGT values
 // to 0.1 °C, or 0.1 °F in imperial display (units 1).

@@ -98,3 +98,9 @@ const std::array<std::pair<const char*, const char*>, kUnitCount> UnitNames = {{
     {"W", "Btu/h ft\xFD"},
     {"Clo", "Clo"},
 }};
+
+std::string temperatureText(float celsius, int16_t units) {
+    const bool imperial = isImperial(units);
+    const float shown = imperial ? round2(static_cast<float>(9.0 * celsius / 5 + 32)) : round2(celsius);
+    return fieldText(shown) + " " + unitName(kTemperature, units);
+}

@@ -15,11 +15,11 @@ namespace {
 
 constexpr const char* kNoSituationName = "ZEL";
 
+}  // namespace
+
 std::string assessmentBaseName(const std::string& situationName) {
     return situationName.empty() ? kNoSituationName : situationName;
 }
-
-}  // namespace
 
 ReportWritten writeReports(const Session& session, const std::function<bool()>& stopRequested) {
     ReportWritten written;

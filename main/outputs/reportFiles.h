@@ -22,6 +22,10 @@ struct ReportWritten {
 // is written when every duration is 0.
 ReportWritten writeReports(const Session& session, const std::function<bool()>& stopRequested);
 
+// The name the files of a situation's reports take: the name it was last
+// loaded or saved under, "ZEL" for one never saved.
+std::string assessmentBaseName(const std::string& situationName);
+
 // Writes "<name>.PDF" and "<name>.CSV" ("FOUNDRY" for the situation last
 // loaded or saved as FOUNDRY.SUR, "ZEL" for one never saved), each replacing
 // the earlier one whole, and returns their names, the PDF first (none when

@@ -53,16 +53,6 @@ bool marginsRiseWithWork(const std::map<int, PlanOutcome>& tried) {
 
 std::string minutesText(int minutes) { return std::to_string(minutes); }
 
-// A temperature with its unit in the display unit system: two decimals in
-// °C, the tenth of cToF in °F.
-// To 0.01 degree in both unit systems, so that a margin below 38 °C (at
-// most 37.99 °C) also shows below 100.4 °F.
-std::string temperatureText(float celsius, int16_t units) {
-    const bool imperial = isImperial(units);
-    const float shown = imperial ? round2(static_cast<float>(9.0 * celsius / 5 + 32)) : round2(celsius);
-    return fieldText(shown) + " " + unitName(kTemperature, units);
-}
-
 std::string gramsText(float grams) { return fieldText(round0(grams)); }
 
 const std::string& workerName(int k, const LanguageTexts& language) {

@@ -45,11 +45,11 @@ void showListEntry(Display& d, size_t k, const std::string& name) {
 }
 
 // The banner, the heading and the numbered files; returns all their names.
-std::vector<std::string> showList(App& app, int headingLabel) {
+std::vector<std::string> showList(App& app, const std::string& heading) {
     Display& d = *app.display;
     d.clear();
     drawBanner(app);
-    d.printAt(5, 10, app.labels(headingLabel));
+    d.printAt(5, 10, heading);
     std::vector<std::string> names = situationNames();
     for (size_t k = 1; k <= names.size() && k <= kListed; ++k) showListEntry(d, k, names[k - 1]);
     return names;
@@ -103,8 +103,17 @@ bool loadSituationFile(App& app, const std::string& file, const std::string& nam
     return loaded.titleCleaned;
 }
 
+std::optional<std::string> chooseSituationFile(App& app, const std::string& heading) {
+    const std::vector<std::string> names = showList(app, heading);
+    if (names.empty()) return std::nullopt;
+    std::optional<std::string> name = chooseFileToLoad(app, names);
+    if (!name || name->empty()) return std::nullopt;
+    checkName(*name);
+    return name;
+}
+
 void loadSituation(App& app) {
-    const std::vector<std::string> names = showList(app, lbl::kLoadHeading);
+    const std::vector<std::string> names = showList(app, app.labels(lbl::kLoadHeading));
     if (names.empty()) {
         // Nothing to choose: where the examples are, under the heading, and
         // back after a key with the situation as it was.
@@ -131,7 +140,7 @@ void loadSituation(App& app) {
 }
 
 void saveSituation(App& app) {
-    const std::vector<std::string> names = showList(app, lbl::kSaveHeading);
+    const std::vector<std::string> names = showList(app, app.labels(lbl::kSaveHeading));
     Display& d = *app.display;
     if (names.size() > kListed) d.printAt(23, 5, app.labels(lbl::kSaveTooMany));
     d.locate(23, 10);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 struct App;
@@ -11,6 +12,12 @@ struct App;
 // as it was. True when its title lost control characters or a byte-order
 // mark on the way (the caller says so).
 bool loadSituationFile(App& app, const std::string& file, const std::string& name);
+
+// The base name of a situation file of the current folder, chosen from the
+// list as F8 chooses one, under the heading given; nothing when the folder
+// has none or the user chose none (0, an empty name). SituationFileError for
+// a typed name that holds a path.
+std::optional<std::string> chooseSituationFile(App& app, const std::string& heading);
 
 // F8 and F9: the list of files, then loading by number or name, or saving
 // under a typed name; F8 in a folder without situation files says where the

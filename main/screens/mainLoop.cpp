@@ -17,7 +17,9 @@
 #include "screens/assistants.h"
 #include "screens/entryScreen.h"
 #include "screens/fileScreens.h"
+#include "screens/compareScreen.h"
 #include "screens/help.h"
+#include "screens/importScreen.h"
 #include "screens/launch.h"
 #include "screens/plannerScreen.h"
 #include "screens/workerScreen.h"
@@ -128,8 +130,9 @@ void runEngine(App& app, bool plot) {
 }
 
 // The function keys of normal mode. F10 only as the key itself: the letter
-// "D" shares its code, and typing it must not end the program; F11 likewise,
-// whose code is that of the letter a grave (byte 0x85 of code page 437).
+// "D" shares its code, and typing it must not end the program; F11, F12,
+// Shift+F6 and Shift+F8 likewise, whose codes are those of the letters a
+// grave, a ring (bytes 0x85 and 0x86 of code page 437), "Y" and "[".
 void normalModeKey(App& app, bool extended) {
     Situation& s = app.situation;
     if (isKey(app, scan::F2)) {
@@ -158,6 +161,13 @@ void normalModeKey(App& app, bool extended) {
     } else if (isKey(app, scan::F11) && extended) {
         prepareEverySequence(app);
         workRestPlanner(app);
+        repaintEntryScreen(app);
+    } else if (isKey(app, scan::ShiftF6) && extended) {
+        prepareEverySequence(app);
+        compareWithSituationFile(app);
+        repaintEntryScreen(app);
+    } else if (isKey(app, scan::ShiftF8) && extended) {
+        importLogScreen(app);
         repaintEntryScreen(app);
     } else if (isKey(app, scan::F12) && extended) {
         prepareEverySequence(app);

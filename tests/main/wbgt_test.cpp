@@ -52,6 +52,17 @@ TEST(WBGT, NaturalWetBulbSolvesItsHeatBalance) {
     }
 }
 
+TEST(WBGT, VapourPressureOfAMeasuredNaturalWetBulbBalancesTheSensor) {
+    const struct {
+        float ta, tr, Pa, Va;
+    } cases[] = {{30, 30, 2.12f, 0.1f}, {25, 25, 1.583f, 1}, {40, 60, 1, 0.3f}, {50, 110, 4, 3}, {43, 103, 4.5f, 0}};
+    for (const auto& c : cases) {
+        const double tnw = balanceRoot(sequence1(c.ta, c.tr, c.tr, 0, c.Pa, c.Va, 200));
+        EXPECT_NEAR(vapourPressureOfNaturalWetBulb(static_cast<float>(tnw), c.ta, c.tr, c.Va), c.Pa, 2e-5)
+            << c.ta << " " << c.tr << " " << c.Va;
+    }
+}
+
 TEST(WBGT, IndoorWeightingOfWetBulbAndGlobe) {
     Situation s = sequence1(30, 30, 30, 22, 2.12f, 0.1f, 200);
     float tnw = computeWBGT(s, 1, {}).tnw;

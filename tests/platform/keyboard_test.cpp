@@ -57,6 +57,10 @@ TEST(Keyboard, WindowKeyCodesGiveTheProgramsCodes) {
         {SDLK_a, Key{}}, {SDLK_PLUS, Key{}}, {SDLK_SPACE, Key{}}, {SDLK_F13, Key{}},
     };
     for (const Case& c : cases) EXPECT_EQ(keyOfKeycode(c.key, true), c.want) << SDL_GetKeyName(c.key);
+    // Shift makes F6 and F8 keys of their own and leaves the others as they are.
+    EXPECT_EQ(keyOfKeycode(SDLK_F6, true, true), scanKey(scan::ShiftF6));
+    EXPECT_EQ(keyOfKeycode(SDLK_F8, true, true), scanKey(scan::ShiftF8));
+    EXPECT_EQ(keyOfKeycode(SDLK_F5, true, true), scanKey(scan::F5));
     // The keypad moves the cursor only while Num Lock is off; with it on its
     // digits arrive as typed text.
     struct Pad {

@@ -1,0 +1,80 @@
+# zel --report --compare without a display, on the example day of a forge
+# imported with its activities, before and under a cooling fan: one PDF and
+# one CSV of the comparison, whose answer gives the allowable exposures of
+# the single reports of each situation; the CSV names its columns and holds
+# the same values. Wrong arguments give status 2; a damaged file status 1
+# and no comparison.
+set -euo pipefail
+fail() {
+    echo "compare: $*" >&2
+    exit 1
+}
+work=$(mktemp -d "${TMPDIR:-/tmp}/zel-compare.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+unset DISPLAY WAYLAND_DISPLAY
+printf '3,0,1,177\r\n0\r\nEN\r\n' >SETUP.DAT
+cp "$ZEL_SOURCE"/examples/FORGE.CSV "$ZEL_SOURCE"/examples/FORGEFAN.CSV "$ZEL_SOURCE"/examples/FORGE-ACT.CSV .
+for log in FORGE FORGEFAN; do
+    "$ZEL_BIN/zel" --import --activities FORGE-ACT.CSV "$log.CSV" >/dev/null 2>&1 || fail "import of $log.CSV"
+done
+
+status=0
+"$ZEL_BIN/zel" --report --compare FORGE-DAY.SUR FORGEFAN-DAY.SUR >out 2>err || status=$?
+[ "$status" -eq 0 ] || fail "status $status: $(cat err)"
+[ ! -s err ] || fail "standard error: $(cat err)"
+[ "$(tail -n 1 out)" = "Comparison written: FORGE-DAY-VS-FORGEFAN-DAY.PDF, FORGE-DAY-VS-FORGEFAN-DAY.CSV" ] ||
+    fail "standard output ends: $(tail -n 1 out)"
+answer=$(head -n 1 out)
+[ ! -e OUTPUT.PRN ] || fail "the comparison wrote a text report"
+
+# A line of the single report of a situation, its last two values: those of
+# the unacclimatised and the acclimatised worker at the end of the last
+# sequence. The report is made once, in a folder of its own.
+single() {
+    if [ ! -d "single-$1" ]; then
+        mkdir "single-$1"
+        cp SETUP.DAT "$1.SUR" "single-$1/"
+        (cd "single-$1" && "$ZEL_BIN/zel" --report "$1.SUR" 2>/dev/null) || fail "report of $1.SUR"
+    fi
+    grep -a "$2" "single-$1/OUTPUT.PRN" | tail -n 1 | tr -d '\r' | awk '{ print $(NF - 1), $NF }'
+}
+read -r beforeN beforeY <<<"$(single FORGE-DAY 'Shorter of')"
+read -r afterN afterY <<<"$(single FORGEFAN-DAY 'Shorter of')"
+[[ "$answer" == "With FORGEFAN-DAY, the unacclimatised worker's allowable exposure rises from $beforeN to $afterN minutes;"* ]] ||
+    fail "answer '$answer', the single reports $beforeN and $afterN"
+[[ "$answer" == *"the acclimatised worker's allowable exposure rises from $beforeY to $afterY minutes;"* ]] ||
+    fail "answer '$answer', the single reports $beforeY and $afterY"
+
+csv=FORGE-DAY-VS-FORGEFAN-DAY.CSV
+[ "$(head -n 1 "$csv")" = $'section,sequence,quantity,unit,worker,before,after,difference\r' ] || fail "CSV header: $(head -n 1 "$csv")"
+grep -qx "results,,allowable exposure,min,unacclimatised,$beforeN,$afterN,$((afterN - beforeN))"$'\r' "$csv" ||
+    fail "CSV: $(grep 'allowable' "$csv")"
+[ "$(grep -c '^sequence,7,' "$csv")" -eq 15 ] || fail "CSV: not the 15 rows of sequence 7"
+# The final rectal temperatures of the PDF, unacclimatised worker: those of
+# the single reports, ">39.2" beyond the model's range.
+read -r treBefore _ <<<"$(single FORGE-DAY 'Rectal temperature (')"
+read -r treAfter _ <<<"$(single FORGEFAN-DAY 'Rectal temperature (')"
+pdftotext -layout FORGE-DAY-VS-FORGEFAN-DAY.PDF layout.txt
+finalTre=$(grep 'Final rectal temperature' layout.txt | awk 'NR == 1 { print $(NF - 2), $(NF - 1) }')
+[ "$finalTre" = "$treBefore $treAfter" ] || fail "final rectal temperatures '$finalTre', the single reports '$treBefore $treAfter'"
+text=$(pdftotext FORGE-DAY-VS-FORGEFAN-DAY.PDF -)
+for expected in "Comparison of two situations" "FORGE-DAY.SUR" "FORGEFAN-DAY.SUR" "Page 3 of 3" "Both situations, minute by minute"; do
+    grep -qF "$expected" <<<"$text" || fail "the PDF does not say $expected"
+done
+
+# Arguments it does not take, and a damaged file.
+for wrong in "--compare FORGE-DAY.SUR" "--compare FORGE-DAY.SUR FORGEFAN-DAY.SUR FORGE-DAY.SUR" \
+             "--compare --plan 1,2 FORGE-DAY.SUR FORGEFAN-DAY.SUR"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$ZEL_BIN/zel" --report $wrong >out 2>err || status=$?
+    [ "$status" -eq 2 ] || fail "$wrong: status $status"
+    grep -q -- "--compare takes two situation files" err || fail "$wrong: $(head -n 1 err)"
+done
+rm FORGE-DAY-VS-FORGEFAN-DAY.*
+printf 'Damaged\r\n 3 , 0 \r\n 1 , 20 \r\n' >BROKEN.SUR
+status=0
+"$ZEL_BIN/zel" --report --compare FORGE-DAY.SUR BROKEN.SUR >out 2>err || status=$?
+[ "$status" -eq 1 ] && [ "$(cat err)" = "BROKEN.SUR: Input past end of file: BROKEN.SUR" ] || fail "damaged: $status, $(cat err)"
+! ls ./*-VS-* >/dev/null 2>&1 || fail "a comparison was written with a damaged file"
