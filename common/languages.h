@@ -84,7 +84,7 @@
     /* The comparison of two situations (zel --report --compare) and its PDF. */                         \
     X(compareWorkerNonAcclimatised) X(compareWorkerAcclimatised) X(compareRises) X(compareFalls)         \
     X(compareStays) X(compareNoLimitAfter) X(compareLimitAfter) X(compareNoLimit) X(compareTreBelow)     \
-    X(compareTreReached) X(compareSentence) X(compareTwoFiles) X(compareWritten) X(compareHeading) X(pdfCompareTitle) X(pdfCompareBefore)     \
+    X(compareTreReached) X(compareSentence) X(compareTwoFiles) X(compareOneFile) X(compareWritten) X(compareHeading) X(pdfCompareTitle) X(pdfCompareBefore)     \
     X(pdfCompareAfter) X(pdfCompareAnswerHeading) X(pdfCompareSequencesHeading)                           \
     X(pdfCompareStrainHeading) X(pdfCompareDifference) X(pdfCompareAllowable) X(pdfCompareTreReached)    \
     X(pdfCompareLossReached) X(pdfCompareFinalTre) X(pdfCompareHighestTre) X(pdfCompareWaterLoss)        \

@@ -510,9 +510,9 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& arguments) {
         }
         if (argument == kReportCommand || std::find(given.begin(), given.end(), argument) != given.end())
             throw ProgramError(&LanguageTexts::optionRepeated, argument);
-        if (argument == kCompareOption) {
+        if (argument == kCompareOption || argument == kCompareEditionsOption) {
             given.push_back(argument);
-            request.compare = true;
+            (argument == kCompareOption ? request.compare : request.compareEditions) = true;
             continue;
         }
         const BatchOption* option = nullptr;
@@ -532,6 +532,8 @@ BatchRequest parseBatchArguments(const std::vector<std::string>& arguments) {
     if (request.plan && request.planRequest.cycle > request.planRequest.shift)
         throw ProgramError(&LanguageTexts::cycleRefused, std::to_string(request.planRequest.cycle));
     if (request.compare && (request.files.size() != 2 || request.plan)) throw ProgramError(&LanguageTexts::compareTwoFiles);
+    if (request.compareEditions && (request.files.size() != 1 || request.plan || request.compare || request.editions))
+        throw ProgramError(&LanguageTexts::compareOneFile);
     if (request.files.empty()) throw ProgramError(&LanguageTexts::noFilesGiven);
     return request;
 }
@@ -543,9 +545,11 @@ Usage withBatchReports(Usage usage) {
     usage.synopses.push_back(form + " FILE.SUR ...");
     usage.synopses.push_back(std::string(kReportCommand) + " --plan WORK,REST [OPTION ...] FILE.SUR ...");
     usage.synopses.push_back(std::string(kReportCommand) + " --compare [OPTION ...] BEFORE.SUR AFTER.SUR");
+    usage.synopses.push_back(std::string(kReportCommand) + " --compare-editions [OPTION ...] FILE.SUR");
     usage.options.push_back({std::string(kReportCommand) + " FILE.SUR ...", "the reports of F6 for each file, without a window"});
     for (const BatchOption& o : kOptions) usage.options.push_back({optionForm(o), o.what});
     usage.options.push_back({std::string(kCompareOption) + " BEFORE AFTER", "the two files side by side, not their reports"});
+    usage.options.push_back({std::string(kCompareEditionsOption) + " FILE", "the file under both sets of editions"});
     usage.paragraphs.push_back(
         {"With --report, for each situation file what F6 does, without a window or a",
          "display: the limit check (what it changed said on standard error), both runs,",
@@ -567,7 +571,9 @@ Usage withBatchReports(Usage usage) {
          "BEFORE-VS-AFTER.PDF and .CSV: the sequences side by side, both workers'",
          "results with the difference, the charts of both, and the answer in words,",
          "also printed on standard output. Exit status: 0 when both are written; 1",
-         "when a file cannot be loaded, checked or run (nothing is written)."});
+         "when a file cannot be loaded, checked or run (nothing is written). With",
+         "--compare-editions, one file so under the specified and the current",
+         "editions, in FILE-EDITIONS.PDF and .CSV."});
     return usage;
 }
 
@@ -625,7 +631,9 @@ int runBatchReports(const std::vector<std::string>& arguments) {
     int signal = 0;
     try {
         if (request.compare) {
-            status = runComparison(session, request.files[0], request.files[1], scratch);
+            status = runComparison(session, request.files[0], request.files[1], request.editions, scratch);
+        } else if (request.compareEditions) {
+            status = runEditionsComparison(session, request.files[0], scratch);
         } else {
             const size_t reported = runJobs(session, jobs, asked, usableCores(), progress);
             status = reported == jobs.size() ? 0 : 1;

@@ -27,6 +27,7 @@
 
 inline constexpr const char* kReportCommand = "--report";
 inline constexpr const char* kCompareOption = "--compare";
+inline constexpr const char* kCompareEditionsOption = "--compare-editions";
 
 // What the arguments after --report ask: the files, and what replaces the
 // setup's choices for this command.
@@ -43,8 +44,10 @@ struct BatchRequest {
     PlanRequest planRequest;
     std::string planSetting;  // the first of --shift, --cycle, --protect given
     // --compare: the two files (before, after) assessed side by side in one
-    // PDF and one CSV, instead of their reports.
+    // PDF and one CSV, instead of their reports; --compare-editions: the one
+    // file under the specified and under the current editions.
     bool compare = false;
+    bool compareEditions = false;
 };
 
 // Options and files in any order; an argument that begins with "-" (but
@@ -52,7 +55,8 @@ struct BatchRequest {
 // it is a file. An option but --quiet and --compare takes the argument after
 // it as its value. ProgramError for an unknown option, an option given
 // twice, a missing or refused value, a plan setting without --plan, no file
-// at all, or --compare without two files or with --plan. A plan that needs
+// at all, --compare without two files or with --plan, or --compare-editions
+// without one file or with --plan, --compare or --editions. A plan that needs
 // more than 20 sequences is not refused here (refusalOf).
 BatchRequest parseBatchArguments(const std::vector<std::string>& arguments);
 

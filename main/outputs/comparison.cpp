@@ -156,4 +156,6 @@ std::string comparisonCsv(const Compared& c) {
     return text;
 }
 
-std::string comparisonBaseName(const Compared& c) { return c.beforeName + "-VS-" + c.afterName; }
+std::string comparisonBaseName(const Compared& c) {
+    return c.fileBase.empty() ? c.beforeName + "-VS-" + c.afterName : c.fileBase;
+}

@@ -9,11 +9,14 @@
 #include "model/labels.h"
 #include "outputs/assessment.h"
 
-// The two assessments (each from its own run pair) and the names the
-// situations go by: their files without ".SUR" ("FORGE-DAY").
+// The two assessments (each from its own run pair), the names the
+// situations go by (their files without ".SUR", "FORGE-DAY", or the
+// editions of one situation, "ISO 7933:2004"), and the name of the
+// comparison's files when it is not BEFORE-VS-AFTER.
 struct Compared {
     Assessment before, after;
     std::string beforeName, afterName;
+    std::string fileBase;
 };
 
 // What one worker's runs say of a situation: the allowable exposure (the
@@ -42,5 +45,6 @@ std::string comparisonAnswer(const Compared& c, const LanguageTexts& language, i
 // lacks (a sequence it does not have) is empty, and so is its difference.
 std::string comparisonCsv(const Compared& c);
 
-// "FORGE-DAY-VS-FORGEFAN-DAY": the name of the comparison's files.
+// "FORGE-DAY-VS-FORGEFAN-DAY", or fileBase when it is given: the name of the
+// comparison's files.
 std::string comparisonBaseName(const Compared& c);

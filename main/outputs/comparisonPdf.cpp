@@ -5,7 +5,9 @@
 
 #include "exchange/minuteseries.h"
 #include "files.h"
+#include "model/editions.h"
 #include "model/units.h"
+#include "outputs/editionTexts.h"
 #include "outputs/pdfKit.h"
 #include "outputs/report.h"
 #include "runs/engineRun.h"
@@ -33,10 +35,15 @@ void headingBlock(Document& doc, const Compared& c, const LabelTable& label, con
     line(cr, kLeft, doc.y, kRight, doc.y, kInk, 1.2);
     doc.y += 4;
     const std::vector<Column> columns = {{kLeft, Anchor::Left}, {kLeft + 120, Anchor::Left}};
+    // The editions of each side when the reports name them (the current
+    // ones, another worker than the standard one) or the sides differ.
+    const bool named = namesEditions(c.before.situation) || namesEditions(c.after.situation) ||
+                       c.before.situation.editions != c.after.situation.editions;
     for (int side = 0; side < 2; ++side) {
         const Assessment& a = ofSide(c, side);
-        tableRow(doc, columns, {sideName(t, side), a.situationFile + " — " + utf8(a.situation.situationTitle)}, kBody, true,
-                 kSituationColours[side]);
+        tableRow(doc, columns, {sideName(t, side), a.situationFile}, kBody, true, kSituationColours[side]);
+        tableRow(doc, columns, {"", utf8(a.situation.situationTitle)}, kBody, false, kSituationColours[side]);
+        if (named) tableRow(doc, columns, {"", editionSet(a.situation.editions).citations}, kSmall, false, kGrey);
     }
     char date[32];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", c.before.date.year, c.before.date.month, c.before.date.day);
@@ -44,6 +51,9 @@ void headingBlock(Document& doc, const Compared& c, const LabelTable& label, con
     tableRow(doc, columns,
              {t(&LanguageTexts::pdfUnits), t(t.imperial() ? &LanguageTexts::pdfUnitsImperial : &LanguageTexts::pdfUnitsSI)},
              kBody);
+    // The method of the editions the suite has always computed; other
+    // editions are named by their citations above.
+    if (named) return;
     tableRow(doc, columns, {t(&LanguageTexts::pdfMethod), ""}, kBody);
     doc.y -= kBody * 1.55;
     useFont(cr, kBody);

@@ -2,8 +2,9 @@
 # imported with its activities, before and under a cooling fan: one PDF and
 # one CSV of the comparison, whose answer gives the allowable exposures of
 # the single reports of each situation; the CSV names its columns and holds
-# the same values. Wrong arguments give status 2; a damaged file status 1
-# and no comparison.
+# the same values. --compare-editions compares the foundry under both sets
+# of editions, its answer that of its two reports. Wrong arguments give
+# status 2; a damaged file status 1 and no comparison.
 set -euo pipefail
 fail() {
     echo "compare: $*" >&2
@@ -63,14 +64,33 @@ for expected in "Comparison of two situations" "FORGE-DAY.SUR" "FORGEFAN-DAY.SUR
     grep -qF "$expected" <<<"$text" || fail "the PDF does not say $expected"
 done
 
+# One situation under both sets of editions: the answer gives the allowable
+# exposures of its reports under each.
+cp "$ZEL_SOURCE/examples/FOUNDRY.SUR" .
+status=0
+"$ZEL_BIN/zel" --report --compare-editions FOUNDRY.SUR >out 2>err || status=$?
+[ "$status" -eq 0 ] || fail "--compare-editions: status $status: $(cat err)"
+[ "$(tail -n 1 out)" = "Comparison written: FOUNDRY-EDITIONS.PDF, FOUNDRY-EDITIONS.CSV" ] ||
+    fail "--compare-editions ends: $(tail -n 1 out)"
+mkdir current
+cp SETUP.DAT FOUNDRY.SUR current/
+(cd current && "$ZEL_BIN/zel" --report --editions current FOUNDRY.SUR 2>/dev/null) || fail "report of FOUNDRY.SUR, current editions"
+read -r specifiedN _ <<<"$(single FOUNDRY 'Shorter of')"
+read -r currentN _ <<<"$(grep -a 'Shorter of' current/OUTPUT.PRN | tail -n 1 | tr -d '\r' | awk '{ print $(NF - 1), $NF }')"
+[[ "$(head -n 1 out)" == "With ISO 7933:2023, the unacclimatised worker's allowable exposure rises from $specifiedN to $currentN minutes;"* ]] ||
+    fail "editions answer '$(head -n 1 out)', the reports $specifiedN and $currentN"
+pdftotext FOUNDRY-EDITIONS.PDF - | grep -qF "ISO 7933:2023, ISO 7243:2017, ISO 7730:2005, ISO 7726:1998" ||
+    fail "the editions' PDF does not name the current editions"
+
 # Arguments it does not take, and a damaged file.
 for wrong in "--compare FORGE-DAY.SUR" "--compare FORGE-DAY.SUR FORGEFAN-DAY.SUR FORGE-DAY.SUR" \
-             "--compare --plan 1,2 FORGE-DAY.SUR FORGEFAN-DAY.SUR"; do
+             "--compare --plan 1,2 FORGE-DAY.SUR FORGEFAN-DAY.SUR" "--compare-editions FORGE-DAY.SUR FORGEFAN-DAY.SUR" \
+             "--compare-editions --editions current FORGE-DAY.SUR"; do
     status=0
     # shellcheck disable=SC2086
     "$ZEL_BIN/zel" --report $wrong >out 2>err || status=$?
     [ "$status" -eq 2 ] || fail "$wrong: status $status"
-    grep -q -- "--compare takes two situation files" err || fail "$wrong: $(head -n 1 err)"
+    grep -q -- "--compare.* takes .* situation file" err || fail "$wrong: $(head -n 1 err)"
 done
 rm FORGE-DAY-VS-FORGEFAN-DAY.*
 printf 'Damaged\r\n 3 , 0 \r\n 1 , 20 \r\n' >BROKEN.SUR

@@ -30,7 +30,7 @@ Assessment assessmentOf(int minutes, WorkerRun n, WorkerRun y) {
     return a;
 }
 
-Compared compared(Assessment before, Assessment after) { return {std::move(before), std::move(after), "BEFORE", "AFTER"}; }
+Compared compared(Assessment before, Assessment after) { return {std::move(before), std::move(after), "BEFORE", "AFTER", ""}; }
 
 TEST(Comparison, TheAnswerSaysWhatTheControlChangesForEachWorker) {
     const WorkerRun hot{55, 300, 38.6f}, cooler{112, 300, 38.2f}, safe{480, 480, 37.6f}, dry{480, 200, 37.9f};
