@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "import/csvCells.h"
+#include "model/additions.h"
 
 namespace {
 
@@ -46,6 +47,22 @@ Activity activityOf(const std::vector<std::string>& cells, int line, bool decima
     a.M = static_cast<float>(*M);
     a.posture = *posture;
     a.Icl = static_cast<float>(*Icl);
+    // The optional values, each within the bounds the worker's screen takes.
+    struct Optional {
+        const char* name;
+        AdditionLimit limit;
+        float Activity::*value;
+    };
+    const Optional optional[] = {
+        {"Ap", kFractionLimit, &Activity::Ap}, {"Fr", kFractionLimit, &Activity::Fr},
+        {"walking", kWalkingSpeedLimit, &Activity::walkingSpeed}};
+    for (size_t k = 4; k < cells.size(); ++k) {
+        const Optional& o = optional[k - 4];
+        const std::optional<double> x = numberOfCell(trimmed(cells[k]), decimalComma);
+        if (!x || !withinLimit(static_cast<float>(*x), o.limit))
+            throw LogRefused({line, LogProblem::kActivityValue, {o.name, trimmed(cells[k])}});
+        a.*o.value = static_cast<float>(*x);
+    }
     return a;
 }
 
@@ -103,7 +120,8 @@ std::vector<Activity> readActivities(const std::string& bytes, const MonitorLog&
             if (first) continue;  // the header
             throw LogRefused({line, LogProblem::kActivityTime, {trimmed(cells[0])}});
         }
-        if (cells.size() != 4) throw LogRefused({line, LogProblem::kActivityFields, {std::to_string(cells.size())}});
+        if (cells.size() < 4 || cells.size() > 7)
+            throw LogRefused({line, LogProblem::kActivityFields, {std::to_string(cells.size())}});
         Activity a = activityOf(cells, line, decimalComma);
         a.start = *start;
         if (!activities.empty() && a.start - activities.back().start < kMinute)

@@ -8,13 +8,16 @@
 
 // One line of an activity file: the sequence starting at `start` (seconds
 // in the log's time) has this metabolic rate (W), posture (1 seated, 2
-// standing) and clothing insulation (clo).
+// standing) and clothing insulation (clo), and, where the line gives them,
+// reflective clothing (Ap, the fraction of the body it covers, and Fr, its
+// reflection coefficient) and a walking speed (m/s; 0: the model's own).
 struct Activity {
     int line = 0;
     double start = 0;
     float M = 0;
     int posture = 2;
     float Icl = 0;
+    float Ap = 0, Fr = 0, walkingSpeed = 0;
 };
 
 // The activity of a day without an activity file, for the user to edit:
@@ -31,7 +34,8 @@ inline constexpr int kMaxLogSequences = 20;
 
 // The activities of an activity file's bytes: one line each of start time,
 // M (W), posture (1 or 2, or seated/standing, assis/debout) and Icl (clo),
-// separated by "," or ";" (with ";" a decimal comma is read too); a first
+// then optionally Ap and Fr (fractions 0 to 1) and a walking speed (0 to
+// 3 m/s), separated by "," or ";" (with ";" a decimal comma is read too); a first
 // line whose first cell is no time is a header. A start time of the day
 // (HH:MM[:SS]) is taken on the log's first day, an ISO date-time as it
 // stands. LogRefused, with the line, for a line that is not an activity,

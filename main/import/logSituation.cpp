@@ -22,6 +22,10 @@ void fillSequence(Situation& s, int q, const LogSequence& m, const MonitorLog& l
     s.value(kW, q) = 0;
     s.value(kPosture, q) = static_cast<float>(m.activity.posture);
     s.value(kIcl, q) = m.activity.Icl;
+    SequenceAdditions& added = s.added.at(static_cast<size_t>(q));
+    added.Ap = m.activity.Ap;
+    added.Fr = m.activity.Fr;
+    added.walkingSpeed = m.activity.walkingSpeed;
     s.value(kRH, q) = log.present[kLogRH] ? round0(static_cast<float>(m.mean[kLogRH])) : 0;
     s.globeMeasured.at(static_cast<size_t>(q)) = true;
     TypedFields typed{};
@@ -65,6 +69,7 @@ LogImport importLog(const MonitorLog& log, const LogCut& cut, const std::string&
     Situation s = base;
     for (auto& sequence : s.sequences) sequence.fill(0);
     s.globeMeasured.fill(false);
+    s.added.fill(SequenceAdditions{});
     s.situationTitle = title;
     s.sequenceCount = static_cast<int16_t>(imported.sequences.size());
     for (size_t k = 0; k < imported.sequences.size(); ++k) fillSequence(s, static_cast<int>(k) + 1, imported.sequences[k], log);

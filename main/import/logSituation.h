@@ -43,6 +43,7 @@ struct LogImport {
 // units kept): per sequence its minutes, the means of ta
 // and tg to 0.1 °C, RH to 1 % (or the vapour pressure of the mean natural
 // wet bulb where the log has no RH), va to 0.01 m/s (0.3 m/s where it has
-// none) and the activity; tr, tw, Pa derived as when tg and RH are typed on
+// none) and the activity (with its reflective clothing and walking speed
+// when the activity file gives them); tr, tw, Pa derived as when tg and RH are typed on
 // the entry screen.
 LogImport importLog(const MonitorLog& log, const LogCut& cut, const std::string& title, const Situation& base);

@@ -145,6 +145,9 @@ TEST(LogSequences, RefusesCutsThatDoNotFit) {
         {"07:00,300,2,0.6\n06:00,300,2,0.6\n", 2, LogProblem::kActivityNotAfter},
         {"07:00,300,2,0.6\n15:00,300,2,0.6\n", 2, LogProblem::kActivityOutsideLog},
         {"07:00,300,2\n", 1, LogProblem::kActivityFields},
+        {"07:00,300,2,0.6,0.5,0.9,1,2\n", 1, LogProblem::kActivityFields},
+        {"07:00,300,2,0.6,1.5\n", 1, LogProblem::kActivityValue},
+        {"07:00,300,2,0.6,0.5,0.9,4\n", 1, LogProblem::kActivityValue},
         {"start,M\n7h00,300,2,0.6\n", 2, LogProblem::kActivityTime},
         {"start,M,posture,Icl\n", 0, LogProblem::kNoActivities},
     };

@@ -151,6 +151,19 @@ TEST(LogSituation, AnActivityFileGivesItsSequencesAndActivities) {
     }
 }
 
+TEST(LogSituation, AnActivityMayGiveReflectiveClothingAndAWalkingSpeed) {
+    const MonitorLog log = readMonitorLog(exampleFile("FORGE.CSV"));
+    LogCut cut;
+    cut.activities = readActivities("07:00;350;2;0,8;0,5;0,9;1,2\n08:30;120;1;0,8\n", log);
+    const Situation s = importLog(log, cut, "day", Situation{}).situation;
+    SequenceAdditions forging;
+    forging.Ap = 0.5f;
+    forging.Fr = 0.9f;
+    forging.walkingSpeed = 1.2f;
+    EXPECT_EQ(s.added[1], forging);
+    EXPECT_EQ(s.added[2], SequenceAdditions{});
+}
+
 TEST(LogSituation, TheFrenchExportImportsToTheSameSituation) {
     const LogImport english = importLog(readMonitorLog(exampleFile("FORGE.CSV")), {}, "day", Situation{});
     const LogImport french = importLog(readMonitorLog(exampleFile("FORGE-FR.CSV")), {}, "day", Situation{});
