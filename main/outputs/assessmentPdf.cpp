@@ -322,7 +322,7 @@ void loadAssessmentFonts() {
 std::string assessmentPdf(const Assessment& a, const LabelTable& labels) {
     const LanguageTexts& language = languageTexts(a.language);
     const Texts t(language, a.situation.units);
-    const ValidityWording w{a.language, a.situation.units, language.decimalSeparator};
+    const ValidityWording w{a.language, a.situation.units, NumberForm::report};
     const std::string title = utf8(a.situation.situationTitle);
     Document doc("ZEL — " + t(&LanguageTexts::pdfDocumentTitle) + " — " + title);
     headingBlock(doc, a, labels, t);

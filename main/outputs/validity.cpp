@@ -4,6 +4,7 @@
 
 #include "font.h"
 #include "model/units.h"
+#include "outputs/seriesCsv.h"
 #include "physics.h"
 #include "printform.h"
 
@@ -63,12 +64,15 @@ Shown shown(Quantity q, float x, bool imperial) {
     return Shown{x, ""};
 }
 
-// The number as the screen writes it, with a true minus sign and the
-// wording's decimal separator.
+// The number in the wording's form, with a true minus sign.
 std::string numberText(float x, const ValidityWording& w, bool plus = false) {
     std::string text = fieldText(x);
-    for (char& c : text)
-        if (c == '.') c = w.decimalSeparator;
+    if (w.numbers == NumberForm::report) {
+        text = decimalText(x);
+        const char separator = languageTexts(w.language).decimalSeparator;
+        for (char& c : text)
+            if (c == '.') c = separator;
+    }
     if (text[0] == '-') return "−" + text.substr(1);
     return plus && x > 0 ? "+" + text : text;
 }

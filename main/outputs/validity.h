@@ -109,14 +109,19 @@ struct SequenceValidity {
 };
 SequenceValidity validityOf(const Situation& s, int sequence, const Comfort& comfort);
 
+// How the numbers of the texts are written: as the screen writes them
+// (".6"), or as the assessment report does, with a zero before the
+// language's decimal separator ("0,6" in French).
+enum class NumberForm { screen, report };
+
 // Texts in a language of the suite (its code, "EN", "FR"; the first of the
 // language list for a code the list lacks), in the display unit system and
-// with a decimal separator (the screen's "."; the PDF's is the language's).
+// with the numbers in the form of the screen or of the report.
 // UTF-8; screenBytes() makes them code page 437.
 struct ValidityWording {
     std::string language = "EN";
     int16_t units = kUnitsSI;
-    char decimalSeparator = '.';
+    NumberForm numbers = NumberForm::screen;
 };
 
 // "tr − ta 65 °C (0 … 60)"

@@ -133,6 +133,18 @@ TEST(Validity, ReasonsInBothLanguagesAndBothUnitSystems) {
     in = inside();
     in.ta = 35;
     EXPECT_EQ(reasonText(outOfRange(in, Standard::ISO7730).at(0), imperial), "ta 95 °F (50 … 86)");
+    // Numbers below one: the screen's form, and the report's with a zero
+    // before the language's separator, as its tables write them.
+    in = inside();
+    in.Icl = 0.05f;
+    const OutOfRange bare = outOfRange(in, Standard::ISO7933).at(0);
+    EXPECT_EQ(reasonText(bare, english), "Icl .05 clo (.1 … 1)");
+    EXPECT_EQ(reasonText(bare, ValidityWording{"EN", kUnitsSI, NumberForm::report}), "Icl 0.05 clo (0.1 … 1)");
+    EXPECT_EQ(reasonText(bare, ValidityWording{"FR", kUnitsSI, NumberForm::report}), "Icl 0,05 clo (0,1 … 1)");
+    in = inside();
+    in.PMV = -2.35f;
+    EXPECT_EQ(reasonText(outOfRange(in, Standard::ISO7730).at(0), ValidityWording{"FR", kUnitsSI, NumberForm::report}),
+              "PMV −2,35 (−2 … +2)");
 }
 
 TEST(Validity, ScreenTextsAreCodePage437AndFitTheirPlace) {
