@@ -256,7 +256,10 @@ int reportInWorker(Session& session, const Job& job, const std::string& commandF
         } else {
             std::vector<NamedBytes> assessment;
             for (const std::string& name : reportAsF6(session, entry, job.folder + kNotes).assessment)
-                assessment.push_back({commandFolder + "/" + name, readWholeFile(name)});
+                assessment.push_back({name, readWholeFile(name)});
+            // Put in place from the command's folder, so that a failure names
+            // the file as the user sees it there ("Disk full: FOUNDRY.CSV").
+            if (::chdir(commandFolder.c_str()) != 0) throw FileError(std::strerror(errno), commandFolder);
             writeFilesTogether(assessment);
         }
     } catch (const std::exception& e) {

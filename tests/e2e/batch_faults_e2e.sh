@@ -53,6 +53,16 @@ batch OFFICE.SUR
 [ "$status" -eq 1 ] && grep -q 'Is a named pipe' batch.err || e2e_fail "named pipe with a reader: status $status"
 rm OUTPUT.PRN OFFICE.PDF OFFICE.CSV
 
+# A folder where the CSV belongs: the message names it as it stands in the
+# current folder, and the PDF of the pair is not put in place.
+mkdir OFFICE.CSV
+batch OFFICE.SUR
+[ "$status" -eq 1 ] && [ "$(cat batch.err)" = "OFFICE.SUR: Is a directory: OFFICE.CSV" ] ||
+    e2e_fail "a folder at the CSV: status $status, $(cat batch.err)"
+[ ! -e OFFICE.PDF ] && [ -z "$(temporaries)" ] || e2e_fail "a folder at the CSV: a PDF or a temporary left"
+rmdir OFFICE.CSV
+rm -f OUTPUT.PRN
+
 # A disk that holds the new PDF but not the new CSV (a tmpfs of its own, in
 # a user and mount namespace): both earlier files byte for byte.
 full_disk_keeps_the_pair() {
@@ -69,7 +79,7 @@ full_disk_keeps_the_pair() {
         exit $status' "$ZEL_BIN/zel" || status=$?
     [ "$status" -eq 1 ] ||
         e2e_fail "full disk: status $status (9: an earlier file changed, 8: a temporary left): $(cat full.err)"
-    grep -q '^FOUNDRY.SUR: Disk full: .*FOUNDRY.CSV$' full.err || e2e_fail "full disk said: $(cat full.err)"
+    grep -q '^FOUNDRY.SUR: Disk full: FOUNDRY.CSV$' full.err || e2e_fail "full disk said: $(cat full.err)"
     rm -rf full kept
 }
 if unshare -Urm true 2>/dev/null; then
