@@ -54,8 +54,9 @@
     X(markOutsidePrefix) X(markShortPrefix) X(markShortHint) X(markAfterStandard)                         \
     /* The PDF assessment report. */                                                                      \
     X(pdfDocumentTitle) X(pdfDate) X(pdfSituation) X(pdfFile) X(pdfNoFile) X(pdfUnits) X(pdfUnitsSI)      \
-    X(pdfUnitsImperial) X(pdfMethod) X(pdfMethodText) X(pdfSequencesHeading) X(pdfSymbols) X(pdfIndicesHeading)            \
-    X(pdfSequenceColumn) X(pdfWithin) X(pdfOutside) X(pdfAllWithin) X(pdfStrainHeading)                   \
+    X(pdfUnitsImperial) X(pdfMethod) X(pdfMethodText) X(pdfSequencesHeading) X(pdfSymbols)                \
+    X(pdfSymbolsSeparator) X(pdfIndicesHeading) X(pdfSequenceColumn) X(pdfWithin) X(pdfOutside)           \
+    X(pdfAllWithin) X(pdfStrainHeading)                                                                   \
     X(pdfRectalTemperature) X(pdfTreLimitReached) X(pdfAllowableRule)                                     \
     X(pdfChartsHeading) X(pdfChartTre) X(pdfChartSweat) X(pdfChartLoss) X(pdfTime)                        \
     X(pdfNonAcclimatisedWorker) X(pdfAcclimatisedWorker) X(pdfTreLimit) X(pdfLossLimit95)                 \

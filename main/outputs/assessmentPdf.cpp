@@ -102,10 +102,11 @@ void sequencesTable(Document& doc, const Assessment& a, const LabelTable& label,
                  kSmall);
     }
     doc.y += 4;
-    std::string symbols = t(&LanguageTexts::pdfSymbols) + ":";
+    std::string symbols;
     for (int n = lbl::kAirTemperature; n <= lbl::kClothing; ++n)
-        if (n != lbl::kWetBulb && n != lbl::kPosture) symbols += (n == lbl::kAirTemperature ? " " : "; ") + utf8(trimmed(label(n)));
-    doc.paragraph(symbols + ".", kSmall, kGrey);
+        if (n != lbl::kWetBulb && n != lbl::kPosture)
+            symbols += (symbols.empty() ? "" : t(&LanguageTexts::pdfSymbolsSeparator)) + utf8(trimmed(label(n)));
+    doc.paragraph(t(&LanguageTexts::pdfSymbols, {symbols}), kSmall, kGrey);
 }
 
 std::string markCell(const std::vector<OutOfRange>& out, const Texts& t) {

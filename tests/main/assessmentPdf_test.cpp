@@ -131,6 +131,7 @@ TEST(AssessmentPdf, EverySectionInEnglishAndTheChartsOfBothWorkers) {
     const std::string text = output("pdftotext -layout a.pdf -");
     for (const std::string& expected : std::vector<std::string>{
              "Heat-stress assessment", "Foundry: pouring and rest", "FOUNDRY.SUR", "2026-12-23", "SI (°C, m/s, kPa, W)",
+             "Symbols: Air temperature ta; Air velocity Va;",
              "PMV and PPD after ISO 7730", "1. Work sequences", "Standing", "Seated", "53.3", "0.15",
              "2. Comfort and heat-stress indices", "WBGT limit (°C)",
              "Outside the validated range of ISO 7730: ta 38 °C (10 … 30), tr 70 °C (10 … 40), PMV",
@@ -184,7 +185,8 @@ TEST(AssessmentPdf, FrenchTextsAndImperialUnits) {
           "Hors du domaine validé de l'ISO 7730 : ta 100,4 °F (50 … 86)", "Sujet non acclimaté", " HR ", "Séq.",
           "Température rectale (°F)", "Température rectale 100,4 °F", "Plus courte : Tre 100,4 °F ou perte 5 %",
           "Température rectale tre (°F)", "Débit sudoral prévu SWp (Btu/h·ft²)", "limite 100,4 °F",
-          "5 % de la masse corporelle (3750 g)", "température rectale 100,4 °F", "98,4", "Page 1 sur"})
+          "5 % de la masse corporelle (3750 g)", "température rectale 100,4 °F", "98,4", "Page 1 sur",
+          "Symboles : Température de l'air ta ; Vitesse de l'air Va ;"})
         EXPECT_NE(text.find(expected), std::string::npos) << "no '" << expected << "' in\n" << text;
     for (const char* foreign : {" RH ", "°C", "W/m²"})
         EXPECT_EQ(text.find(foreign), std::string::npos) << "'" << foreign << "' in\n" << text;
