@@ -15,13 +15,13 @@ const std::vector<TextName> kTextNames = {
 #undef ZEL_TEXT_NAME
 };
 
-namespace {
-
 std::string upperCase(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
 }
+
+namespace {
 
 bool isNameCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 

@@ -152,6 +152,10 @@ std::string terminalText(const LanguageTexts& language, Message message, const s
 // yes letter, in either case.
 bool isYes(const LanguageTexts& language, const std::string& answer);
 
+// The text with its ASCII letters in upper case, as answers and language
+// codes are compared ("fr" is FR); other bytes as they are.
+std::string upperCase(std::string text);
+
 // A failure the user is told of in his language: what() holds the message
 // in the first language of the list (its name and detail when the texts
 // cannot be read); in() gives it in another one.

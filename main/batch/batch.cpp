@@ -65,8 +65,7 @@ void takeLanguage(BatchRequest& request, const std::string& value) {
     bool letters = !value.empty() && value.size() <= 8;
     for (char c : value) letters = letters && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
     if (!letters) throw ProgramError(&LanguageTexts::languageRefused, value);
-    request.languageCode.clear();
-    for (char c : value) request.languageCode += static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+    request.languageCode = upperCase(value);
 }
 
 // A whole number from low to high, or nothing.

@@ -20,12 +20,6 @@ namespace {
 
 constexpr const char* kGrapherProgram = "GRAFZEL.EXE";
 
-std::string upperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 // What the grapher said on its way out: its first line of error output.
 ProgramError grapherFailure(const ChildResult& result) {
     std::string said = result.errorOutput.substr(0, result.errorOutput.find_first_of("\r\n"));
