@@ -282,7 +282,7 @@ std::vector<std::string> treRangeNotes(const Assessment& a, const Texts& t) {
         for (size_t k = 0; k < rows.size(); ++k)
             if (beyondTreRange(columnValue(rows[k], kColumnTre))) {
                 notes.push_back(t(&LanguageTexts::pdfTreBeyondRange,
-                                  {workerName(t, static_cast<int>(worker)), t.limitText(kTreShownLimit), std::to_string(k + 1)}));
+                                  {workerName(t, static_cast<int>(worker)), t.limitText(kTreRangeLimit), std::to_string(k + 1)}));
                 break;
             }
     }

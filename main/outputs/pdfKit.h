@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/minuteseries.h"
 #include "font.h"
 #include "languages.h"
 #include "model/units.h"
@@ -54,9 +55,9 @@ public:
     // A rectal temperature of the results in the display unit, to 0.1 degree;
     // ">" and the highest value shown above it.
     std::string temperature(float celsius) const {
-        const float shown = std::min(celsius, kTreShownLimit);
+        const float shown = std::min(celsius, kTreRangeLimit);
         const std::string text = number(imperial_ ? cToF(shown) : round1(shown));
-        return celsius > kTreShownLimit ? ">" + text : text;
+        return beyondTreRange(celsius) ? ">" + text : text;
     }
     std::string temperatureUnit() const { return imperial_ ? "°F" : "°C"; }
     // A rectal-temperature limit with its unit: "38 °C", "100.4 °F".

@@ -11,9 +11,8 @@
 // results pages and the text report lay out alike.
 
 // The texts of the results pages and of the report for sequence s and run r
-// (0 "N", 1 "Y"): rules and thresholds shared by both.
-// A rectal temperature above this is shown as " >39.2", °C.
-inline constexpr float kTreShownLimit = 39.2f;
+// (0 "N", 1 "Y"): rules and thresholds shared by both. A rectal temperature
+// beyond the model's range (beyondTreRange) is shown as " >39.2".
 
 struct ResultTexts {
     std::string waterLoss;  // round0 of the water loss, print form
