@@ -28,7 +28,6 @@ struct Launch {
     std::string path;
     std::vector<std::string> arguments;
     const std::string* input = nullptr;  // fed on standard input; nullptr: inherited
-    bool discardOutput = false;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -141,7 +140,8 @@ ChildResult spawnAndWait(const Launch& launch, const std::string& nameForErrors,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
     if (launch.input) posix_spawn_file_actions_adddup2(&actions, inPipe[0], STDIN_FILENO);
-    if (launch.discardOutput) posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    // Standard output goes nowhere: a child's screen is its caller's window.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
 
     std::vector<std::vector<char>> storage;
     storage.emplace_back(launch.path.begin(), launch.path.end());
@@ -199,13 +199,13 @@ ChildResult runSibling(const std::string& programName, const ChildWait& wait) {
     if (programName.empty() || programName.find('/') != std::string::npos) throw FileError(kIllegalFunctionCall, programName);
     std::string path = siblingPath(programName);
     if (::access(path.c_str(), X_OK) != 0) throw FileError(kIllegalFunctionCall, programName);
-    return spawnAndWait(Launch{path, {}, nullptr, false}, programName, wait);
+    return spawnAndWait(Launch{path, {}, nullptr}, programName, wait);
 }
 
 ChildResult runProgram(const std::string& path, const std::vector<std::string>& arguments, const std::string& input,
                        const ChildWait& wait) {
     if (path.empty() || ::access(path.c_str(), X_OK) != 0) throw FileError(kIllegalFunctionCall, path);
-    return spawnAndWait(Launch{path, arguments, &input, true}, path, wait);
+    return spawnAndWait(Launch{path, arguments, &input}, path, wait);
 }
 
 std::string findOnPath(const std::string& name) {

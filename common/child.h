@@ -33,7 +33,9 @@ inline constexpr int kChildGraceMs = 1000;
 
 // Starts a sibling program by its old name ("ZELcalc.EXE" runs zelcalc from
 // the folder of the running executable), directly, in the current folder, and
-// waits for it. FileError "Illegal function call" when it cannot start;
+// waits for it. Its standard output is discarded: the screen it would write
+// on is the caller's window, not the terminal the caller was started from
+// (the engine clears its screen when it starts). FileError "Illegal function call" when it cannot start;
 // ChildStopped when the wait stops it; a termination signal (termination.h)
 // ends the child and throws TerminationRequest.
 ChildResult runSibling(const std::string& programName, const ChildWait& wait = {});
@@ -42,8 +44,7 @@ ChildResult runSibling(const std::string& programName, const ChildWait& wait = {
 std::string siblingPath(const std::string& programName);
 
 // Runs the executable at path (no shell) with the arguments, input on its
-// standard input, its standard output discarded, and waits for it as
-// runSibling does. FileError "Illegal function call" when it cannot start.
+// standard input, and waits for it as runSibling does. FileError "Illegal function call" when it cannot start.
 ChildResult runProgram(const std::string& path, const std::vector<std::string>& arguments, const std::string& input,
                        const ChildWait& wait = {});
 

@@ -25,12 +25,24 @@ protected:
 
 }  // namespace
 
+// A sibling's standard output does not reach the caller's (the terminal zel
+// was started from, which the engine would clear at every run).
 TEST_F(InTempFolder, SiblingByItsOldNameRunsInTheCurrentFolder) {
     int ticks = 0;
+    std::fflush(stdout);
+    const int savedOutput = ::dup(STDOUT_FILENO);
+    std::FILE* caught = std::fopen("caller.out", "w+");
+    ASSERT_NE(caught, nullptr);
+    ::dup2(::fileno(caught), STDOUT_FILENO);
     ChildResult r = runSibling("ChildProbe.EXE", ChildWait{[&] {
                                    ++ticks;
                                    return false;
                                }});
+    ::dup2(savedOutput, STDOUT_FILENO);
+    ::close(savedOutput);
+    std::fclose(caught);
+    std::ifstream callerOutput("caller.out");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(callerOutput), {}), "");
     EXPECT_EQ(r.status, 7);
     EXPECT_EQ(r.errorOutput, "probe complaint\n");
     std::ifstream out("probe.out");

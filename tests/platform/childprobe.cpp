@@ -1,5 +1,6 @@
 // Started by the child-program tests as a sibling: leaves a file in its
-// current folder, writes on standard error and ends with status 7.
+// current folder, writes on standard output and standard error and ends with
+// status 7.
 #include <cstdio>
 
 int main() {
@@ -7,6 +8,7 @@ int main() {
         std::fputs("ran\n", f);
         std::fclose(f);
     }
+    std::fputs("probe output\n", stdout);
     std::fputs("probe complaint\n", stderr);
     return 7;
 }
