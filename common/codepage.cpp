@@ -110,7 +110,7 @@ std::string utf8OfCp437(const std::string& bytes) {
     return out;
 }
 
-std::string utf8FromCp437(const std::string& bytes) {
+std::string printableUtf8OfCp437(const std::string& bytes) {
     std::string text = bytes;
     for (char& c : text)
         if (static_cast<uint8_t>(c) < 0x20) c = ' ';

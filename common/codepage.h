@@ -19,5 +19,6 @@ void appendUtf8(std::string& out, uint32_t codePoint);
 std::string cp437OfUtf8(const std::string& utf8);
 // Code-page-437 text as UTF-8, for a terminal: ASCII bytes stay as they are.
 std::string utf8OfCp437(const std::string& bytes);
-// The same with control bytes as spaces, for Cairo's text (charts, PDF).
-std::string utf8FromCp437(const std::string& bytes);
+// The same with control bytes as spaces, for text laid out on a page or in
+// a cell (charts, PDF, CSV).
+std::string printableUtf8OfCp437(const std::string& bytes);

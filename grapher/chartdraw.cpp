@@ -42,7 +42,7 @@ std::string trimmedEnd(const std::string& text) {
 enum class Anchor { Left, Centre, Right };
 
 void showText(cairo_t* cr, const std::string& bytes, double x, double baseline, Anchor anchor) {
-    std::string text = utf8FromCp437(bytes);
+    std::string text = printableUtf8OfCp437(bytes);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
     if (anchor == Anchor::Centre) x -= extents.x_advance / 2;
@@ -278,7 +278,7 @@ std::string chartPdf(const ChartKit& kit, const std::string& footer) {
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendToString, &bytes, pageWidth, pageHeight);
     if (kit.graphics()) {
         std::string title = trimmedEnd(kit.charts().back().title);
-        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, utf8FromCp437(title).c_str());
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, printableUtf8OfCp437(title).c_str());
     }
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "grafzel");
     cairo_t* cr = cairo_create(surface);

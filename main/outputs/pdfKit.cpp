@@ -89,7 +89,7 @@ std::string workerName(const Texts& t, int worker) {
     return t(worker == 0 ? &LanguageTexts::pdfNonAcclimatisedWorker : &LanguageTexts::pdfAcclimatisedWorker);
 }
 
-std::string utf8(const std::string& bytes) { return utf8FromCp437(bytes); }
+std::string utf8(const std::string& bytes) { return printableUtf8OfCp437(bytes); }
 
 std::string trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');

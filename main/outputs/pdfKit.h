@@ -35,7 +35,7 @@ constexpr uint32_t kInk = 0x1A1A1A, kGrey = 0x6E6E6E, kRule = 0xB0B0B0, kMark = 
 class Texts {
 public:
     Texts(const LanguageTexts& language, int16_t units) : utf8_(language), imperial_(isImperial(units)) {
-        for (const TextName& t : kTextNames) utf8_.*t.text = utf8FromCp437(language.*t.text);
+        for (const TextName& t : kTextNames) utf8_.*t.text = printableUtf8OfCp437(language.*t.text);
     }
     std::string operator()(Message text, std::initializer_list<std::string> details = {}) const {
         return messageText(utf8_, text, details);

@@ -42,7 +42,7 @@ std::vector<std::string> writeAssessmentFiles(const Session& session) {
     const std::string pdf = base + ".PDF", csv = base + ".CSV";
     // The CSV is one machine format: its note in the first language, SI, a point.
     const std::string note =
-        namesEditions(a.situation) ? utf8FromCp437(editionsNote(a.situation, {firstLanguage(), '.', kUnitsSI})) : "";
+        namesEditions(a.situation) ? printableUtf8OfCp437(editionsNote(a.situation, {firstLanguage(), '.', kUnitsSI})) : "";
     const std::string csvText = seriesCsvText(a.series, a.sequenceOfMinute, note);
     // Both or neither: a PDF beside the minute series of another run would disagree with it.
     writeFilesTogether({{pdf, assessmentPdf(a, session.labels)}, {csv, csvText}});

@@ -15,7 +15,7 @@ constexpr const char* kWorkers[2] = {"non-acclimatised", "acclimatised"};
 std::string headerCell(int worker, int column) {
     const SeriesColumn& c = kSeriesColumnTable[static_cast<size_t>(column - 1)];
     std::string cell = std::string(kWorkers[worker]) + " " + c.meaning;
-    if (*c.unit) cell += " (" + utf8FromCp437(c.unit) + ")";
+    if (*c.unit) cell += " (" + printableUtf8OfCp437(c.unit) + ")";
     return cell.find(',') == std::string::npos ? cell : "\"" + cell + "\"";
 }
 

@@ -79,7 +79,7 @@ std::string numberText(float x, const ValidityWording& w, bool plus = false) {
 
 // A text of the marks in the wording's language, as UTF-8.
 std::string markText(const ValidityWording& w, Message text) {
-    return utf8FromCp437(languageTexts(w.language).*text);
+    return printableUtf8OfCp437(languageTexts(w.language).*text);
 }
 
 std::string joined(const std::vector<std::string>& parts, const std::string& separator) {

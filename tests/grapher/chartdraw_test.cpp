@@ -89,7 +89,7 @@ TEST(ChartDraw, HardcopyCarriesItsFooter) {
 }
 
 TEST(ChartDraw, Cp437TextBecomesUtf8) {
-    EXPECT_EQ(utf8FromCp437("tre (\xF8" "C)"), "tre (\xC2\xB0" "C)");
-    EXPECT_EQ(utf8FromCp437("Temp\x82rature"), "Temp\xC3\xA9rature");
-    EXPECT_EQ(utf8FromCp437("\xCD"), "\xE2\x95\x90");
+    EXPECT_EQ(printableUtf8OfCp437("tre (\xF8" "C)"), "tre (\xC2\xB0" "C)");
+    EXPECT_EQ(printableUtf8OfCp437("Temp\x82rature"), "Temp\xC3\xA9rature");
+    EXPECT_EQ(printableUtf8OfCp437("\xCD"), "\xE2\x95\x90");
 }
