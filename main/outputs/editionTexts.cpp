@@ -8,21 +8,14 @@
 
 namespace {
 
-// A number with the wording's decimal separator.
-std::string localised(std::string text, char decimal) {
-    for (char& c : text)
-        if (c == '.') c = decimal;
-    return text;
-}
-
-std::string number(float x, const Wording& w) { return localised(decimalText(x), w.decimal); }
+std::string number(float x, const Wording& w) { return withDecimalSeparator(decimalText(x), w.decimal); }
 std::string whole(float x, const Wording& w) { return number(round0(x), w); }
 
 // A temperature of the display to 0.1 degree, its tenth always written.
 std::string temperature(float celsius, const Wording& w) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(round1(isImperial(w.units) ? cToF(celsius) : celsius)));
-    return localised(text, w.decimal);
+    return withDecimalSeparator(text, w.decimal);
 }
 
 // The rectal-temperature limit with its unit: "38 °C", "100.4 °F".

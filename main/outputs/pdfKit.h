@@ -44,11 +44,7 @@ public:
     bool imperial() const { return imperial_; }
 
     // A number text ("37.5", " >39.2") with the language's decimal separator.
-    std::string number(std::string text) const {
-        for (char& c : text)
-            if (c == '.') c = utf8_.decimalSeparator;
-        return text;
-    }
+    std::string number(std::string text) const { return withDecimalSeparator(std::move(text), utf8_.decimalSeparator); }
     // A number as the report prints it, a zero before the point.
     std::string number(float x) const { return number(decimalText(x)); }
 

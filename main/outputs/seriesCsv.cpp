@@ -42,6 +42,12 @@ std::string decimalText(float x) {
     return text;
 }
 
+std::string withDecimalSeparator(std::string text, char separator) {
+    for (char& c : text)
+        if (c == '.') c = separator;
+    return text;
+}
+
 std::string seriesCsvHeader() {
     std::string header = "minute (min),sequence";
     for (int worker = 0; worker < 2; ++worker)

@@ -42,3 +42,6 @@ std::string seriesCsvText(const std::array<MinuteSeries, 2>& series, const std::
 // A number with its 7 significant digits as a spreadsheet reads it, with a
 // zero before the point: "37.12", "0.0775", "-0.5", "1.234568E+07".
 std::string decimalText(float x);
+// The number text with each decimal point written as the separator given,
+// for a reader's language ("0,0775" with ',').
+std::string withDecimalSeparator(std::string text, char separator);

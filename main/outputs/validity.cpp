@@ -66,13 +66,9 @@ Shown shown(Quantity q, float x, bool imperial) {
 
 // The number in the wording's form, with a true minus sign.
 std::string numberText(float x, const ValidityWording& w, bool plus = false) {
-    std::string text = fieldText(x);
-    if (w.numbers == NumberForm::report) {
-        text = decimalText(x);
-        const char separator = languageTexts(w.language).decimalSeparator;
-        for (char& c : text)
-            if (c == '.') c = separator;
-    }
+    const std::string text = w.numbers == NumberForm::report
+                                 ? withDecimalSeparator(decimalText(x), languageTexts(w.language).decimalSeparator)
+                                 : fieldText(x);
     if (text[0] == '-') return "−" + text.substr(1);
     return plus && x > 0 ? "+" + text : text;
 }
