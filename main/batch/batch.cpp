@@ -390,7 +390,9 @@ std::string makeScratchFolder() {
     const std::string place = std::filesystem::absolute(scratchPlace());
     removeDeadTemporaries(place);
     std::string pattern = place + "/" + temporaryPrefix() + "XXXXXX";
-    if (!::mkdtemp(pattern.data())) throw FileError(std::strerror(errno), pattern);
+    // A failure names the folder the user can act on (TMPDIR), not the
+    // temporary name tried in it.
+    if (!::mkdtemp(pattern.data())) throw FileError(std::strerror(errno), place);
     return pattern;
 }
 

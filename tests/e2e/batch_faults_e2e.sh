@@ -63,6 +63,12 @@ batch OFFICE.SUR
 rmdir OFFICE.CSV
 rm -f OUTPUT.PRN
 
+# A scratch place that cannot take the private folders: named as TMPDIR gives it.
+status=0
+TMPDIR=$PWD/nowhere env -u DISPLAY "$ZEL_BIN/zel" --report OFFICE.SUR 2>batch.err || status=$?
+[ "$status" -eq 1 ] && [ "$(cat batch.err)" = "No such file or directory: $PWD/nowhere" ] ||
+    e2e_fail "TMPDIR missing: status $status, $(cat batch.err)"
+
 # A disk that holds the new PDF but not the new CSV (a tmpfs of its own, in
 # a user and mount namespace): both earlier files byte for byte.
 full_disk_keeps_the_pair() {
