@@ -66,9 +66,8 @@ std::string correctionNote(const std::vector<Correction>& corrections, int shown
                            const LanguageTexts& language, size_t room);
 
 // Clamps fields 1..12 of the entry, takes the sequence number from field 0,
-// recomputes,
-// and clamps again (before the indices, runs and saving), giving back what
-// the clamps changed.
+// recomputes, and clamps again (before the indices, runs and saving), giving
+// back what the clamps changed.
 std::vector<Correction> prepare(Situation& s, FieldEntry& e);
 
 // Before a run or a save: prepare, then the same check of every other

@@ -27,10 +27,10 @@ ReportWritten writeReports(const Session& session, const std::function<bool()>& 
 std::string assessmentBaseName(const std::string& situationName);
 
 // Writes "<name>.PDF" and "<name>.CSV" ("FOUNDRY" for the situation last
-// loaded or saved as FOUNDRY.SUR, "ZEL" for one never saved), each replacing
-// the earlier one whole, and returns their names, the PDF first (none when
-// every duration is 0). FileError when a file cannot be written (the earlier
-// one is kept).
+// loaded or saved as FOUNDRY.SUR, "ZEL" for one never saved), the two
+// replacing the earlier pair together (writeFilesTogether), and returns
+// their names, the PDF first (none when every duration is 0). FileError
+// naming the file that cannot be written; both earlier files are kept.
 std::vector<std::string> writeAssessmentFiles(const Session& session);
 
 // The message of the status line that names the files written; "" for none.
