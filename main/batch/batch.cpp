@@ -1,6 +1,5 @@
 #include "batch/batch.h"
 
-#include <fcntl.h>
 #include <sched.h>
 #include <stdlib.h>
 #include <strings.h>
@@ -230,13 +229,6 @@ std::vector<std::string> planAsF11(Session& session, FieldEntry& entry, const Pl
 // Returns the worker's status: 0, or 1 with the reason it failed.
 int reportInWorker(Session& session, const Job& job, const std::string& commandFolder) {
     std::string failure;
-    // Its engines write on standard output (the clearing of a terminal,
-    // for the window's screen); only the parent writes on the command's.
-    const int nowhere = ::open("/dev/null", O_WRONLY);
-    if (nowhere > STDOUT_FILENO) {
-        ::dup2(nowhere, STDOUT_FILENO);
-        ::close(nowhere);
-    }
     try {
         const LoadedSituation loaded = situationOfFile(job.file, job.name, session.situation, session.labels);
         session.situation = loaded.situation;
