@@ -25,7 +25,7 @@ for page in "$@"; do
         grep -qF -- "$option" <<<"$text" || fail "$program(1) does not explain $option"
     done
     for status in 0 1 2; do
-        sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$text" | grep -qE "^ +$status\b" ||
+        sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$text" | grep -E "^ +$status\b" >/dev/null ||
             fail "$program(1) gives no exit status $status"
     done
 done

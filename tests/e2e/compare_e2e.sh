@@ -79,7 +79,7 @@ read -r specifiedN _ <<<"$(single FOUNDRY 'Shorter of')"
 read -r currentN _ <<<"$(grep -a 'Shorter of' current/OUTPUT.PRN | tail -n 1 | tr -d '\r' | awk '{ print $(NF - 1), $NF }')"
 [[ "$(head -n 1 out)" == "With ISO 7933:2023, the unacclimatised worker's allowable exposure rises from $specifiedN to $currentN minutes;"* ]] ||
     fail "editions answer '$(head -n 1 out)', the reports $specifiedN and $currentN"
-pdftotext FOUNDRY-EDITIONS.PDF - | grep -qF "ISO 7933:2023, ISO 7243:2017, ISO 7730:2005, ISO 7726:1998" ||
+pdftotext FOUNDRY-EDITIONS.PDF - | grep -F "ISO 7933:2023, ISO 7243:2017, ISO 7730:2005, ISO 7726:1998" >/dev/null ||
     fail "the editions' PDF does not name the current editions"
 
 # Arguments it does not take, and a damaged file.

@@ -33,9 +33,12 @@ doc="$prefix/share/doc/zel"
 [ -s "$doc/guide.md" ] || e2e_fail "share/doc/zel/guide.md not installed"
 installed_data=$(cd "$data" && pwd -P)
 for program in zel grafzel; do
-    "$prefix/bin/$program" --help | grep -qx "  $installed_data" || e2e_fail "$program --help does not name $installed_data"
+    # The help is taken whole first: grep -q ends at its first match, and a
+    # program still writing then dies of SIGPIPE, which pipefail reports.
+    help=$("$prefix/bin/$program" --help)
+    grep -qx "  $installed_data" <<<"$help" || e2e_fail "$program --help does not name $installed_data"
     # An installed program does not look into the tree it was built in.
-    if "$prefix/bin/$program" --help | grep -qF "  $build/"; then e2e_fail "$program --help names the build tree"; fi
+    if grep -qF "  $build/" <<<"$help"; then e2e_fail "$program --help names the build tree"; fi
 done
 # The installed texts are code page 437 with CR LF line ends.
 head -n 1 "$data/nom.EN" | grep -q $'\r$' || e2e_fail "nom.EN lines do not end in CR LF"

@@ -94,7 +94,7 @@ sys.exit(0 if len(rows) > 200 and 96 <= min(rows) and max(rows) < 130 else 1)
 PY
 e2e_grapher_hardcopy GRAF0001.PDF prompt-tre.png
 e2e_wait_file spool/jobs 'GRAF0001.PDF' 20
-pdftotext GRAF0001.PDF - | grep -qF "tre passes 39.2 °C, beyond the model's range, at minute $firstN" ||
+pdftotext GRAF0001.PDF - | grep -F "tre passes 39.2 °C, beyond the model's range, at minute $firstN" >/dev/null ||
     e2e_fail "the hardcopy does not note the minute: $(pdftotext GRAF0001.PDF -)"
 e2e_keys space
 e2e_wait_chart tre-back.png

@@ -103,7 +103,7 @@ report_line '^Sequence 2 of 2 $'
 # report converts them: round1(Va × 196.8), round1(M / 1.8 × 0.316)).
 block() { sed -n "/^Sequence $1 of 2/,/^Sequence $(($1 + 1)) of 2/p" report.txt; }
 expect_block() {  # SEQUENCE CAPTION VALUE [UNIT]
-    block "$1" | grep -qE "^ {14}$2 +$3${4:+ +$4} *$" ||
+    block "$1" | grep -E "^ {14}$2 +$3${4:+ +$4} *$" >/dev/null ||
         e2e_fail "sequence $1: no '$2 $3 $4' in $(block "$1" | grep "$2")"
 }
 expect_block 1 'Duration' 60 min
@@ -129,8 +129,8 @@ expect_block 2 'Clothing insulation Icl' .6 Clo
 for s in 1 2; do
     want=indices$s
     read -r pmv ppd wbgt limit <<<"$(sed -E 's/PMV = *(-?[.0-9]+) +PPD = +([0-9]+) %.*WBGT = +([.0-9]+).*= +([.0-9]+)$/\1 \2 \3 \4/' <<<"${!want}")"
-    block "$s" | grep -qE "^ {15}PMV = ?$pmv +PPD = $ppd %$" || e2e_fail "sequence $s: PMV $pmv PPD $ppd not in the report"
-    block "$s" | grep -qE "^ {15}WBGT = $wbgt +WBGT limit = $limit$" || e2e_fail "sequence $s: WBGT $wbgt, limit $limit not in the report"
+    block "$s" | grep -E "^ {15}PMV = ?$pmv +PPD = $ppd %$" >/dev/null || e2e_fail "sequence $s: PMV $pmv PPD $ppd not in the report"
+    block "$s" | grep -E "^ {15}WBGT = $wbgt +WBGT limit = $limit$" >/dev/null || e2e_fail "sequence $s: WBGT $wbgt, limit $limit not in the report"
 done
 # The results lines are those of the pages.
 for s in 1 2; do

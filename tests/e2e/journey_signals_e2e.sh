@@ -33,7 +33,7 @@ e2e_wait_text '  45  '
 ends_within_a_second TERM 143
 [ "$(cat .stderr.zel)" = "Unsaved changes written to RECOVER.SUR" ] || e2e_fail "zel said: $(cat .stderr.zel)"
 head -n 1 RECOVER.SUR | grep -q '^Foundry ladle, hot side' || e2e_fail "RECOVER.SUR: $(cat RECOVER.SUR)"
-ls -a | grep -q '\.tmp' && e2e_fail "a temporary file was left: $(ls -a)"
+ls -a | grep '\.tmp' >/dev/null && e2e_fail "a temporary file was left: $(ls -a)"
 
 # Loaded back, the situation is the same, and saving it gives the same file.
 e2e_start_entry

@@ -21,7 +21,7 @@ wait_note() { e2e_wait_screen 60 "the note '$1'" note_shows "$1"; }
 report_block() { sed -n "/^Sequence $2 of $3/,/^Sequence $(($2 + 1)) of $3/p" "$1"; }
 # expect_line FILE SEQUENCE COUNT CAPTION VALUE UNIT
 expect_line() {
-    report_block "$1" "$2" "$3" | grep -qE "^ {14}$4 +$5 +$6 *$" ||
+    report_block "$1" "$2" "$3" | grep -E "^ {14}$4 +$5 +$6 *$" >/dev/null ||
         e2e_fail "$1, sequence $2: no '$4 $5 $6' in: $(report_block "$1" "$2" "$3" | grep "$4")"
 }
 
@@ -78,7 +78,7 @@ expect_line report2.txt 2 2 'Air temperature ta' 50 '°C'
 expect_line report2.txt 2 2 'Globe temperature tg' 50 '°C'
 expect_line report2.txt 2 2 'Metabolic rate M' 810 W
 expect_line report2.txt 2 2 'Clothing insulation Icl' 1.5 Clo
-report_block report2.txt 2 2 | grep -qE '^ {14}Posture +Standing *$' || e2e_fail "sequence 2 of the file is not standing"
+report_block report2.txt 2 2 | grep -E '^ {14}Posture +Standing *$' >/dev/null || e2e_fail "sequence 2 of the file is not standing"
 grep -q '~   25     ~' .screen.txt || e2e_fail "the screen does not show sequence 1 after the report"
 e2e_keys F10
 e2e_answer_yes 'Situation not saved\. Quit anyway\? \(Y/N\)'
