@@ -25,11 +25,14 @@ ReportWritten writeReports(const Session& session, const std::function<bool()>& 
     ReportWritten written;
     const std::string bytes = reportText(session.situation, session.labels, session.results, today(),
                                          languageOf(session.setup).code);
+    // The assessment pair first: a pair that cannot be written stops F6
+    // before the text report is appended, so that F6 again appends one
+    // report, not a second.
+    written.assessment = writeAssessmentFiles(session);
     if (!bytes.empty()) {
         sendReport(bytes, session.setup, kReportFile, stopRequested);
         written.reportFile = session.setup.reportDestination == kReportToFile;
     }
-    written.assessment = writeAssessmentFiles(session);
     return written;
 }
 

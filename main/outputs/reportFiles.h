@@ -16,10 +16,10 @@ struct ReportWritten {
     std::vector<std::string> assessment;  // the assessment files, PDF and CSV ("FOUNDRY.PDF", "FOUNDRY.CSV")
 };
 
-// The text report of the session's situation and results sent to the
-// setup's destination (sendReport, a spooler stopped when stopRequested says
-// so), then the assessment files written from the same situation. Nothing
-// is written when every duration is 0.
+// The assessment files of the session's situation and results, then, once
+// they are in place, its text report sent to the setup's destination
+// (sendReport, a spooler stopped when stopRequested says so). Nothing is
+// written when every duration is 0.
 ReportWritten writeReports(const Session& session, const std::function<bool()>& stopRequested);
 
 // The name the files of a situation's reports take: the name it was last

@@ -426,6 +426,21 @@ TEST(MainLoop, F6SaysWhereTheReportWent) {
     }
 }
 
+// An assessment pair that cannot be written stops F6 before the text report
+// is appended: F6 again, once the cause is gone, leaves one report in
+// OUTPUT.PRN, not two.
+TEST(MainLoop, F6WhoseAssessmentFailsAppendsNoReport) {
+    Rig rig;
+    rig.start();
+    std::filesystem::create_directory("ZEL.CSV");
+    rig.backend.add(F(6));
+    rig.queue("y\r");
+    rig.run();
+    EXPECT_EQ(trimmed(rig.status1()), "    Is a directory: ZEL.CSV");
+    EXPECT_FALSE(std::filesystem::exists("OUTPUT.PRN"));
+    EXPECT_FALSE(std::filesystem::exists("ZEL.PDF"));
+}
+
 TEST(MainLoop, PlusCyclesThePaletteAndMinusGoesBackwards) {
     Rig rig;
     rig.start(3, 1);
