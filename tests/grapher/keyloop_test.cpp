@@ -313,8 +313,8 @@ TEST_F(KeyLoop, RunOfAnotherModelNamesItUnderTheChart) {
     } cases[] = {
         {"EN", "ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed",
          "Simulated after ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed"},
-        {"FR", "ISO 7933:2023 ; sujet 60 kg, 165 cm, boisson non autoris\x82" "e",
-         "Simul\x82 selon ISO 7933:2023 ; sujet 60 kg, 165 cm, boisson non autoris\x82" "e"},
+        {"FR", "ISO 7933:2023 ; sujet 60 kg, 165 cm, sans boisson",
+         "Simul\x82 selon ISO 7933:2023 ; sujet 60 kg, 165 cm, sans boisson"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
