@@ -19,8 +19,9 @@
 // The names of the texts, each once. "{}" in a text stands for a detail the
 // program fills in (the English file says which, text by text).
 #define ZEL_LANGUAGE_TEXTS(X)                                                                             \
-    /* Grapher: water-loss chart, time axis, the worker of a hardcopy, the hardcopy's messages. */        \
+    /* Grapher: chart words, a hardcopy's worker, the model under the chart, the hardcopy's messages. */  \
     X(waterLossLabel) X(timeLabel) X(nonAcclimatisedWorker) X(acclimatisedWorker) X(treBeyondRange)       \
+    X(grapherModel)                                                                                       \
     X(hardcopyAllTaken) X(hardcopyNotWritten) X(hardcopyWritten) X(hardcopyPrinted) X(hardcopyNotPrinted)  \
     /* Main program: its messages. */                                                                     \
     X(globeDiameterNotPositive) X(globeWithoutMeanRadiant) X(globeBelowAir) X(engineFailed)               \

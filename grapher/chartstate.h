@@ -21,6 +21,9 @@ struct GrapherLabels {
     // Under the rectal-temperature chart when tre leaves the model's range;
     // "{}" takes the minute.
     std::string treBeyondRange;
+    // Under the chart on the screen when the hand-off names a model: "{}"
+    // takes it.
+    std::string model;
     const LanguageTexts* language = nullptr;  // the hardcopy's messages
 };
 

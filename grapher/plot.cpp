@@ -15,6 +15,11 @@ constexpr int kNoteColour = 12;  // light red
 // the plotting area, from the area's left edge, clear of the curve, the
 // title and the kit's status lines at the bottom.
 constexpr double kNoteX = 10.5, kNoteY = 9.3;
+// The model and worker of a run that is not ISO 7933:2004's for the standard
+// worker: on the screen's last line, under the time axis's label, from the
+// plotting area's left edge. The hardcopy names them in its footer instead.
+constexpr int kModelColour = kLightGrey;
+constexpr double kModelX = 10.5, kModelY = 94;
 
 std::string padded(std::string text, size_t width) {
     if (text.size() < width) text.resize(width, ' ');
@@ -74,5 +79,9 @@ void drawChart(Grapher& g, ChartScreen& screen) {
     if (int minute = firstMinuteBeyondTreRange(g)) {
         screen.setTextColour(kNoteColour);
         screen.addText(kNoteX, kNoteY, withDetails(g.labels.treBeyondRange, {std::to_string(minute)}));
+    }
+    if (!printing && !g.model.empty()) {
+        screen.setTextColour(kModelColour);
+        screen.addText(kModelX, kModelY, withDetails(g.labels.model, {g.model}));
     }
 }

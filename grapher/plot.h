@@ -13,5 +13,6 @@ std::string chartTitle(const Grapher& g);
 
 // Draws the chart: data extremes, the value axis in scale mode 0, then the
 // kit's drawing sequence (axes, grid, title, curve of rows 1 .. n, key help
-// unless printing).
+// unless printing), the note on tre beyond the model's range, and the model
+// and worker of the hand-off under the chart unless printing.
 void drawChart(Grapher& g, ChartScreen& screen);

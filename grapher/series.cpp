@@ -10,7 +10,7 @@
 GrapherLabels labelsFor(const std::string& languageCode) {
     const LanguageTexts& language = languageTexts(languageCode);
     return {language.waterLossLabel, language.timeLabel, {language.nonAcclimatisedWorker, language.acclimatisedWorker},
-            language.treBeyondRange, &language};
+            language.treBeyondRange, language.grapherModel, &language};
 }
 
 std::string readLanguageCode() {

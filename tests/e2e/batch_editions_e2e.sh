@@ -5,7 +5,8 @@
 # text report, the PDF and the CSV, give one water-loss limit and the 2017
 # WBGT references, and the plan names the model's edition. A file of a 60 kg
 # worker who may not drink, walking in reflective clothing, reports his one
-# limit of 3 % (1800 g) and differs from the standard worker's.
+# limit of 3 % (1800 g), in the report and in the plan, and differs from
+# the standard worker's.
 source "$E2E_HARNESS"
 e2e_begin
 
@@ -55,6 +56,10 @@ for said in "Worker: 60 kg, 165 cm, drinking not allowed" "water loss 3 % of bod
     "Water-loss limit (3 % of body mass):" "1800 g  (this worker)" "WBGT (ISO 7243:2017, solar load) ="; do
     grep -qF -- "$said" <<<"$light" || e2e_fail "LIGHT's report does not say '$said'"
 done
+# The plan protects him by his own limit, 3 % of 60 kg.
+env -u DISPLAY "$ZEL_BIN/zel" --report --plan 1,2 LIGHT.SUR >plan.txt 2>batch.err || e2e_fail "$(cat batch.err)"
+grep -q '^LIGHT.SUR: Work .* below 38 °C and below 1800 g over 480 min\.$' plan.txt || e2e_fail "$(cat plan.txt)"
+[ "$(tail -n 1 plan.txt)" = "LIGHT.SUR: ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed." ] || e2e_fail "$(cat plan.txt)"
 first_loss() { sed -n '/^Sequence 1 /,/^Sequence 2 /p' | grep 'Cumulated water loss'; }
 [ -n "$(first_loss <<<"$road")" ] && [ "$(first_loss <<<"$light")" != "$(first_loss <<<"$road")" ] ||
     e2e_fail "the light worker lost as much water as the standard one: $(first_loss <<<"$light")"

@@ -3,7 +3,8 @@
 # editions (a body mass outside its bounds asked again). The data-entry
 # screen names the editions and the worker; F9 saves them after the
 # sequences; F4's results page names the model and the worker and gives one
-# water-loss limit, 3 % of 60 kg; loaded again, the file gives the same page.
+# water-loss limit, 3 % of 60 kg; loaded again, the file gives the same page,
+# and F5's grapher names the model and the worker under its charts.
 source "$E2E_HARNESS"
 e2e_begin
 
@@ -70,5 +71,22 @@ e2e_choose_file LIGHT
 e2e_wait_text 'File : LIGHT'
 results_page again.txt
 [ -s first.txt ] && cmp -s first.txt again.txt || e2e_fail "LIGHT loaded again gives another page: $(cat first.txt again.txt)"
+
+# F5, answer N: the hand-off names the model and the worker after the
+# situation, and the grapher's window shows them under each chart; the
+# water-loss chart draws the curve alone, no limit line of either edition.
+e2e_keys F5
+e2e_wait_text 'Plot which worker' 60
+e2e_type "n"
+e2e_keys Return
+e2e_wait_file QQ.TMP
+[ "$(sed -n 4p QQ.TMP)" = $'ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed\r' ] ||
+    e2e_fail "QQ.TMP holds $(cat -A QQ.TMP)"
+e2e_grapher_window
+e2e_wait_chart worker-tre.png
+e2e_keys Next Next
+e2e_wait_chart worker-loss.png
+e2e_keep worker-tre.png worker-loss.png
+e2e_back_to_zel
 e2e_keys F10
 e2e_wait_exit 0

@@ -301,6 +301,63 @@ TEST_F(KeyLoop, HotRunNotesTheMinuteTreLeavesTheModelsRange) {
     EXPECT_EQ(chart().texts[0].colour, 12);
 }
 
+// A run of ISO 7933:2023 or of another worker: the hand-off's third line
+// names the model, and the window shows it under the time axis's label in
+// the setup's language, everything else drawn as for the standard worker.
+// The hardcopy names it in its footer, not in the chart.
+TEST_F(KeyLoop, RunOfAnotherModelNamesItUnderTheChart) {
+    struct Case {
+        const char* language;
+        const char* model;
+        const char* shown;
+    } cases[] = {
+        {"EN", "ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed",
+         "Simulated after ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed"},
+        {"FR", "ISO 7933:2023 ; sujet 60 kg, 165 cm, sans boisson",
+         "Simul\x82 selon ISO 7933:2023 ; sujet 60 kg, 165 cm, sans boisson"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        auto drawn = [&](const std::string& handOffTail) {
+            prepareRun(100, c.language);
+            rig::writeFile("QQ.TMP", "ZEL-N.G57, 100 \r\n" + handOffTail);
+            g = Grapher{};
+            startGrapher(g);
+            screen = std::make_unique<ChartScreen>(display, keyboard);
+            prepareTimeAxis(g);
+            drawChart(g, *screen);
+            auto image = std::make_unique<ScreenImage>();
+            image->render(screen->kit(), {});
+            return image;
+        };
+        const auto standard = drawn("Foundry\r\nFOUNDRY.SUR\r\n");
+        ASSERT_EQ(chart().texts.size(), 2u);
+        const auto other = drawn("Foundry\r\nFOUNDRY.SUR\r\n" + std::string(c.model) + "\r\n");
+        ASSERT_EQ(chart().texts.size(), 3u);
+        EXPECT_EQ(chart().texts[2].text, c.shown);
+        EXPECT_EQ(chart().texts[2].colour, kLightGrey);
+
+        // Above the last line the two screens are the same pixel for pixel;
+        // the last line is black but for the model's words.
+        const int lastLine = 450;
+        int differing = 0, modelPixels = 0;
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
+                if (y < lastLine) differing += standard->pixel(x, y) != other->pixel(x, y);
+                else {
+                    EXPECT_EQ(standard->pixel(x, y), 0u) << x << "," << y;
+                    modelPixels += other->pixel(x, y) != 0;
+                }
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(modelPixels, 100);
+
+        press(scan::F10);
+        run();  // at the print prompt: the hardcopy's chart without it
+        EXPECT_EQ(chart().texts.size(), 0u);
+    }
+}
+
 // Tre up to 39.6 °C: the axis 36.5 ... 40 in 7 divisions of 0.5. Read back from
 // the hardcopy, the value axis is 40.0, 39.5 ... 36.5 evenly spaced, the
 // time axis 0, 20 ... 120: each label its gridline's value.

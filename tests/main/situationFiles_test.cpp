@@ -540,6 +540,14 @@ TEST(SituationFiles, AdditionsFollowTheSequencesInSIAndLoadBackEqual) {
         const std::string bytes = situationFileText(s, units);
         ASSERT_GE(bytes.size(), additions.size());
         EXPECT_EQ(bytes.substr(bytes.size() - additions.size()), additions);
+        // Before them stands the file of the 13 fields alone, byte for byte:
+        // a reader of the title, the count and 13 values a sequence reads
+        // the same sequences and never reaches the new lines.
+        Situation fieldsOnly = s;
+        fieldsOnly.editions = Editions::previous;
+        fieldsOnly.worker = Worker{};
+        fieldsOnly.added = {};
+        EXPECT_EQ(bytes.substr(0, bytes.size() - additions.size()), situationFileText(fieldsOnly, units));
         const Situation back = situationFromText(bytes, "W.SUR", rig.app.situation);
         EXPECT_EQ(back.editions, Editions::current);
         EXPECT_TRUE(back.worker == s.worker);
