@@ -89,7 +89,8 @@
     X(compareTreReached) X(compareSentence) X(compareTwoFiles) X(compareOneFile) X(compareWritten) X(compareHeading) X(pdfCompareTitle) X(pdfCompareBefore)     \
     X(pdfCompareAfter) X(pdfCompareAnswerHeading) X(pdfCompareSequencesHeading)                           \
     X(pdfCompareStrainHeading) X(pdfCompareDifference) X(pdfCompareAllowable) X(pdfCompareTreReached)    \
-    X(pdfCompareLossReached) X(pdfCompareFinalTre) X(pdfCompareHighestTre) X(pdfCompareWaterLoss)        \
+    X(pdfCompareLossReached) X(pdfCompareLossesReached) X(pdfCompareFinalTre) X(pdfCompareHighestTre)    \
+    X(pdfCompareWaterLoss)                                                                                \
     X(pdfCompareChartsHeading)
 
 // One language: its row of the list and its texts, as code-page-437 bytes.

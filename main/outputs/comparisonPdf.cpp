@@ -22,6 +22,16 @@ std::string sideName(const Texts& t, int side) {
     return t(side == 0 ? &LanguageTexts::pdfCompareBefore : &LanguageTexts::pdfCompareAfter);
 }
 
+bool standardWorkers(const Compared& c) {
+    return c.before.situation.worker == Worker{} && c.after.situation.worker == Worker{};
+}
+
+// The percent of body mass of a side's lower water-loss limit, that of
+// Dlimloss95: 5 under ISO 7933:2004, 5 or 3 under ISO 7933:2023.
+std::string lowerLossPercent(const Texts& t, const Assessment& a) {
+    return t.number(trimmed(printForm(lossLimitPercents(a.situation).back())));
+}
+
 void headingBlock(Document& doc, const Compared& c, const LabelTable& label, const Texts& t) {
     cairo_t* cr = doc.cr();
     useFont(cr, kSmall);
@@ -44,6 +54,9 @@ void headingBlock(Document& doc, const Compared& c, const LabelTable& label, con
         tableRow(doc, columns, {sideName(t, side), a.situationFile}, kBody, true, kSituationColours[side]);
         tableRow(doc, columns, {"", utf8(a.situation.situationTitle)}, kBody, false, kSituationColours[side]);
         if (named) tableRow(doc, columns, {"", editionSet(a.situation.editions).citations}, kSmall, false, kGrey);
+        // The model and the worker when either side's worker is not the
+        // standard one, as the results pages name them.
+        if (!standardWorkers(c)) tableRow(doc, columns, {"", utf8(heatStrainNote(a.situation, wordingOf(a)))}, kSmall, false, kGrey);
     }
     char date[32];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", c.before.date.year, c.before.date.month, c.before.date.day);
@@ -130,11 +143,15 @@ float resultOf(const Assessment& a, int worker, int result) {
     }
 }
 
-std::string resultName(const Texts& t, int result) {
+std::string resultName(const Compared& c, const Texts& t, int result) {
     switch (result) {
         case kRowAllowable: return t(&LanguageTexts::pdfCompareAllowable);
         case kRowTreReached: return t(&LanguageTexts::pdfCompareTreReached, {t.treLimit()});
-        case kRowLossReached: return t(&LanguageTexts::pdfCompareLossReached);
+        case kRowLossReached: {
+            const std::string before = lowerLossPercent(t, c.before), after = lowerLossPercent(t, c.after);
+            if (before == after) return t(&LanguageTexts::pdfCompareLossReached, {before});
+            return t(&LanguageTexts::pdfCompareLossesReached, {before, after});
+        }
         case kRowFinalTre: return t(&LanguageTexts::pdfCompareFinalTre, {t.temperatureUnit()});
         case kRowHighestTre: return t(&LanguageTexts::pdfCompareHighestTre, {t.temperatureUnit()});
         default: return t(&LanguageTexts::pdfCompareWaterLoss);
@@ -168,9 +185,35 @@ void strainTable(Document& doc, const Compared& c, const Texts& t) {
                 const float d = static_cast<float>(static_cast<double>(a) - b);
                 difference = (d > 0 ? "+" : "") + t.number(d);
             }
-            tableRow(doc, columns, {resultName(t, result), before, after, difference}, kSmall, result == kRowAllowable);
+            tableRow(doc, columns, {resultName(c, t, result), before, after, difference}, kSmall, result == kRowAllowable);
         }
     }
+}
+
+// The charts of the heat strain with the limits of the situation before;
+// where the after situation's water-loss limits differ (another edition or
+// worker), the water-loss chart draws the limits of both, each named after
+// its situation, one line for a limit both share.
+std::vector<ChartSpec> comparedCharts(const Compared& c, const Texts& t) {
+    std::vector<ChartSpec> plots = strainCharts(t, c.before, {});
+    const std::vector<Limit> after = strainCharts(t, c.after, {}).back().limits;
+    std::vector<Limit>& limits = plots.back().limits;
+    auto sameLimits = [](const std::vector<Limit>& a, const std::vector<Limit>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const Limit& x, const Limit& y) { return x.value == y.value && x.text == y.text; });
+    };
+    if (sameLimits(limits, after)) return plots;
+    const std::vector<Limit> before = limits;
+    limits.clear();
+    for (const Limit& l : before) {
+        const bool shared = std::any_of(after.begin(), after.end(),
+                                        [&l](const Limit& a) { return a.value == l.value && a.text == l.text; });
+        limits.push_back({l.value, (shared ? c.beforeName + ", " + c.afterName : c.beforeName) + ": " + l.text});
+    }
+    for (const Limit& l : after)
+        if (!std::any_of(before.begin(), before.end(), [&l](const Limit& b) { return b.value == l.value && b.text == l.text; }))
+            limits.push_back({l.value, c.afterName + ": " + l.text});
+    return plots;
 }
 
 void charts(Document& doc, const Compared& c, const Texts& t) {
@@ -193,7 +236,7 @@ void charts(Document& doc, const Compared& c, const Texts& t) {
     const std::vector<int> marks =
         c.before.sequenceOfMinute == c.after.sequenceOfMinute ? c.before.sequenceOfMinute : std::vector<int>{};
     const double height = (kBottom - doc.y - 8) / 3;
-    for (const ChartSpec& plotted : strainCharts(t, c.before, {})) {
+    for (const ChartSpec& plotted : comparedCharts(c, t)) {
         drawChart(doc.cr(), kLeft, doc.y + 4, kRight - kLeft, height - 4, plotted, curves, {}, minutes, marks, t);
         doc.y += height;
     }

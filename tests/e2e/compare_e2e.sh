@@ -3,7 +3,8 @@
 # one CSV of the comparison, whose answer gives the allowable exposures of
 # the single reports of each situation; the CSV names its columns and holds
 # the same values. --compare-editions compares the foundry under both sets
-# of editions, its answer that of its two reports. Wrong arguments give
+# of editions, its answer that of its two reports; the water-loss limits of
+# each side's editions and worker in its table and chart. Wrong arguments give
 # status 2; a damaged file status 1 and no comparison.
 set -euo pipefail
 fail() {
@@ -60,9 +61,26 @@ pdftotext -layout FORGE-DAY-VS-FORGEFAN-DAY.PDF layout.txt
 finalTre=$(grep 'Final rectal temperature' layout.txt | awk 'NR == 1 { print $(NF - 2), $(NF - 1) }')
 [ "$finalTre" = "$treBefore $treAfter" ] || fail "final rectal temperatures '$finalTre', the single reports '$treBefore $treAfter'"
 text=$(pdftotext FORGE-DAY-VS-FORGEFAN-DAY.PDF -)
-for expected in "Comparison of two situations" "FORGE-DAY.SUR" "FORGEFAN-DAY.SUR" "Page 3 of 3" "Both situations, minute by minute"; do
+for expected in "Comparison of two situations" "FORGE-DAY.SUR" "FORGEFAN-DAY.SUR" "Page 3 of 3" "Both situations, minute by minute" \
+    "Water loss 5 % reached (min)" "5 % of body mass"; do
     grep -qF "$expected" <<<"$text" || fail "the PDF does not say $expected"
 done
+! grep -qF "FORGE-DAY: " <<<"$text" || fail "the limits of two standard workers are named after a situation"
+
+# The road works for the standard worker, then for a 60 kg worker who may
+# not drink under the current editions: each side's worker under its title,
+# each side's water-loss limit in the table and on the water-loss chart.
+cp "$ZEL_SOURCE/examples/ROADWORK.SUR" .
+{ cat ROADWORK.SUR
+  printf 'EDITIONS,current\r\nWORKER, 60 , 1.65 , 0 \r\n'; } >LIGHT.SUR
+"$ZEL_BIN/zel" --report --compare ROADWORK.SUR LIGHT.SUR >out 2>err || fail "ROADWORK against LIGHT: $(cat err)"
+text=$(pdftotext ROADWORK-VS-LIGHT.PDF -)
+for expected in "ISO 7933:2004; worker 75 kg, 180 cm, drinking allowed" "ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed" \
+    "Water loss 5 % / 3 % reached (min)" "ROADWORK: 7.5 % of body mass (5625 g)" "ROADWORK: 5 % of body mass (3750 g)" \
+    "LIGHT: 3 % of body mass (1800 g)"; do
+    grep -qF "$expected" <<<"$text" || fail "ROADWORK-VS-LIGHT.PDF does not say $expected"
+done
+rm ROADWORK-VS-LIGHT.*
 
 # One situation under both sets of editions: the answer gives the allowable
 # exposures of its reports under each.
@@ -79,8 +97,13 @@ read -r specifiedN _ <<<"$(single FOUNDRY 'Shorter of')"
 read -r currentN _ <<<"$(grep -a 'Shorter of' current/OUTPUT.PRN | tail -n 1 | tr -d '\r' | awk '{ print $(NF - 1), $NF }')"
 [[ "$(head -n 1 out)" == "With ISO 7933:2023, the unacclimatised worker's allowable exposure rises from $specifiedN to $currentN minutes;"* ]] ||
     fail "editions answer '$(head -n 1 out)', the reports $specifiedN and $currentN"
-pdftotext FOUNDRY-EDITIONS.PDF - | grep -F "ISO 7933:2023, ISO 7243:2017, ISO 7730:2005, ISO 7726:1998" >/dev/null ||
+text=$(pdftotext FOUNDRY-EDITIONS.PDF -)
+grep -qF "ISO 7933:2023, ISO 7243:2017, ISO 7730:2005, ISO 7726:1998" <<<"$text" ||
     fail "the editions' PDF does not name the current editions"
+# 2004's two limits of the standard worker, 2023's one, the 5 % both share.
+for expected in "ISO 7933:2004: 7.5 % of body mass (5625 g)" "ISO 7933:2004, ISO 7933:2023: 5 % of body mass (3750 g)"; do
+    grep -qF "$expected" <<<"$text" || fail "FOUNDRY-EDITIONS.PDF does not say $expected"
+done
 
 # Arguments it does not take, and a damaged file.
 for wrong in "--compare FORGE-DAY.SUR" "--compare FORGE-DAY.SUR FORGEFAN-DAY.SUR FORGE-DAY.SUR" \
