@@ -4,7 +4,8 @@
 # screen names the editions and the worker; F9 saves them after the
 # sequences; F4's results page names the model and the worker and gives one
 # water-loss limit, 3 % of 60 kg; loaded again, the file gives the same page,
-# and F5's grapher names the model and the worker under its charts.
+# F5's grapher names the model and the worker under its charts, and F11's
+# plan keeps him below his 1800 g.
 source "$E2E_HARNESS"
 e2e_begin
 
@@ -88,5 +89,20 @@ e2e_keys Next Next
 e2e_wait_chart worker-loss.png
 e2e_keep worker-tre.png worker-loss.png
 e2e_back_to_zel
+
+# F11 on it: the plan protects this worker by his one limit and names him.
+e2e_keys F11
+e2e_wait_text 'Work sequence \(1 to 5; Enter leaves\)'
+e2e_type "1"; e2e_keys Return
+e2e_type "2"; e2e_keys Return
+e2e_keys Return Return Return
+e2e_wait_text 'Take this plan as the situation\? \(Y/N\)' 30
+answer=$(tr '\n' ' ' <.screen.txt | tr -s ' ')
+[[ $answer == *"keeps the non-acclimatised worker below 38 °C and below 1800 g over 480 min."* ]] || e2e_fail "$(cat .screen.txt)"
+[[ $answer == *"ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed."* ]] || e2e_fail "$(cat .screen.txt)"
+cp .screen.png worker-plan.png && e2e_keep worker-plan.png
+e2e_type "n"
+e2e_keys Return
+e2e_wait_text 'F10 Quit'
 e2e_keys F10
 e2e_wait_exit 0
