@@ -1,8 +1,9 @@
-// Checks fourthPower (physics.h) against std::pow(x, 4) bit for bit on x =
-// f + 273 for every float f, and on the infinities and NaN: the absolute
+// Checks fourthPower (physics.h) against std::pow(x, 4) bit for bit, and that
+// fourthPowerBounds holds std::pow(x, 4) between its bounds, on x = f + 273
+// for every float f, and on the infinities and NaN: the absolute
 // temperatures (°C + 273) whose fourth power the engine's radiation balance
-// takes. Prints the count of values compared and of those that differ, with
-// the first few; exit status 1 when any differs. Runs on every core.
+// takes. Prints the count of values compared and of those that fail, with
+// the first few; exit status 1 when any fails. Runs on every core.
 // Usage: fourth_power_check
 #include <atomic>
 #include <cinttypes>
@@ -21,6 +22,19 @@ namespace {
 
 bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
 
+// pow's value between the bounds; for NaN, NaN bounds (which no caller takes).
+bool bounded(double x, double p) {
+    const FourthPowerBounds b = fourthPowerBounds(x);
+    if (std::isnan(p)) return std::isnan(b.low) && std::isnan(b.high);
+    return b.low <= p && p <= b.high;
+}
+
+// Both of fourthPower's checks on x.
+bool passes(double x) {
+    const double p = std::pow(x, 4);
+    return same(fourthPower(x), p) && bounded(x, p);
+}
+
 }  // namespace
 
 int main() {
@@ -37,10 +51,12 @@ int main() {
                 std::memcpy(&f, &bits, sizeof f);
                 const double x = static_cast<double>(f) + 273;
                 ++mine;
-                if (same(fourthPower(x), std::pow(x, 4))) continue;
+                if (passes(x)) continue;
                 if (++bad <= 3) {
+                    const FourthPowerBounds b = fourthPowerBounds(x);
                     std::lock_guard<std::mutex> lock(out);
-                    std::printf("differs at f = %.9g: %a, pow %a\n", f, fourthPower(x), std::pow(x, 4));
+                    std::printf("fails at f = %.9g: %a, pow %a, bounds %a %a\n", f, fourthPower(x), std::pow(x, 4),
+                                b.low, b.high);
                 }
             }
             compared += mine;
@@ -50,9 +66,10 @@ int main() {
     for (double x : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN()}) {
         ++compared;
-        if (!same(fourthPower(x), std::pow(x, 4))) ++differing;
+        if (!passes(x)) ++differing;
     }
-    std::printf("fourth power: %" PRIu64 " values compared with std::pow, %" PRIu64 " differ\n", compared.load(),
+    std::printf("fourth power and its bounds: %" PRIu64 " values compared with std::pow, %" PRIu64 " fail\n",
+                compared.load(),
                 differing.load());
     return differing == 0 ? 0 : 1;
 }

@@ -57,6 +57,20 @@ inline double fourthPower(double x) {
     return rounded;
 }
 
+// Bounds of power(x, 4) from the plain product (x²)², for a caller that
+// needs only what pow's value rounds to: the product is within three roundings
+// of the exact x⁴ and pow within one, so low = (x²)² (1 − 2⁻⁵⁰) and high =
+// (x²)² (1 + 2⁻⁵⁰) hold pow's value between them (bench/fourth_power_check.cpp
+// proves it on x = f + 273 for every float f, the infinities and NaN).
+struct FourthPowerBounds {
+    double low, high;
+};
+inline FourthPowerBounds fourthPowerBounds(double x) {
+    const double square = x * x;
+    const double product = square * square;
+    return {product * (1 - 0x1p-50), product * (1 + 0x1p-50)};
+}
+
 // Saturated water vapour pressure at t (°C), kPa, times factor (applied to
 // 0.6105 first, as ISO 7243's wet-bulb balance writes ke × 0.6105 × exp):
 // 0.6105 exp(17.27 t / (t + 237.3)), the skin pressure of ISO 7933.

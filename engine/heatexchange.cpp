@@ -101,11 +101,22 @@ struct SurfaceBalance {
           hcdyn(s.hcdyn), hcdynTa(s.hcdyn * s.ta), skinFlow(s.Tsk / s.Icldyn), skinConductance(1 / s.Icldyn) {}
 
     // Linearised radiative coefficient (W/(m²·K)) between the surface at tcl
-    // and the mean radiant temperature; where both are equal it takes its
-    // limit 4·σ·Ardu·ε·T³.
-    double radiativeCoefficient(const EngineState& s, double tcl) const {
-        if (tcl == tr) return 4 * kSigma * s.Ardu * s.epsCl * power(tr + 273, 3);
-        return radiating * (fourthPower(tcl + 273) - trFourth) / (tcl - tr);
+    // and the mean radiant temperature, as stored in 32 bits; where both are
+    // equal it takes its limit 4·σ·Ardu·ε·T³. Each rounded operation of the
+    // formula is monotonic in (tcl + 273)⁴, so when both bounds of that power
+    // give the same nonzero float, pow's own value, between them, gives it
+    // too; only otherwise is the power needed to the bit.
+    float radiativeCoefficient(const EngineState& s, double tcl) const {
+        if (tcl == tr) return Single(4 * kSigma * s.Ardu * s.epsCl * power(tr + 273, 3)).v;
+        const FourthPowerBounds bounds = fourthPowerBounds(tcl + 273);
+        const float low = coefficientFrom(bounds.low, tcl), high = coefficientFrom(bounds.high, tcl);
+        if (low == high && low != 0) return low;
+        return coefficientFrom(fourthPower(tcl + 273), tcl);
+    }
+
+    // The coefficient from the surface's fourth power.
+    float coefficientFrom(double tclFourth, double tcl) const {
+        return Single(radiating * (tclFourth - trFourth) / (tcl - tr)).v;
     }
 
     // The surface temperature that balances the skin's flow through the
