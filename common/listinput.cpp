@@ -95,13 +95,17 @@ bool ListReader::atEnd() const {
     return true;
 }
 
-double ListReader::readNumber() {
+void ListReader::nextItem(size_t& first, size_t& last) {
     skipLeadingBlanks();
-    size_t start = pos_;
+    first = pos_;
     while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isBlank(bytes_[pos_]) && !isLineEnd(bytes_[pos_])) ++pos_;
-    const char* first = bytes_.data() + start;
-    const char* last = bytes_.data() + pos_;
+    last = pos_;
     skipSeparator();
+}
+
+double ListReader::numberOf(size_t firstIndex, size_t lastIndex) const {
+    const char* first = bytes_.data() + firstIndex;
+    const char* last = bytes_.data() + lastIndex;
     if (first == last) return 0;
     // Plain decimal numbers, by far the most common, are converted in place;
     // from_chars rounds correctly, as strtod does. Signs, "D" exponents and
@@ -120,10 +124,28 @@ double ListReader::readNumber() {
     return value;
 }
 
-float ListReader::readSingle() {
-    double v = readNumber();
+double ListReader::readNumber() {
+    size_t first, last;
+    nextItem(first, last);
+    return numberOf(first, last);
+}
+
+float ListReader::singleOf(double v) const {
     if (!(std::fabs(v) <= std::numeric_limits<float>::max())) fail(kOverflow);
     return static_cast<float>(v);
+}
+
+float ListReader::readSingle() { return singleOf(readNumber()); }
+
+float ListReader::readSingle(RepeatedSingle& previous) {
+    size_t first, last;
+    nextItem(first, last);
+    const size_t size = last - first;
+    if (size != 0 && size == previous.size && bytes_.compare(first, size, bytes_, previous.start, size) == 0)
+        return previous.value;
+    const float value = singleOf(numberOf(first, last));
+    previous = {first, size, value};
+    return value;
 }
 
 int16_t ListReader::readInteger() {

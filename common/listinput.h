@@ -19,6 +19,14 @@ public:
     // a double holds ("1E+999"): "Overflow", as no reader may take infinity.
     double readNumber();
     float readSingle();      // a number a 32-bit float holds; "Overflow" beyond
+    // readSingle for a column whose values tend to repeat: the text of the
+    // column's last value and what it read as; a value of the same text
+    // takes that again without converting it.
+    struct RepeatedSingle {
+        size_t start = 0, size = 0;  // within the file's bytes; size 0: none yet
+        float value = 0;
+    };
+    float readSingle(RepeatedSingle& last);
     int16_t readInteger();   // a number rounded half to even, 16-bit
     std::string readText();  // unquoted texts lose their trailing blanks
     std::string readLine();  // the rest of the line up to CR; LF skipped
@@ -32,6 +40,10 @@ public:
 private:
     void skipLeadingBlanks();
     void skipSeparator();
+    // The next value's text [first, last), the separator after it skipped.
+    void nextItem(size_t& first, size_t& last);
+    double numberOf(size_t first, size_t last) const;
+    float singleOf(double v) const;
     [[noreturn]] void fail(const char* message) const;
 
     std::string bytes_;

@@ -127,9 +127,12 @@ WorkSequenceInput readWorkSequence(const std::string& name) {
     w.flag = in.readText();
     if (!isSafeFlag(w.flag)) throw FileError(kBadFileName, name);
     w.rows.resize(1);
+    // Most values repeat the row before's (a sequence holds its conditions
+    // for many minutes).
+    ListReader::RepeatedSingle columns[std::size(MinuteRow{}.values)];
     for (int m = 1; m <= w.N; ++m) {
         MinuteRow row;
-        for (float& v : row.values) v = in.readSingle();
+        for (size_t c = 0; c < std::size(row.values); ++c) row.values[c] = in.readSingle(columns[c]);
         w.rows.push_back(row);
     }
     // Exactly 11 values a minute: one value too many in a row would shift

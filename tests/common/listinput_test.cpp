@@ -63,6 +63,18 @@ TEST(ListInput, NumbersBeyondTheirTypeOverflow) {
     EXPECT_EQ(r.readSingle(), 0);
 }
 
+// A value that repeats the text before it in its column takes its value
+// again; any other text is read anew, a longer or shorter one too, and a
+// bad one fails as it would on its own.
+TEST(ListInput, ARepeatedTextReadsAsItsValue) {
+    const char* column = "45,45,4,4,45,450,-45,,45 ,1D1,1E1,1E+99";
+    ListReader plain(column, "X"), repeating(column, "X");
+    ListReader::RepeatedSingle last;
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(repeating.readSingle(last), plain.readSingle()) << "value " << i + 1;
+    EXPECT_THROW(repeating.readSingle(last), FileError);
+    EXPECT_EQ(last.value, 10);
+}
+
 TEST(ListInput, WholeLineReadsUpToCrAndSkipsLf) {
     ListReader r("first, line\r\nsecond\r\n", "X");
     EXPECT_EQ(r.readLine(), "first, line");
