@@ -89,63 +89,80 @@ void computeConvectionCoefficient(EngineState& s) {
 
 namespace {
 
-// The heat balance of the clothing surface with what stays fixed while its
-// temperature is sought: the radiating surface's σ·Ardu·ε (W/(m²·K⁴)),
-// trFourth = (tr + 273)⁴ (absolute temperatures with 273), hcdyn·ta, and
-// the skin's flow Tsk / Icldyn and conductance 1 / Icldyn.
+constexpr double kSigma = 5.67e-8f;  // Stefan–Boltzmann constant, W/(m²·K⁴)
+
+// The radiative coefficient below from the surface's fourth power.
+float coefficientFrom(const RadiationBalance& r, double tclFourth, double tcl) {
+    return Single(r.radiating * (tclFourth - r.trFourth) / (tcl - r.tr)).v;
+}
+
+// Linearised radiative coefficient (W/(m²·K)) between the surface at tcl
+// and the mean radiant temperature, as stored in 32 bits; where both are
+// equal it takes its limit 4·σ·Ardu·ε·T³. Each rounded operation of the
+// formula is monotonic in (tcl + 273)⁴, so when both bounds of that power
+// give the same nonzero float, pow's own value, between them, gives it
+// too; only otherwise is the power needed to the bit.
+float radiativeCoefficient(const RadiationBalance& r, double tcl) {
+    if (tcl == r.tr) return Single(4 * kSigma * r.Ardu * r.epsCl * power(r.tr + 273, 3)).v;
+    const FourthPowerBounds bounds = fourthPowerBounds(tcl + 273);
+    const float low = coefficientFrom(r, bounds.low, tcl), high = coefficientFrom(r, bounds.high, tcl);
+    if (low == high && low != 0) return low;
+    return coefficientFrom(r, fourthPower(tcl + 273), tcl);
+}
+
+// The radiation balance of this minute's tr, Ardu and epsCl: the one kept
+// when they are those it was computed for.
+const RadiationBalance& radiationBalance(EngineState& s) {
+    RadiationBalance& r = s.radiation;
+    if (r.set && sameBits(r.tr, s.tr) && sameBits(r.Ardu, s.Ardu) && sameBits(r.epsCl, s.epsCl)) return r;
+    r.tr = s.tr;
+    r.Ardu = s.Ardu;
+    r.epsCl = s.epsCl;
+    r.radiating = kSigma * s.Ardu * s.epsCl;
+    r.trFourth = fourthPower(s.tr + 273);
+    r.firstGuess = s.tr + 0.1f;
+    r.firstCoefficient = radiativeCoefficient(r, r.firstGuess);
+    r.set = true;
+    return r;
+}
+
+// The convective and skin side of the clothing surface's heat balance, fixed
+// while its temperature is sought: hcdyn·ta, and the skin's flow Tsk /
+// Icldyn and conductance 1 / Icldyn.
 struct SurfaceBalance {
-    double tr, radiating, trFourth, fcl, hcdyn, hcdynTa, skinFlow, skinConductance;
+    double tr, fcl, hcdyn, hcdynTa, skinFlow, skinConductance;
 
     explicit SurfaceBalance(const EngineState& s)
-        : tr(s.tr), radiating(kSigma * s.Ardu * s.epsCl), trFourth(fourthPower(tr + 273)), fcl(s.fcl),
-          hcdyn(s.hcdyn), hcdynTa(s.hcdyn * s.ta), skinFlow(s.Tsk / s.Icldyn), skinConductance(1 / s.Icldyn) {}
-
-    // Linearised radiative coefficient (W/(m²·K)) between the surface at tcl
-    // and the mean radiant temperature, as stored in 32 bits; where both are
-    // equal it takes its limit 4·σ·Ardu·ε·T³. Each rounded operation of the
-    // formula is monotonic in (tcl + 273)⁴, so when both bounds of that power
-    // give the same nonzero float, pow's own value, between them, gives it
-    // too; only otherwise is the power needed to the bit.
-    float radiativeCoefficient(const EngineState& s, double tcl) const {
-        if (tcl == tr) return Single(4 * kSigma * s.Ardu * s.epsCl * power(tr + 273, 3)).v;
-        const FourthPowerBounds bounds = fourthPowerBounds(tcl + 273);
-        const float low = coefficientFrom(bounds.low, tcl), high = coefficientFrom(bounds.high, tcl);
-        if (low == high && low != 0) return low;
-        return coefficientFrom(fourthPower(tcl + 273), tcl);
-    }
-
-    // The coefficient from the surface's fourth power.
-    float coefficientFrom(double tclFourth, double tcl) const {
-        return Single(radiating * (tclFourth - trFourth) / (tcl - tr)).v;
-    }
+        : tr(s.tr), fcl(s.fcl), hcdyn(s.hcdyn), hcdynTa(s.hcdyn * s.ta), skinFlow(s.Tsk / s.Icldyn),
+          skinConductance(1 / s.Icldyn) {}
 
     // The surface temperature that balances the skin's flow through the
     // clothing with convection and radiation, at the coefficient hrdyn.
     double surfaceTemperature(double hrdyn) const {
         return (fcl * (hcdynTa + hrdyn * tr) + skinFlow) / (fcl * (hcdyn + hrdyn) + skinConductance);
     }
-
-    static constexpr double kSigma = 5.67e-8f;  // Stefan–Boltzmann constant, W/(m²·K⁴)
 };
 
 }  // namespace
 
 void computeClothingSurface(EngineState& s) {
     s.epsCl = s.edition == Edition::iso7933_2023 ? clothingEmissivity2023(s) : clothingEmissivity2004(s);
-    const SurfaceBalance balance(s);
+    const RadiationBalance& radiation = radiationBalance(s);
     if (s.Icldyn == 0) {
         // Without clothing resistance the surface is the skin.
         s.tcl = s.Tsk;
-        s.hrdyn = balance.radiativeCoefficient(s, s.tcl);
+        s.hrdyn = radiativeCoefficient(radiation, s.tcl);
     } else {
         // Fixed point of the surface heat balance, damped by halving; tcl keeps
-        // the guess of the last pass, hrdyn the value of that pass.
+        // the guess of the last pass, hrdyn the value of that pass. The first
+        // guess's coefficient is the one kept with the radiation balance.
+        const SurfaceBalance balance(s);
         Single hrdyn;
         auto next = [&](double tcl) {
-            hrdyn = balance.radiativeCoefficient(s, tcl);
+            hrdyn = tcl == radiation.firstGuess ? radiation.firstCoefficient.v : radiativeCoefficient(radiation, tcl);
             return balance.surfaceTemperature(hrdyn);
         };
-        s.tcl = iterateFixedPoint(s.tr + 0.1f, next, 1, 0.001f, kEnginePassLimit).guess;
+        s.tcl = iterateFixedPoint(radiation.firstGuess, next, 1, 0.001f, kEnginePassLimit).guess;
         s.hrdyn = hrdyn;
     }
     s.Conv = s.fcl * s.hcdyn * (s.tcl - s.ta);

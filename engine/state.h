@@ -4,6 +4,18 @@
 #include "exchange/runsettings.h"
 #include "single.h"
 
+// The radiation balance of the clothing surface as far as it depends on the
+// mean radiant temperature tr (°C), the radiating-area fraction Ardu and the
+// clothing emissivity epsCl alone: σ·Ardu·ε (W/(m²·K⁴)) and (tr + 273)⁴ in
+// double, and the coefficient (W/(m²·K)) at the surface iteration's first
+// guess tr + 0.1. Kept while those three repeat, minute after minute.
+struct RadiationBalance {
+    Single tr, Ardu, epsCl;
+    double radiating = 0, trFourth = 0;
+    Single firstGuess, firstCoefficient;
+    bool set = false;
+};
+
 // The engine's state for one run: the edition of ISO 7933, the worker, the
 // inputs of the current minute, every quantity the minute step computes (each
 // stored in 32 bits under the name of its minute-series column) and the state
@@ -39,6 +51,7 @@ struct EngineState {
     Single tExhaled, Cres, Eres;
     Single hcForced, hcdyn;
     Single epsCl, tcl, hrdyn, Conv, Rad, Emax;
+    RadiationBalance radiation;
 
     // Thermoregulation, sweating and storage: TskTcrwg0, wreq, Eveff, kEvap
     // and wp dimensionless, sweatSumG g.
