@@ -111,16 +111,23 @@ void computeCoreAndRectalTemperature(EngineState& s) {
     // weighting depends on the core temperature it helps to compute. Tcr is
     // the estimate of the last pass, TskTcrwg the weighting of that pass.
     // The terms that do not depend on the guess are evaluated once, in the
-    // order of the formulas.
+    // order of the formulas; a pass whose weighting is the pass before's
+    // (as where it is held at 0.1 or 0.3) has that pass's estimate.
     const double storedAndSkinBefore = s.dStorage / s.Cbody + s.Tsk0 * s.TskTcrwg0 / 2;
     const double coreBefore = (1 - s.TskTcrwg0 / 2) * s.Tcr0;
     Single weighting;
+    bool passed = false;
+    double estimate = 0;
     auto balance = [&](double g) {
-        weighting = 0.3f - (0.09f * g - 3.312f);
-        if (weighting > 0.3f) weighting = 0.3f;
-        if (weighting < 0.1f) weighting = 0.1f;
+        Single w = 0.3f - (0.09f * g - 3.312f);
+        if (w > 0.3f) w = 0.3f;
+        if (w < 0.1f) w = 0.1f;
+        if (passed && sameBits(w, weighting)) return estimate;
+        weighting = w;
         Single Tcr = storedAndSkinBefore - s.Tsk * weighting / 2;
-        return (coreBefore + Tcr) / (1 - weighting / 2);
+        estimate = (coreBefore + Tcr) / (1 - weighting / 2);
+        passed = true;
+        return estimate;
     };
     s.Tcr = iterateFixedPoint(s.Tcr0, balance, 1, 0.001f, kEnginePassLimit).estimate;
     s.TskTcrwg = weighting;
