@@ -28,7 +28,9 @@ void computeRespiration(EngineState& s);
 // vRel (m/s), Tsk, ta (°C) → hcForced, hcdyn (W/(m²·K)).
 void computeConvectionCoefficient(EngineState& s);
 // Ap, Fr, Ardu, fcl (–), tr, ta, Tsk (°C), hcdyn (W/(m²·K)), Icldyn
-// (m²·K/W) → epsCl (–), tcl (°C), hrdyn (W/(m²·K)), Conv, Rad (W/m²).
+// (m²·K/W) → epsCl (–), tcl (°C), hrdyn (W/(m²·K)), Conv, Rad (W/m²); the
+// radiation balance of tr, Ardu and epsCl kept in the state for the minutes
+// after.
 void computeClothingSurface(EngineState& s);
 // Pskin, Pa (kPa), Rtdyn (m²·kPa/W) → Emax (W/m²).
 void computeMaximumEvaporation(EngineState& s);
