@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "heatexchange.h"
 #include "printform.h"
@@ -132,6 +133,35 @@ TEST(Clothing, RadiationCoefficientAtEqualTemperatures) {
     double sigma = 5.67e-8f;
     EXPECT_EQ(s.hrdyn.v, static_cast<float>(4 * sigma * s.Ardu * s.epsCl * std::pow(s.tr + 273, 3)));
     EXPECT_EQ(s.Rad.v, 0);
+}
+
+// The coefficient is the formula's with pow, rounded to 32 bits, also where
+// the surface lies a few floats from the radiant temperature (the power is
+// then needed to the bit) and where the emissivity makes it 0; a new tr or
+// emissivity is never given the radiation terms of the one before.
+TEST(Clothing, RadiationCoefficientIsTheFormulasNearAndFarFromTr) {
+    EngineState s = firstMinute(35, 3, 40, 0.3f, 150, 0);
+    ASSERT_EQ(s.Icldyn.v, 0);  // the surface is the skin, tcl = Tsk
+    const float tsk = s.Tsk.v;
+    std::vector<float> radiant = {tsk + 0.5f, tsk - 20};
+    float below = tsk, above = tsk;
+    for (int k = 0; k < 300; ++k) {  // the 300 floats on either side
+        below = std::nextafter(below, 0.0f);
+        above = std::nextafter(above, 99.0f);
+        radiant.insert(radiant.end(), {below, above});
+    }
+    for (float Ap : {0.0f, 0.5f, 1.0f}) {
+        s.Ap = Ap;
+        s.Fr = 0;
+        for (float tr : radiant) {
+            s.tr = tr;
+            computeClothingSurface(s);
+            const double radiating = static_cast<double>(5.67e-8f) * s.Ardu * s.epsCl;
+            const double expected =
+                radiating * (std::pow(tsk + 273.0, 4) - std::pow(tr + 273.0, 4)) / (static_cast<double>(tsk) - tr);
+            EXPECT_EQ(s.hrdyn.v, static_cast<float>(expected)) << "Ap " << Ap << ", tr " << tr;
+        }
+    }
 }
 
 TEST(Clothing, SurfaceIterationStopsWithinAThousandth) {
