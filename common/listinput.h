@@ -26,7 +26,7 @@ public:
         size_t start = 0, size = 0;  // within the file's bytes; size 0: none yet
         float value = 0;
     };
-    float readSingle(RepeatedSingle& last);
+    float readSingle(RepeatedSingle& previous);
     int16_t readInteger();   // a number rounded half to even, 16-bit
     std::string readText();  // unquoted texts lose their trailing blanks
     std::string readLine();  // the rest of the line up to CR; LF skipped

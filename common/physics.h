@@ -58,10 +58,11 @@ inline double fourthPower(double x) {
 }
 
 // Bounds of power(x, 4) from the plain product (x²)², for a caller that
-// needs only what pow's value rounds to: the product is within three roundings
-// of the exact x⁴ and pow within one, so low = (x²)² (1 − 2⁻⁵⁰) and high =
-// (x²)² (1 + 2⁻⁵⁰) hold pow's value between them (bench/fourth_power_check.cpp
-// proves it on x = f + 273 for every float f, the infinities and NaN).
+// needs only what pow's value rounds to: the product lies within 3 × 2⁻⁵³ of
+// the exact x⁴ (x²'s rounding counts twice) and pow's value within 2⁻⁵², so
+// low = (x²)² (1 − 2⁻⁵⁰) and high = (x²)² (1 + 2⁻⁵⁰) hold pow's value between
+// them (bench/fourth_power_check.cpp proves it on x = f + 273 for every float
+// f, the infinities and NaN).
 struct FourthPowerBounds {
     double low, high;
 };
