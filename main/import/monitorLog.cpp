@@ -14,7 +14,7 @@ LogRefused::LogRefused(LogIssue issue, std::vector<LogIssue> rejected)
 
 namespace {
 
-// The header names of each column, as normalised by headerName: English and
+// The header names of each column, as normalised by headerNameOf: English and
 // French, as monitors and spreadsheets write them.
 const std::vector<std::string> kHeaderNames[kLogColumnCount] = {
     {"time", "date time", "datetime", "timestamp", "date and time", "clock time", "heure", "temps", "date heure",
