@@ -99,7 +99,7 @@ const std::array<std::pair<const char*, const char*>, kUnitCount> UnitNames = {{
     {"Clo", "Clo"},
 }};
 
-std::string temperatureText(float celsius, int16_t units) {
+std::string temperatureTextToHundredth(float celsius, int16_t units) {
     const bool imperial = isImperial(units);
     const float shown = imperial ? round2(static_cast<float>(9.0 * celsius / 5 + 32)) : round2(celsius);
     return fieldText(shown) + " " + unitName(kTemperature, units);

@@ -64,7 +64,7 @@ const char* unitName(Unit u, int16_t units);
 // A temperature (°C) with its unit in the display unit system, to 0.01
 // degree in both, so that a margin below 38 °C (at most 37.99 °C) also shows
 // below 100.4 °F: "37.5 °C", "100.4 °F" (code page 437).
-std::string temperatureText(float celsius, int16_t units);
+std::string temperatureTextToHundredth(float celsius, int16_t units);
 
 // The unit of field `field` (0..12); kNoUnit for the sequence number and the
 // posture.

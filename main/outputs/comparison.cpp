@@ -35,7 +35,7 @@ std::string workerSentence(const Compared& c, int worker, const LanguageTexts& t
         first = messageText(t, &LanguageTexts::compareNoLimit, {c.beforeName, c.afterName, who});
     }
     // The limit with the language's decimal separator, as its PDF writes numbers.
-    std::string limit = temperatureText(kTreLimit, units);
+    std::string limit = temperatureTextToHundredth(kTreLimit, units);
     std::replace(limit.begin(), limit.end(), '.', t.decimalSeparator);
     const std::string tre = a.highestTre < kTreLimit
                                 ? messageText(t, &LanguageTexts::compareTreBelow, limit)

@@ -184,7 +184,7 @@ Plan planWorkRest(const Situation& s, const PlanRequest& r, const ChildWait& wai
 
 std::vector<std::string> planAnswer(const Plan& plan, const LanguageTexts& language, int16_t units) {
     const PlanRequest& r = plan.request;
-    const std::string tre = temperatureText(kTreLimit, units);
+    const std::string tre = temperatureTextToHundredth(kTreLimit, units);
     const std::string loss = gramsText(plan.continuous.workers[0].lossLimit);
     std::vector<std::string> lines;
     if (plan.workMinutes == 0) {
@@ -207,7 +207,7 @@ std::vector<std::string> planAnswer(const Plan& plan, const LanguageTexts& langu
     for (int k = 0; k < plan.outcome.workerCount; ++k) {
         const WorkerOutcome& w = plan.outcome.workers[static_cast<size_t>(k)];
         lines.push_back(messageText(language, &LanguageTexts::planMargins,
-                                    {workerName(k, language), temperatureText(w.highestTre, units),
+                                    {workerName(k, language), temperatureTextToHundredth(w.highestTre, units),
                                      gramsText(w.waterLoss)}));
     }
     return lines;

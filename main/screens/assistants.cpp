@@ -41,8 +41,9 @@ void storeMeanRadiant(App& app, float tr) {
 
 const char* temperatureUnit(const App& app) { return unitName(kTemperature, app.situation.units); }
 
-// A temperature (°C) in the display units, with its unit.
-std::string temperatureText(const App& app, float t) {
+// A temperature (°C) as a field of the data-entry screen writes it, with its
+// unit: °C as stored, °F to 0.1 degree (cToF).
+std::string fieldTemperatureText(const App& app, float t) {
     const float shown = isImperial(app.situation.units) ? cToF(t) : t;
     return textOfValue(shown) + " " + temperatureUnit(app);
 }
@@ -78,7 +79,7 @@ void globeAssistant(App& app) {
     if (tg < ta) {
         const std::string typedText = textOfValue(typed.v) + " " + temperatureUnit(app);
         app.screen.remark = messageText(languageOf(app.setup), &LanguageTexts::globeBelowAir,
-                                        {typedText, temperatureText(app, ta.v)});
+                                        {typedText, fieldTemperatureText(app, ta.v)});
     }
 }
 
