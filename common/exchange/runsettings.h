@@ -10,10 +10,14 @@
 
 enum class Edition : int { iso7933_2004, iso7933_2023 };
 
+// The standard worker of ISO 7933 (Annex E).
+inline constexpr float kStandardBodyMass = 75;      // kg
+inline constexpr float kStandardBodyHeight = 1.8f;  // m
+
 struct RunSettings {
     Edition edition = Edition::iso7933_2004;
-    float bodyMass = 75;      // kg
-    float bodyHeight = 1.8f;  // m
+    float bodyMass = kStandardBodyMass;
+    float bodyHeight = kStandardBodyHeight;
     bool drinking = true;     // the worker may drink freely
 };
 

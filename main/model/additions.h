@@ -1,15 +1,18 @@
 #pragma once
+#include "exchange/runsettings.h"
+
 // What a situation holds beside the 13 fields of its sequences: the worker,
 // and per sequence the walking, the reflective clothing and what the WBGT of
 // ISO 7243:2017 needs (solar load, clothing ensemble). Their defaults are
 // what the suite has always assumed, so a situation that uses none of them
 // computes, saves and reports exactly as before.
 
-// The simulated worker, inputs of ISO 7933 (Annex E): the standard worker
-// of 75 kg and 1.80 m, with water to drink.
+// The simulated worker, inputs of ISO 7933 (Annex E): by default the
+// standard worker that zelcalc simulates (exchange/runsettings.h), with
+// water to drink.
 struct Worker {
-    float bodyMass = 75;  // kg
-    float height = 1.8f;  // m
+    float bodyMass = kStandardBodyMass;  // kg
+    float height = kStandardBodyHeight;  // m
     bool drinking = true;
 };
 bool operator==(const Worker& a, const Worker& b);
@@ -34,14 +37,14 @@ struct SequenceAdditions {
 bool operator==(const SequenceAdditions& a, const SequenceAdditions& b);
 
 // Bounds of the numbers a user types, inclusive, SI. Body mass and height:
-// the adults of the body-surface formula (DuBois) that ISO 7933 and ISO 8996
-// use; walking in the air-velocity range of ISO 7933 (0 … 3 m/s), its
+// those zelcalc takes, the adults of the body-surface formula (DuBois) that
+// ISO 7933 and ISO 8996 use; walking in the air-velocity range of ISO 7933 (0 … 3 m/s), its
 // direction 0 … 180 degrees; Ap and Fr are fractions.
 struct AdditionLimit {
     float low, high;
 };
-inline constexpr AdditionLimit kBodyMassLimit{30, 200};
-inline constexpr AdditionLimit kHeightLimit{1.2f, 2.2f};
+inline constexpr AdditionLimit kBodyMassLimit{kBodyMassLow, kBodyMassHigh};
+inline constexpr AdditionLimit kHeightLimit{kBodyHeightLow, kBodyHeightHigh};
 inline constexpr AdditionLimit kWalkingSpeedLimit{0, 3};
 inline constexpr AdditionLimit kWalkingDirectionLimit{0, 180};
 inline constexpr AdditionLimit kFractionLimit{0, 1};
