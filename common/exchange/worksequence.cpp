@@ -10,12 +10,6 @@
 #include "listinput.h"
 #include "printform.h"
 
-float sumOfDurations(const std::vector<WorkSequence>& sequences) {
-    float total = 0;
-    for (const WorkSequence& s : sequences) total = static_cast<float>(static_cast<double>(total) + s.duration);
-    return total;
-}
-
 namespace {
 
 // Appends the rows of one sequence after minute `count`; returns the number

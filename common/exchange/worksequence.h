@@ -32,9 +32,6 @@ struct WorkSequence {
     float walkDirection = 0;  // degrees between the walking direction and the air movement
 };
 
-// The sum of the durations in order, each partial sum stored as a float.
-float sumOfDurations(const std::vector<WorkSequence>& sequences);
-
 // Writer. The bytes of the file: N as given (the caller's total), the flag,
 // then the whole minutes of every sequence in order, numbered from 1.
 std::string workSequenceText(float totalDuration, const std::vector<WorkSequence>& sequences, const std::string& flag);

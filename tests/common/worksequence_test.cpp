@@ -29,9 +29,9 @@ TEST(WorkSequenceWriter, RowsNumberedAcrossSequences) {
         {{sequence(0, 35)}, ""},
         {{sequence(2.5f, 35), sequence(1, 20)}, row(1, "35") + row(2, "35") + row(3, "20")},
     };
+    // The rows follow the sequences whatever total line 1 gives.
     for (const Case& c : cases) {
-        float n = sumOfDurations(c.seqs);
-        std::string text = workSequenceText(n, c.seqs, "N");
+        std::string text = workSequenceText(5, c.seqs, "N");
         size_t firstEnd = text.find("\r\n") + 2;
         EXPECT_EQ(text.substr(firstEnd), c.rows);
     }
@@ -45,7 +45,6 @@ TEST(WorkSequenceWriter, TotalIsTheLastRowWritten) {
     char* previous = ::getcwd(nullptr, 0);
     ASSERT_EQ(::chdir(tmpl), 0);
     std::vector<WorkSequence> fractions = {sequence(2.5f, 35), sequence(2.5f, 20)};
-    EXPECT_EQ(sumOfDurations(fractions), 5);
     EXPECT_EQ(writeWorkSequenceFile(5, fractions, "N"), 4);
     std::ifstream in("ZEL.ASC", std::ios::binary);
     std::ostringstream bytes;

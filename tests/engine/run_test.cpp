@@ -26,7 +26,9 @@ WorkSequence mildSequence(float minutes) { return {minutes, 20, 1, 20, 0.1f, 150
 
 // Writes ZEL.ASC through the writer the main program uses, and simulates it.
 EngineRun simulateSequences(const std::vector<WorkSequence>& seqs, const std::string& flag) {
-    writeWorkSequenceFile(sumOfDurations(seqs), seqs, flag);
+    float minutes = 0;
+    for (const WorkSequence& s : seqs) minutes += s.duration;
+    writeWorkSequenceFile(minutes, seqs, flag);
     return simulate(readWorkSequence("ZEL.ASC"));
 }
 

@@ -28,7 +28,9 @@ WorkSequence hotShift(float minutes) { return {minutes, 35, 4, 35, 0.3f, 290.7f,
 // The sequences through the files the main program writes, simulated in
 // the current folder with the settings.
 EngineRun simulateWith(const std::vector<WorkSequence>& seqs, const RunSettings& settings) {
-    writeWorkSequenceFile(sumOfDurations(seqs), seqs, "Y");
+    float minutes = 0;
+    for (const WorkSequence& s : seqs) minutes += s.duration;
+    writeWorkSequenceFile(minutes, seqs, "Y");
     return simulate(readWorkSequence("ZEL.ASC"), settings);
 }
 
