@@ -1,5 +1,6 @@
 #include "outputs/validity.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "font.h"
@@ -130,13 +131,33 @@ ValidityInputs validityInputs(const Situation& s, int sequence, const Comfort& c
     return in;
 }
 
+namespace {
+
+std::vector<ValidityRange> currentValidityRanges() {
+    std::vector<ValidityRange> ranges(std::begin(kValidityRanges), std::end(kValidityRanges));
+    for (const ValidityRange& change : kCurrentEditionChanges) {
+        auto same = std::find_if(ranges.begin(), ranges.end(), [&change](const ValidityRange& r) {
+            return r.standard == change.standard && r.quantity == change.quantity;
+        });
+        if (same == ranges.end())
+            ranges.push_back(change);
+        else
+            *same = change;
+    }
+    return ranges;
+}
+
+}  // namespace
+
+const std::vector<ValidityRange>& validityRanges(Editions editions) {
+    static const std::vector<ValidityRange> previous(std::begin(kValidityRanges), std::end(kValidityRanges));
+    static const std::vector<ValidityRange> current = currentValidityRanges();
+    return editions == Editions::current ? current : previous;
+}
+
 std::vector<OutOfRange> outOfRange(const ValidityInputs& in, Standard standard, Editions editions) {
     std::vector<OutOfRange> out;
-    const bool current = editions == Editions::current;
-    const ValidityRange* first = current ? std::begin(kCurrentValidityRanges) : std::begin(kValidityRanges);
-    const ValidityRange* end = current ? std::end(kCurrentValidityRanges) : std::end(kValidityRanges);
-    for (const ValidityRange* range = first; range != end; ++range) {
-        const ValidityRange& r = *range;
+    for (const ValidityRange& r : validityRanges(editions)) {
         if (r.standard != standard) continue;
         // Judged as the reasons show it (in SI), so that a value never reads
         // as its own bound: 417.6 W is 232.000015 W/m², shown 232.

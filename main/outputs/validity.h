@@ -64,22 +64,17 @@ inline constexpr ValidityRange kValidityRanges[] = {
     {Standard::ISO7730, Quantity::Pa, 0, 2.7f},
     {Standard::ISO7730, Quantity::PMV, -2, 2},
 };
-inline constexpr ValidityRange kCurrentValidityRanges[] = {
-    {Standard::ISO7933, Quantity::ta, 15, 50},
+// What the current editions change in it: the bounds of a quantity the
+// table above gives for the standard, or a range it lacks, which follows
+// its rows.
+inline constexpr ValidityRange kCurrentEditionChanges[] = {
     {Standard::ISO7933, Quantity::Pa, 0.5f, 4.5f},
-    {Standard::ISO7933, Quantity::trMinusTa, 0, 60},
-    {Standard::ISO7933, Quantity::Va, 0, 3},
     {Standard::ISO7933, Quantity::Marea, 56, 250},
-    {Standard::ISO7933, Quantity::Icl, 0.1f, 1.0f},
-    {Standard::ISO7730, Quantity::Marea, 46, 232},
-    {Standard::ISO7730, Quantity::Icl, 0, 2},
-    {Standard::ISO7730, Quantity::ta, 10, 30},
-    {Standard::ISO7730, Quantity::tr, 10, 40},
-    {Standard::ISO7730, Quantity::Va, 0, 1},
-    {Standard::ISO7730, Quantity::Pa, 0, 2.7f},
-    {Standard::ISO7730, Quantity::PMV, -2, 2},
     {Standard::ISO7243, Quantity::M, kReferenceLowestM, kReferenceHighestM},
 };
+
+// The ranges under the editions, in the order the marks name them.
+const std::vector<ValidityRange>& validityRanges(Editions editions);
 
 // What one sequence shows the ranges: SI values after the recompute.
 struct ValidityInputs {

@@ -48,8 +48,8 @@ float& field(ValidityInputs& in, Quantity q) {
 // flagged, under the editions of the table.
 TEST(Validity, EachBoundIsInsideAndOneStepBeyondIsOutside) {
     std::vector<std::pair<ValidityRange, Editions>> ranges;
-    for (const ValidityRange& r : kValidityRanges) ranges.push_back({r, Editions::previous});
-    for (const ValidityRange& r : kCurrentValidityRanges) ranges.push_back({r, Editions::current});
+    for (Editions editions : {Editions::previous, Editions::current})
+        for (const ValidityRange& r : validityRanges(editions)) ranges.push_back({r, editions});
     for (const auto& [r, editions] : ranges) {
         const float step = r.quantity == Quantity::M ? 1 : 0.1f;  // beyond every rounding of the reasons
         for (int side = 0; side < 2; ++side) {
