@@ -25,28 +25,13 @@ using namespace pdf;
 
 void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, const Texts& t) {
     cairo_t* cr = doc.cr();
-    useFont(cr, kSmall);
-    setColour(cr, kGrey);
-    show(cr, utf8(trimmed(label(lbl::kIntroTitle))), kLeft, doc.y);
-    doc.y += kTitle * 1.6;
-    useFont(cr, kTitle, true);
-    setColour(cr, kInk);
-    show(cr, t(&LanguageTexts::pdfDocumentTitle), kLeft, doc.y);
-    doc.y += 8;
-    line(cr, kLeft, doc.y, kRight, doc.y, kInk, 1.2);
-    doc.y += 4;
-
-    char date[32];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", a.date.year, a.date.month, a.date.day);
-    const std::vector<Column> columns = {{kLeft, Anchor::Left}, {kLeft + 120, Anchor::Left}};
+    titleLines(doc, t(&LanguageTexts::pdfDocumentTitle), label);
+    const std::vector<Column>& columns = kHeadingColumns;
     tableRow(doc, columns, {t(&LanguageTexts::pdfSituation), utf8(a.situation.situationTitle)}, kBody, false);
     tableRow(doc, columns,
              {t(&LanguageTexts::pdfFile), a.situationFile.empty() ? t(&LanguageTexts::pdfNoFile) : a.situationFile},
              kBody);
-    tableRow(doc, columns, {t(&LanguageTexts::pdfDate), date}, kBody);
-    tableRow(doc, columns,
-             {t(&LanguageTexts::pdfUnits), t(t.imperial() ? &LanguageTexts::pdfUnitsImperial : &LanguageTexts::pdfUnitsSI)},
-             kBody);
+    dateAndUnitsRows(doc, a.date, t);
     const bool named = namesEditions(a.situation);
     const Wording wording = wordingOf(a);
     const EditionWords words = editionWords(a.situation, a.results.runResults[0], wording);

@@ -34,17 +34,8 @@ std::string lowerLossPercent(const Texts& t, const Assessment& a) {
 
 void headingBlock(Document& doc, const Compared& c, const LabelTable& label, const Texts& t) {
     cairo_t* cr = doc.cr();
-    useFont(cr, kSmall);
-    setColour(cr, kGrey);
-    show(cr, utf8(trimmed(label(lbl::kIntroTitle))), kLeft, doc.y);
-    doc.y += kTitle * 1.6;
-    useFont(cr, kTitle, true);
-    setColour(cr, kInk);
-    show(cr, t(&LanguageTexts::pdfCompareTitle), kLeft, doc.y);
-    doc.y += 8;
-    line(cr, kLeft, doc.y, kRight, doc.y, kInk, 1.2);
-    doc.y += 4;
-    const std::vector<Column> columns = {{kLeft, Anchor::Left}, {kLeft + 120, Anchor::Left}};
+    titleLines(doc, t(&LanguageTexts::pdfCompareTitle), label);
+    const std::vector<Column>& columns = kHeadingColumns;
     // The editions of each side when the reports name them (the current
     // ones, another worker than the standard one) or the sides differ.
     const bool named = namesEditions(c.before.situation) || namesEditions(c.after.situation) ||
@@ -58,12 +49,7 @@ void headingBlock(Document& doc, const Compared& c, const LabelTable& label, con
         // standard one, as the results pages name them.
         if (!standardWorkers(c)) tableRow(doc, columns, {"", utf8(heatStrainNote(a.situation, wordingOf(a)))}, kSmall, false, kGrey);
     }
-    char date[32];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", c.before.date.year, c.before.date.month, c.before.date.day);
-    tableRow(doc, columns, {t(&LanguageTexts::pdfDate), date}, kBody);
-    tableRow(doc, columns,
-             {t(&LanguageTexts::pdfUnits), t(t.imperial() ? &LanguageTexts::pdfUnitsImperial : &LanguageTexts::pdfUnitsSI)},
-             kBody);
+    dateAndUnitsRows(doc, c.before.date, t);
     // The method of the editions the suite has always computed; other
     // editions are named by their citations above.
     if (named) return;

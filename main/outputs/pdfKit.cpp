@@ -197,6 +197,29 @@ void tableRow(Document& doc, const std::vector<Column>& columns, const std::vect
         show(cr, cells[i], columns[i].x, doc.y - size * 0.4, columns[i].anchor);
 }
 
+void titleLines(Document& doc, const std::string& title, const LabelTable& label) {
+    cairo_t* cr = doc.cr();
+    useFont(cr, kSmall);
+    setColour(cr, kGrey);
+    show(cr, utf8(trimmed(label(lbl::kIntroTitle))), kLeft, doc.y);
+    doc.y += kTitle * 1.6;
+    useFont(cr, kTitle, true);
+    setColour(cr, kInk);
+    show(cr, title, kLeft, doc.y);
+    doc.y += 8;
+    line(cr, kLeft, doc.y, kRight, doc.y, kInk, 1.2);
+    doc.y += 4;
+}
+
+void dateAndUnitsRows(Document& doc, const Date& date, const Texts& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    tableRow(doc, kHeadingColumns, {t(&LanguageTexts::pdfDate), text}, kBody);
+    tableRow(doc, kHeadingColumns,
+             {t(&LanguageTexts::pdfUnits), t(t.imperial() ? &LanguageTexts::pdfUnitsImperial : &LanguageTexts::pdfUnitsSI)},
+             kBody);
+}
+
 std::string unitText(Unit u, int16_t units) { return utf8(unitName(u, units)); }
 
 // Minutes per division of the time axis: a step a hygienist reads at once.

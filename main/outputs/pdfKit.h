@@ -160,6 +160,14 @@ struct Column {
 void tableRow(Document& doc, const std::vector<Column>& columns, const std::vector<std::string>& cells, double size,
               bool bold = false, uint32_t colour = kInk);
 
+// The head of a report's first page: the suite's title (label 1) small and
+// grey, the report's title, and a rule under them.
+void titleLines(Document& doc, const std::string& title, const LabelTable& label);
+// The columns of the rows under it: a caption, and its value 120 points on.
+inline const std::vector<Column> kHeadingColumns = {{kLeft, Anchor::Left}, {kLeft + 120, Anchor::Left}};
+// Its rows of the report's date (year-month-day) and of the unit system.
+void dateAndUnitsRows(Document& doc, const Date& date, const Texts& t);
+
 // The name of unit u in the unit system, as UTF-8.
 std::string unitText(Unit u, int16_t units);
 
