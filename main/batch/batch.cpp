@@ -321,6 +321,16 @@ void sayAbout(const std::string& file, const std::string& text) {
     std::fprintf(stderr, "%s: %s\n", file.c_str(), text.c_str());
 }
 
+// A failure of the file on standard error: after the file's name, as every
+// line about it, but for a reason that begins with the file already, as a
+// situation file's refused line does ("C.SUR, line 2: ...").
+void sayFailure(const std::string& file, const std::string& text) {
+    if (text.rfind(file + ", ", 0) == 0)
+        std::fprintf(stderr, "%s\n", text.c_str());
+    else
+        sayAbout(file, text);
+}
+
 // What loading did to the job's title and what its limit check changed, one
 // line each after the file's name.
 void sayNotes(const Job& job) {
@@ -442,7 +452,7 @@ size_t runAndDeliver(Session& session, std::vector<Job>& jobs, const Setup& aske
                 deliverReport(job, asked);
                 ++reported;
             } catch (const std::exception& e) {
-                sayAbout(job.file, terminalTextOf(e, language));
+                sayFailure(job.file, terminalTextOf(e, language));
             }
             std::error_code ignored;
             std::filesystem::remove_all(job.folder, ignored);

@@ -32,6 +32,14 @@ batch "é-empty.SUR" "été.SUR"
 [ "$status" -eq 1 ] && [ "$(cat batch.err)" = "é-empty.SUR: Input past end of file: é-empty.SUR" ] ||
     e2e_fail "UTF-8 names: status $status, $(cat batch.err)"
 LC_ALL=C grep -q $'File : \x82t\x82' OUTPUT.PRN || e2e_fail "the report does not name \x82t\x82"
+# A file refused at a line names itself once: the reason begins with the
+# file as given, as on F8.
+mkdir count
+printf 't\r\n 1.5 , 0 \r\n' >"count/é-count.SUR"
+batch "count/é-count.SUR"
+[ "$status" -eq 1 ] &&
+    [ "$(cat batch.err)" = "count/é-count.SUR, line 2: the number of sequences is a whole number from 1 to 20, not 1.5" ] ||
+    e2e_fail "a refused line: status $status, $(cat batch.err)"
 batch --plan '１,2' OFFICE.SUR
 [ "$(head -n 1 batch.err)" = "--plan takes a work and a rest sequence such as 1,2, not １,2" ] ||
     e2e_fail "--plan echoed: $(head -n 1 batch.err)"
