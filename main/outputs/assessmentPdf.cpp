@@ -24,7 +24,6 @@ namespace {
 using namespace pdf;
 
 void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, const Texts& t) {
-    cairo_t* cr = doc.cr();
     titleLines(doc, t(&LanguageTexts::pdfDocumentTitle), label);
     const std::vector<Column>& columns = kHeadingColumns;
     tableRow(doc, columns, {t(&LanguageTexts::pdfSituation), utf8(a.situation.situationTitle)}, kBody, false);
@@ -38,16 +37,10 @@ void headingBlock(Document& doc, const Assessment& a, const LabelTable& label, c
     if (named)
         tableRow(doc, columns,
                  {utf8(editionCaptions(a.situation, a.results.runResults[0], wording).editions), words.citations}, kBody);
-    tableRow(doc, columns, {t(&LanguageTexts::pdfMethod), ""}, kBody);
-    doc.y -= kBody * 1.55;
-    const std::string method = named ? utf8(words.standards + " " + words.worker + " " + words.limits)
-                                     : t(&LanguageTexts::pdfMethodText, {t.treLimit()});
-    useFont(cr, kBody);
-    for (const std::string& l : wrapped(cr, method, kRight - kLeft - 120)) {
-        doc.y += kBody * 1.45;
-        setColour(cr, kInk);
-        show(cr, l, kLeft + 120, doc.y - kBody * 0.4);
-    }
+    methodRow(doc,
+              named ? utf8(words.standards + " " + words.worker + " " + words.limits)
+                    : t(&LanguageTexts::pdfMethodText, {t.treLimit()}),
+              t);
 }
 
 void sequencesTable(Document& doc, const Assessment& a, const LabelTable& label, const Texts& t) {

@@ -33,7 +33,6 @@ std::string lowerLossPercent(const Texts& t, const Assessment& a) {
 }
 
 void headingBlock(Document& doc, const Compared& c, const LabelTable& label, const Texts& t) {
-    cairo_t* cr = doc.cr();
     titleLines(doc, t(&LanguageTexts::pdfCompareTitle), label);
     const std::vector<Column>& columns = kHeadingColumns;
     // The editions of each side when the reports name them (the current
@@ -53,14 +52,7 @@ void headingBlock(Document& doc, const Compared& c, const LabelTable& label, con
     // The method of the editions the suite has always computed; other
     // editions are named by their citations above.
     if (named) return;
-    tableRow(doc, columns, {t(&LanguageTexts::pdfMethod), ""}, kBody);
-    doc.y -= kBody * 1.55;
-    useFont(cr, kBody);
-    for (const std::string& l : wrapped(cr, t(&LanguageTexts::pdfMethodText, {t.treLimit()}), kRight - kLeft - 120)) {
-        doc.y += kBody * 1.45;
-        setColour(cr, kInk);
-        show(cr, l, kLeft + 120, doc.y - kBody * 0.4);
-    }
+    methodRow(doc, t(&LanguageTexts::pdfMethodText, {t.treLimit()}), t);
 }
 
 void sequencesTable(Document& doc, const Compared& c, const LabelTable& label, const Texts& t) {

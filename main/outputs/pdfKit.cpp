@@ -220,6 +220,18 @@ void dateAndUnitsRows(Document& doc, const Date& date, const Texts& t) {
              kBody);
 }
 
+void methodRow(Document& doc, const std::string& method, const Texts& t) {
+    tableRow(doc, kHeadingColumns, {t(&LanguageTexts::pdfMethod), ""}, kBody);
+    doc.y -= kBody * 1.55;
+    cairo_t* cr = doc.cr();
+    useFont(cr, kBody);
+    for (const std::string& l : wrapped(cr, method, kRight - kLeft - 120)) {
+        doc.y += kBody * 1.45;
+        setColour(cr, kInk);
+        show(cr, l, kLeft + 120, doc.y - kBody * 0.4);
+    }
+}
+
 std::string unitText(Unit u, int16_t units) { return utf8(unitName(u, units)); }
 
 // Minutes per division of the time axis: a step a hygienist reads at once.

@@ -167,6 +167,9 @@ void titleLines(Document& doc, const std::string& title, const LabelTable& label
 inline const std::vector<Column> kHeadingColumns = {{kLeft, Anchor::Left}, {kLeft + 120, Anchor::Left}};
 // Its rows of the report's date (year-month-day) and of the unit system.
 void dateAndUnitsRows(Document& doc, const Date& date, const Texts& t);
+// Its row of the method: the caption, and the text wrapped in the value's
+// column.
+void methodRow(Document& doc, const std::string& method, const Texts& t);
 
 // The name of unit u in the unit system, as UTF-8.
 std::string unitText(Unit u, int16_t units);
