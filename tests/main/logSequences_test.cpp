@@ -6,58 +6,14 @@
 #include <sstream>
 #include <string>
 
+#include "forgeDay.h"
+
 namespace {
 
-std::string exampleFile(const std::string& name) {
-    std::ifstream in(std::string(ZEL_BUILD_EXAMPLES) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// The example day read by the test on its own: minute of the day (from
-// midnight) and ta, tg, tnw, RH, va of each line of the English export that
-// holds five numbers.
-struct Row {
-    double minute;
-    double v[5];
-};
-std::vector<Row> exampleRows() {
-    std::istringstream in(exampleFile("FORGE.CSV"));
-    std::string line;
-    std::getline(in, line);
-    std::vector<Row> rows;
-    while (std::getline(in, line)) {
-        Row r;
-        int h, m, s;
-        char tg[16];
-        if (std::sscanf(line.c_str(), "2026-07-14T%d:%d:%d,%lf,%15[^,],%lf,%lf,%lf", &h, &m, &s, &r.v[0], tg, &r.v[2],
-                        &r.v[3], &r.v[4]) != 8 ||
-            std::sscanf(tg, "%lf", &r.v[1]) != 1)
-            continue;
-        r.minute = h * 60 + m + s / 60.0;
-        rows.push_back(r);
-    }
-    return rows;
-}
-
-// Time-weighted means over [from, to) minutes: each row holds its values up
-// to the next row, or for one minute (the log's step) when the next row is
-// more than two minutes later.
-std::array<double, 5> meansOf(const std::vector<Row>& rows, double from, double to) {
-    std::array<double, 5> sum{};
-    double weight = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        double next = i + 1 < rows.size() ? rows[i + 1].minute : rows[i].minute + 1;
-        if (next - rows[i].minute > 2) next = rows[i].minute + 1;
-        const double w = std::min(next, to) - std::max(rows[i].minute, from);
-        if (w <= 0) continue;
-        weight += w;
-        for (int c = 0; c < 5; ++c) sum[c] += w * rows[i].v[c];
-    }
-    for (double& s : sum) s /= weight;
-    return sum;
-}
+using forgeday::exampleFile;
+using forgeday::exampleRows;
+using forgeday::meansOf;
+using forgeday::Row;
 
 void expectMeans(const LogSequence& q, const std::array<double, 5>& expected) {
     for (int c = 0; c < 5; ++c) EXPECT_NEAR(q.mean[static_cast<size_t>(kLogTa + c)], expected[c], 1e-9) << "column " << c;

@@ -10,57 +10,15 @@
 #include "indices/wbgt.h"
 #include "listinput.h"
 #include "model/situationFiles.h"
+#include "forgeDay.h"
 #include "physics.h"
 
 namespace {
 
-std::string exampleFile(const std::string& name) {
-    std::ifstream in(std::string(ZEL_BUILD_EXAMPLES) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// The example day as the test reads it: the minute of each reading (from
-// midnight) and its ta, tg, tnw, RH, va, for the lines of five numbers.
-struct Row {
-    double minute;
-    double v[5];
-};
-std::vector<Row> exampleRows() {
-    std::istringstream in(exampleFile("FORGE.CSV"));
-    std::string line;
-    std::vector<Row> rows;
-    while (std::getline(in, line)) {
-        Row r;
-        int h, m;
-        char tg[16];
-        if (std::sscanf(line.c_str(), "2026-07-14T%d:%d:00,%lf,%15[^,],%lf,%lf,%lf", &h, &m, &r.v[0], tg, &r.v[2], &r.v[3],
-                        &r.v[4]) == 7 &&
-            std::sscanf(tg, "%lf", &r.v[1]) == 1) {
-            r.minute = h * 60 + m;
-            rows.push_back(r);
-        }
-    }
-    return rows;
-}
-
-// Time-weighted means over [from, to): a reading holds until the next one,
-// or for one minute when the next comes more than two minutes later.
-std::array<double, 5> meansOf(const std::vector<Row>& rows, double from, double to) {
-    std::array<double, 5> sum{};
-    double weight = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        double next = i + 1 < rows.size() ? rows[i + 1].minute : rows[i].minute + 1;
-        if (next - rows[i].minute > 2) next = rows[i].minute + 1;
-        const double w = std::min(next, to) - std::max(rows[i].minute, from);
-        if (w <= 0) continue;
-        weight += w;
-        for (int c = 0; c < 5; ++c) sum[c] += w * rows[i].v[c];
-    }
-    for (double& x : sum) x /= weight;
-    return sum;
-}
+using forgeday::exampleFile;
+using forgeday::exampleRows;
+using forgeday::meansOf;
+using forgeday::Row;
 
 // The 13 values of each sequence line of a situation file, as written.
 std::vector<std::vector<double>> sequenceLines(const std::string& file) {
