@@ -9,13 +9,6 @@ using namespace uirig;
 
 namespace {
 
-bool seen(const Rig& rig, const std::string& text) {
-    for (const auto& screen : rig.backend.seen)
-        for (const std::string& row : screen)
-            if (row.find(text) != std::string::npos) return true;
-    return false;
-}
-
 // Shift+F6: the foundry on screen compared with a cooler foundry chosen from
 // the list; the comparison's files written, its answer shown until a key,
 // and the situation on screen and its results as they were.

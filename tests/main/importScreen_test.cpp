@@ -10,22 +10,8 @@ using namespace uirig;
 
 namespace {
 
-void keyThenTyped(Rig& rig, const Key& key, const std::string& typed) {
-    rig.backend.add(key);
-    rig.queue(typed);
-    rig.run();
-}
-
 void copyExample(const std::string& name) {
     writeFile(name, readFile(std::string(ZEL_BUILD_EXAMPLES) + "/" + name));
-}
-
-// Whether a screen seen while the keys were read held the text.
-bool seen(const Rig& rig, const std::string& text) {
-    for (const auto& screen : rig.backend.seen)
-        for (const std::string& row : screen)
-            if (row.find(text) != std::string::npos) return true;
-    return false;
 }
 
 // Shift+F8: the log, no activity file, the default block; what the import says

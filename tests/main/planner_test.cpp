@@ -44,13 +44,6 @@ int largestSafeByScan(const Situation& s, const PlanRequest& r) {
     return largest;
 }
 
-// The key, then the lines typed after it, on the data-entry screen.
-void keyThenTyped(Rig& rig, const Key& key, const std::string& typed) {
-    rig.backend.add(key);
-    rig.queue(typed);
-    rig.run();
-}
-
 // A plan outcome of one worker with these margins (Dmax95 3750 g).
 PlanOutcome outcomeOf(float highestTre, float waterLoss) {
     PlanOutcome o;

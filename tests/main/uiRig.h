@@ -106,6 +106,21 @@ struct Rig : rig::ScriptedProgram {
 using rig::ch;
 using rig::F;
 
+// The key, then the lines typed after it, on the data-entry screen.
+inline void keyThenTyped(Rig& rig, const Key& key, const std::string& typed) {
+    rig.backend.add(key);
+    rig.queue(typed);
+    rig.run();
+}
+
+// Whether a screen seen while the keys were read held the text.
+inline bool seen(const Rig& rig, const std::string& text) {
+    for (const auto& screen : rig.backend.seen)
+        for (const std::string& row : screen)
+            if (row.find(text) != std::string::npos) return true;
+    return false;
+}
+
 // Text of a row without its trailing blanks.
 inline std::string trimmed(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();

@@ -7,23 +7,6 @@
 
 using namespace uirig;
 
-namespace {
-
-void keyThenTyped(Rig& rig, const Key& key, const std::string& typed) {
-    rig.backend.add(key);
-    rig.queue(typed);
-    rig.run();
-}
-
-bool seen(const Rig& rig, const std::string& text) {
-    for (const auto& screen : rig.backend.seen)
-        for (const std::string& row : screen)
-            if (row.find(text) != std::string::npos) return true;
-    return false;
-}
-
-}  // namespace
-
 // F12 on sequence 2: the editions, a 60 kg worker who may not drink (a
 // mass of 20 kg refused under its question first), and the sequence's
 // walking, reflective clothing, solar load and double-layer woven clothing
