@@ -406,22 +406,33 @@ ReplacementFile::~ReplacementFile() {
     if (!temp_.empty()) ::unlink(temp_.c_str());
 }
 
-void ReplacementFile::commit() {
-    if (anonymous_ >= 0) {
-        // A link cannot replace a file: the anonymous file takes a
-        // temporary's name first, and the rename below puts it in place.
-        const std::string path = unusedTemporaryName(folderOf(target_));
-        const bool linked = linkAnonymousFile(anonymous_, path);
-        const int error = errno;
-        ::close(anonymous_);
-        anonymous_ = -1;
-        if (!linked) throw fileErrorOf(error, name_);
-        temp_ = path;
-    }
+void ReplacementFile::nameTemporary() {
+    if (anonymous_ < 0) return;
+    // A link cannot replace a file: the anonymous file takes a temporary's
+    // name first, and putInPlace's rename puts it in place.
+    const std::string path = unusedTemporaryName(folderOf(target_));
+    const bool linked = linkAnonymousFile(anonymous_, path);
+    const int error = errno;
+    ::close(anonymous_);
+    anonymous_ = -1;
+    if (!linked) throw fileErrorOf(error, name_);
+    temp_ = path;
+}
+
+void ReplacementFile::putInPlace() {
     if (::rename(temp_.c_str(), target_.c_str()) != 0) throw fileErrorOf(errno, name_);
     temp_.clear();
     if (!other_.empty()) ::unlink(other_.c_str());
+}
+
+void ReplacementFile::flushIfAsked() {
     if (flush_ == Flush::toDisk) flushFolder(folderOf(target_));
+}
+
+void ReplacementFile::commit() {
+    nameTemporary();
+    putInPlace();
+    flushIfAsked();
 }
 
 void writeWholeFile(const std::string& name, const std::string& bytes) { ReplacementFile(name, bytes).commit(); }
@@ -429,7 +440,9 @@ void writeWholeFile(const std::string& name, const std::string& bytes) { Replace
 void writeFilesTogether(const std::vector<NamedBytes>& files) {
     std::deque<ReplacementFile> written;
     for (const NamedBytes& f : files) written.emplace_back(f.name, f.bytes);
-    for (ReplacementFile& f : written) f.commit();
+    for (ReplacementFile& f : written) f.nameTemporary();
+    for (ReplacementFile& f : written) f.putInPlace();
+    for (ReplacementFile& f : written) f.flushIfAsked();
 }
 
 void appendToFile(const std::string& name, const std::string& bytes) {

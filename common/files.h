@@ -49,7 +49,16 @@ public:
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
+    // nameTemporary() and putInPlace() in turn, then the folder flushed.
     void commit();
+    // The new file under a temporary name of its folder (the step that can
+    // fail for want of room or rights); the earlier file is untouched.
+    void nameTemporary();
+    // The named temporary renamed into place (an earlier file of the name
+    // in another case removed), without flushing the folder.
+    void putInPlace();
+    // The folder forced to the disk when this file asked for it.
+    void flushIfAsked();
 
 private:
     std::string name_;    // as the caller named it, for messages
@@ -75,9 +84,11 @@ void removeDeadTemporaries(const std::string& folder);
 void writeWholeFile(const std::string& name, const std::string& bytes);
 
 // Files that belong together (a report and its minute series): each
-// written whole as a ReplacementFile, then all put in place, so that a file
-// that cannot be written leaves every earlier one as it was. The FileError
-// names the file that failed.
+// written whole as a ReplacementFile and given its temporary name, then all
+// renamed into place one right after the other and only then flushed, so
+// that a file that cannot be written leaves every earlier one as it was and
+// a kill finds the pair half replaced only between two renames. The
+// FileError names the file that failed.
 struct NamedBytes {
     std::string name, bytes;
 };
