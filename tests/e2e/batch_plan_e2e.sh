@@ -18,12 +18,7 @@ e2e_wait_text '^ 3   : ROADWORK'
 e2e_type "3"
 e2e_keys Return
 e2e_wait_text 'Road works in the sun'
-e2e_keys F11
-e2e_wait_text 'Work sequence'
-e2e_type "1"; e2e_keys Return
-e2e_type "2"; e2e_keys Return
-e2e_keys Return Return Return
-e2e_wait_text 'Take this plan' 30
+e2e_plan 1 2
 window=$(sed -n '/^    Work [0-9]/,/^ *$/p' .screen.txt | sed 's/^ *//' | tr '\n' ' ' | sed 's/ *$//')
 [ -n "$window" ] || e2e_fail "no answer in the window: $(cat .screen.txt)"
 e2e_type "n"; e2e_keys Return

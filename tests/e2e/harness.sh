@@ -312,6 +312,18 @@ e2e_choose_file() {
     e2e_keys Return
 }
 
+# e2e_plan WORK REST: F11 on the data-entry screen with the work and rest
+# sequences and Enter for the three defaults (shift, cycle, worker), then
+# waits for the answer's question.
+e2e_plan() {
+    e2e_keys F11
+    e2e_wait_text 'Work sequence \(1 to 5; Enter leaves\)'
+    e2e_type "$1"; e2e_keys Return
+    e2e_type "$2"; e2e_keys Return
+    e2e_keys Return Return Return
+    e2e_wait_text 'Take this plan as the situation\? \(Y/N\)' 30
+}
+
 # e2e_wait_new_text [SECONDS]: waits until the text grid differs from the
 # one read last (a page turned, a screen replaced).
 e2e_wait_new_text() {

@@ -18,12 +18,7 @@ e2e_keys Return
 e2e_wait_text 'Road works in the sun'
 
 # F11: work sequence 1, rest sequence 2, Enter for the three defaults.
-e2e_keys F11
-e2e_wait_text 'Work sequence \(1 to 5; Enter leaves\)'
-e2e_type "1"; e2e_keys Return
-e2e_type "2"; e2e_keys Return
-e2e_keys Return Return Return
-e2e_wait_text 'Take this plan as the situation\? \(Y/N\)' 30
+e2e_plan 1 2
 answer=$(tr '\n' ' ' <.screen.txt | tr -s ' ')
 [[ $answer =~ Work\ ([0-9]+)\ min,\ rest\ ([0-9]+)\ min\ per\ 60-minute\ cycle\ keeps\ the\ non-acclimatised\ worker\ below\ 38\ .C\ and\ below\ 3750\ g\ over\ 480\ min\. ]] ||
     e2e_fail "no plan on the screen: $(cat .screen.txt)"

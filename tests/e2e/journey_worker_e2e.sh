@@ -91,12 +91,7 @@ e2e_keep worker-tre.png worker-loss.png
 e2e_back_to_zel
 
 # F11 on it: the plan protects this worker by his one limit and names him.
-e2e_keys F11
-e2e_wait_text 'Work sequence \(1 to 5; Enter leaves\)'
-e2e_type "1"; e2e_keys Return
-e2e_type "2"; e2e_keys Return
-e2e_keys Return Return Return
-e2e_wait_text 'Take this plan as the situation\? \(Y/N\)' 30
+e2e_plan 1 2
 answer=$(tr '\n' ' ' <.screen.txt | tr -s ' ')
 [[ $answer == *"keeps the non-acclimatised worker below 38 °C and below 1800 g over 480 min."* ]] || e2e_fail "$(cat .screen.txt)"
 [[ $answer == *"ISO 7933:2023; worker 60 kg, 165 cm, drinking not allowed."* ]] || e2e_fail "$(cat .screen.txt)"
